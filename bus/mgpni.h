@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "gpib/driver.h"
+
+namespace bus {
+
+// One GPIB device as the layer knows it; the board's own entry uses the same record.
+struct GpDeviceRecord {
+    int16_t PrimaryAddr = 0;  // 0..30; -1 marks a table entry that is not in use
+    int16_t SecondaryAddr = 0;
+    int16_t ReadEos1 = 0;
+    int16_t ReadEos2 = 0;  // 0: the read delimiter has one character
+    int16_t WriteEos1 = 0;
+    int16_t WriteEos2 = 0;
+    int16_t Eot = 0;
+    int32_t TimeoutMs = 0;
+    int16_t Descriptor = 0;  // low 16 bits of what ibdev returned
+};
+
+struct GpStatus {
+    uint16_t Status = 0;  // bit pattern of ibsta
+    int16_t Error = 0;    // iberr
+};
+
+constexpr int kDeviceCount = 31;          // primary addresses 0..30
+constexpr uint16_t kFailMask = 0xC000;    // ERR or TIMO: the operation failed
+
+// The bus access layer: the only code that calls the GPIB driver. One instance lives for the run.
+// Operations return the status word (the 16-bit ibsta of their last driver call) and never throw.
+class MGPNI {
+public:
+    explicit MGPNI(gpib::Driver& driver) : driver_(driver) {}
+
+    std::array<GpDeviceRecord, kDeviceCount> GpDevices{};
+    GpDeviceRecord GpHostEntry{};
+    GpStatus GpLastStatus{};
+    int16_t GpOpened = 0;
+
+    static int16_t GpTimeoutCode(int32_t timeoutMs);
+
+    // addressList is read up to its first negative element, 31 elements, or its end.
+    uint16_t GpInit(int16_t boardAddress, std::span<const int16_t> addressList);
+    uint16_t GpCloseAll();
+    uint16_t GpSetTimeout(int16_t address, double value);
+    uint16_t GpInterfaceClear();
+
+    void GpOpenDevice(GpDeviceRecord& entry);
+    void GpSetReadEos(GpDeviceRecord& entry);
+    void GpApplyTimeout(GpDeviceRecord& entry);
+
+    uint16_t GpWrite(int16_t address, std::string_view command);
+    // buffer.size() is the room for the reply; count: 0 = the buffer's length, out = bytes received.
+    uint16_t GpRead(int16_t address, std::string& buffer, int32_t& count);
+
+    std::string GpStatusText() const;
+
+private:
+    gpib::Driver& driver_;
+};
+
+}  // namespace bus
