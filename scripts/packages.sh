@@ -15,4 +15,4 @@ install_missing() {
 }
 
 # What building the panel and its tests needs.
-BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev fonts-noto-cjk)
+BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev fonts-noto-cjk)
