@@ -1,0 +1,70 @@
+#include "window/connection.h"
+
+#include "window/log.h"
+#include "window/log_texts.h"
+
+namespace {
+
+bool failed(uint16_t status)
+{
+    return (status & bus::kFailMask) != 0;
+}
+
+// The address as the log writes it: a blank where a non-negative number's sign would stand.
+QString signedDecimal(int value)
+{
+    return (value < 0 ? QString() : QStringLiteral(" ")) + QString::number(value);
+}
+
+}  // namespace
+
+void Connection::log(const QString& text)
+{
+    LogAppend(log_, text);
+}
+
+QString Connection::statusText() const
+{
+    return QString::fromLatin1(gp_.GpStatusText());
+}
+
+void Connection::LogAddresses(const QString& model, const QString& addressText)
+{
+    using namespace logtext;
+    log(CrLf + model + signedDecimal(addressText.trimmed().toInt()) + CrLf);
+    log(PcAddress + QStringLiteral("0") + CrLf);
+}
+
+uint16_t Connection::DevOpen(int16_t PADRS, int16_t Tadrs)
+{
+    using namespace logtext;
+    log(InitStart);
+    DevList[0] = Tadrs;
+    DevList[1] = -1;
+    uint16_t s = gp_.GpInit(PADRS, DevList);
+    log(statusText());
+    if (failed(s)) {
+        log(Failed + CrLf);
+        return s;
+    }
+    log(Done + CrLf);
+    log(TimeoutStart);
+    s = gp_.GpSetTimeout(DevList[0], 3000);
+    if (failed(s)) {
+        log(Failed + CrLf);
+        return s;
+    }
+    log(Done + CrLf);
+    log(ClearStart);
+    s = gp_.GpInterfaceClear();
+    log((failed(s) ? Failed : Done) + CrLf);
+    return s;
+}
+
+void Connection::DevClose()
+{
+    using namespace logtext;
+    log(logtext::CloseStart);
+    gp_.GpCloseAll();
+    log(statusText() + CrLf);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+#include "bus/mgpni.h"
+#include "window/log_box.h"
+
+// One instrument action's connection cycle: the address lines, bringing board 0 and the target online
+// (DevOpen) and taking the bus offline again (DevClose), each step logged.
+class Connection {
+public:
+    Connection(bus::MGPNI& gp, LogBox& log) : gp_(gp), log_(log) {}
+
+    // Address list handed to GpInit: element 0 is the target, element 1 ends the list.
+    std::array<int16_t, 4> DevList{};
+
+    // Logs the instrument's address line (`model` is its label, `addressText` the entry of its address
+    // list, " 0" to " 30") and the PC's.
+    void LogAddresses(const QString& model, const QString& addressText);
+    uint16_t DevOpen(int16_t PADRS, int16_t Tadrs);
+    void DevClose();
+
+    void log(const QString& text);
+    QString statusText() const;
+
+private:
+    bus::MGPNI& gp_;
+    LogBox& log_;
+};

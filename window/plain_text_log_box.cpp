@@ -1,0 +1,137 @@
+#include "window/plain_text_log_box.h"
+
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace {
+
+constexpr char16_t kControlPictures = 0x2400;  // U+2400..U+241F show the C0 control characters
+constexpr char16_t kDeletePicture = 0x2421;
+
+bool isLfOfCrLf(const QString& text, qsizetype i)
+{
+    return text[i] == u'\n' && i > 0 && text[i - 1] == u'\r';
+}
+
+// How `text` shows in the pane when `before` precedes it: CR breaks the line, and so does an LF that
+// does not follow a CR; the LF of a CR LF shows as nothing.
+QString paneForm(const QString& text, QChar before)
+{
+    QString shown;
+    shown.reserve(text.size());
+    QChar previous = before;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\r') {
+            shown += u'\n';
+        } else if (u == u'\n') {
+            if (previous != u'\r') shown += u'\n';
+        } else if (u < 0x20 && u != u'\t') {
+            shown += QChar(char16_t(kControlPictures + u));
+        } else if (u == 0x7F) {
+            shown += QChar(kDeletePicture);
+        } else {
+            shown += c;
+        }
+        previous = c;
+    }
+    return shown;
+}
+
+// The log's text back from what the pane shows, after the operator edited it.
+QString logForm(const QString& shown)
+{
+    QString text;
+    text.reserve(shown.size());
+    for (QChar c : shown) {
+        const char16_t u = c.unicode();
+        if (u == u'\n')
+            text += u"\r\n";
+        else if (u >= kControlPictures && u < kControlPictures + 0x20)
+            text += QChar(char16_t(u - kControlPictures));
+        else if (u == kDeletePicture)
+            text += QChar(char16_t(0x7F));
+        else
+            text += c;
+    }
+    return text;
+}
+
+}  // namespace
+
+PlainTextLogBox::PlainTextLogBox(QPlainTextEdit& pane) : pane_(pane), text_(logForm(pane.toPlainText()))
+{
+    // The log grows for the whole run; an undo history of it would grow without bound.
+    pane_.setUndoRedoEnabled(false);
+    operatorEdits_ = QObject::connect(pane_.document(), &QTextDocument::contentsChanged, &pane_, [this] {
+        if (!editing_) text_ = logForm(pane_.toPlainText());
+    });
+}
+
+PlainTextLogBox::~PlainTextLogBox()
+{
+    QObject::disconnect(operatorEdits_);
+}
+
+qsizetype PlainTextLogBox::paneOffset(qsizetype position) const
+{
+    qsizetype offset = position;
+    for (qsizetype i = 1; i < position; ++i)
+        if (isLfOfCrLf(text_, i)) --offset;
+    return offset;
+}
+
+void PlainTextLogBox::removeHead(qsizetype count)
+{
+    count = std::clamp<qsizetype>(count, 0, text_.size());
+    if (count == 0) return;
+    qsizetype shownCount = paneOffset(count);
+    // A cut between CR and LF leaves a lone LF, which keeps the line break that the CR showed.
+    if (count < text_.size() && isLfOfCrLf(text_, count)) --shownCount;
+
+    editing_ = true;
+    QTextCursor cursor(pane_.document());
+    cursor.setPosition(int(shownCount), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    editing_ = false;
+
+    text_.remove(0, count);
+    caret_ = std::max<qsizetype>(0, caret_ - count);
+}
+
+void PlainTextLogBox::setCaret(qsizetype position)
+{
+    caret_ = std::clamp<qsizetype>(position, 0, text_.size());
+    QTextCursor cursor(pane_.document());
+    cursor.setPosition(int(paneOffset(caret_)));
+    pane_.setTextCursor(cursor);
+    pane_.ensureCursorVisible();
+}
+
+void PlainTextLogBox::replaceSelection(const QString& text)
+{
+    if (text.isEmpty()) return;
+    const qsizetype at = caret_;
+    const QChar before = at > 0 ? text_[at - 1] : QChar();
+    QString shown = paneForm(text, before);
+
+    QTextCursor cursor(pane_.document());
+    cursor.setPosition(int(paneOffset(at)));
+    // An LF right after the caret shows a line break only while no CR precedes it.
+    if (at < text_.size() && text_[at] == u'\n') {
+        const bool brokeBefore = before != u'\r';
+        const bool breaksAfter = text.back() != u'\r';
+        if (brokeBefore && !breaksAfter) cursor.setPosition(cursor.position() + 1, QTextCursor::KeepAnchor);
+        if (!brokeBefore && breaksAfter) shown += u'\n';
+    }
+    editing_ = true;
+    cursor.insertText(shown);
+    editing_ = false;
+
+    text_.insert(at, text);
+    caret_ = at + text.size();
+}
