@@ -61,7 +61,20 @@ public:
     std::string GpStatusText() const;
 
 private:
+    // Reads the driver's (ibsta, iberr, ibcntl) into the layer's copy; called right after every
+    // driver call, with that call's result, which it passes back.
+    int keepStatus(int callResult);
+    // GpLastStatus = the copy's (ibsta, iberr).
+    void copyStatus();
+    // Refuses an argument that would reach memory or the driver out of range, without a driver
+    // call: the copy becomes (ERR, EARG, 0) and is copied; returns ERR.
+    uint16_t rejectArgument();
+    static bool isTableAddress(int address);
+
     gpib::Driver& driver_;
+    uint16_t driverStatus_ = 0;  // low 16 bits of ibsta after the last driver call
+    int16_t driverError_ = 0;    // iberr after the last driver call
+    long driverCount_ = 0;       // ibcntl after the last driver call
 };
 
 }  // namespace bus

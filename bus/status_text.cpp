@@ -1,0 +1,81 @@
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <string_view>
+
+#include "bus/mgpni.h"
+
+namespace bus {
+
+namespace {
+
+struct BitName {
+    int bit;
+    std::string_view text;
+};
+
+constexpr std::array<BitName, 14> kBitNames = {{
+    {gpib::sta::ERR, " ERR"},   {gpib::sta::TIMO, " TIMO"}, {gpib::sta::END, " END"},
+    {gpib::sta::SRQI, " SRQI"}, {gpib::sta::RQS, " RQS"},   {gpib::sta::CMPL, " CMPL"},
+    {gpib::sta::LOK, " LOK"},   {gpib::sta::REM, " REM"},   {gpib::sta::CIC, " CIC"},
+    {gpib::sta::ATN, " ATN"},   {gpib::sta::TACS, " TACS"}, {gpib::sta::LACS, " LACS"},
+    {gpib::sta::DTAS, " DTAS"}, {gpib::sta::DCAS, " DCAS"},
+}};
+
+struct ErrorName {
+    int code;
+    std::string_view text;
+};
+
+constexpr std::array<ErrorName, 15> kErrorNames = {{
+    {gpib::err::EDVR, " err:EDVR<DOS Error>"},
+    {gpib::err::ECIC, " err:ECIC<Not CIC>"},
+    {gpib::err::ENOL, " err:ENOL<No Listener>"},
+    {gpib::err::EADR, " err:EADR<Address Error>"},
+    {gpib::err::EARG, " err:EARG<Invalid argument>"},
+    {gpib::err::ESAC, " err:ESAC<Not Sys Ctrlr>"},
+    {gpib::err::EABO, " err:EABO<Op. aborted>"},
+    {gpib::err::ENEB, " err:ENEB<No GPIB board>"},
+    {gpib::err::EOIP, " err:EOIP<Async I/O in prg>"},
+    {gpib::err::ECAP, " err:ECAP<No capability>"},
+    {gpib::err::EFSO, " err:EFSO<File sys. error>"},
+    {gpib::err::EBUS, " err:EBUS<Command error>"},
+    {gpib::err::ESTB, " err:ESTB<Status byte lost>"},
+    {gpib::err::ESRQ, " err:ESRQ<SRQ stuck high>"},
+    {gpib::err::ETAB, " err:ETAB<Table overflow>"},
+}};
+
+// Upper-case hexadecimal without leading zeros.
+std::string hex(uint16_t value) {
+    std::array<char, 4> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value, 16).ptr;
+    std::string text(digits.data(), end);
+    for (char& c : text) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string MGPNI::GpStatusText() const {
+    std::string text = "STA:&H" + hex(driverStatus_) + "<";
+    for (const auto& name : kBitNames) {
+        if ((driverStatus_ & name.bit) != 0) {
+            text += name.text;
+        }
+    }
+    text += " >";
+    if ((GpLastStatus.Status & gpib::sta::ERR) != 0) {
+        for (const auto& name : kErrorNames) {
+            if (driverError_ == name.code) {
+                text += name.text;
+            }
+        }
+    } else {
+        text += " err:&H" + hex(static_cast<uint16_t>(driverError_));
+    }
+    return text;
+}
+
+}  // namespace bus
