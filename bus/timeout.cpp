@@ -37,7 +37,8 @@ uint16_t MGPNI::GpSetTimeout(int16_t address, double value) {
     }
     // The default rounding mode takes a half to the even neighbour.
     const double rounded = std::nearbyint(value);
-    if (rounded < std::numeric_limits<int16_t>::min() || rounded > std::numeric_limits<int16_t>::max()) {
+    using Limits = std::numeric_limits<int16_t>;
+    if (rounded < Limits::min() || rounded > Limits::max()) {
         return rejectArgument();
     }
     const auto timeoutMs = static_cast<int16_t>(rounded);
