@@ -21,11 +21,15 @@ struct GpDeviceRecord {
     int16_t Eot = 0;
     int32_t TimeoutMs = 0;
     int16_t Descriptor = 0;  // low 16 bits of what ibdev returned
+
+    bool operator==(const GpDeviceRecord&) const = default;
 };
 
 struct GpStatus {
     uint16_t Status = 0;  // bit pattern of ibsta
     int16_t Error = 0;    // iberr
+
+    bool operator==(const GpStatus&) const = default;
 };
 
 constexpr int kDeviceCount = 31;          // primary addresses 0..30

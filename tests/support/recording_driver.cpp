@@ -33,6 +33,31 @@ std::ostream& operator<<(std::ostream& out, const DriverCall& call) {
     return out;
 }
 
+DriverAnswer DriverAnswer::with(int status, int error) const {
+    DriverAnswer changed = *this;
+    changed.ibsta = status;
+    changed.iberr = error;
+    return changed;
+}
+
+DriverAnswer DriverAnswer::withResult(int value) const {
+    DriverAnswer changed = *this;
+    changed.result = value;
+    return changed;
+}
+
+DriverAnswer DriverAnswer::withCount(long value) const {
+    DriverAnswer changed = *this;
+    changed.ibcntl = value;
+    return changed;
+}
+
+DriverAnswer DriverAnswer::withBytes(std::string value) const {
+    DriverAnswer changed = *this;
+    changed.bytes = std::move(value);
+    return changed;
+}
+
 void RecordingDriver::answer(std::string_view call, DriverAnswer answer) {
     requireKnownCall(call);
     everyCall_.insert_or_assign(std::string(call), std::move(answer));

@@ -24,15 +24,21 @@ struct DriverCall {
 
 std::ostream& operator<<(std::ostream& out, const DriverCall& call);
 
-// What the fake answers to one call. Unset fields take the defaults of a call that succeeds:
-// the result is ibsta, or for ibdev the next descriptor (1, 2, 3 ... in call order); ibcntl is the
-// byte count moved.
+// What the fake answers to one call. Unset parts take the defaults of a call that succeeds:
+// ibsta CMPL, iberr 0, the result ibsta (for ibdev the next descriptor: 1, 2, 3 ... in call
+// order), ibcntl the byte count moved, and nothing arrives for ibrd.
 struct DriverAnswer {
+    static DriverAnswer status(int ibsta, int iberr = 0) { return DriverAnswer{}.with(ibsta, iberr); }
+    DriverAnswer with(int status, int error) const;
+    DriverAnswer withResult(int value) const;
+    DriverAnswer withCount(long value) const;
+    DriverAnswer withBytes(std::string value) const;  // ibrd: cut to the count the call was given
+
     int ibsta = gpib::sta::CMPL;
     int iberr = 0;
     std::optional<long> ibcntl;
     std::optional<int> result;
-    std::string bytes;  // ibrd: what arrives, cut to the count the call was given
+    std::string bytes;
 };
 
 // A gpib::Driver that records every call and answers from a script.
