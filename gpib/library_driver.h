@@ -1,0 +1,55 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gpib/driver.h"
+#include "gpib/driver_entries.h"
+
+namespace gpib {
+
+// The NI-488.2-compatible libraries to try, in order.
+std::vector<std::string> defaultLibraryNames();
+
+// The GPIB driver found in a shared library loaded at run time. The first call (of any kind) tries
+// the names in order and keeps the first library that has every entry point the panel needs.
+// When none does, onFailure gets one message saying what was tried and what to do; from then on
+// every call fails without reaching any library: ERR (ibdev -1), iberr EDVR, ibcntl 0.
+class LibraryDriver : public Driver {
+public:
+    using FailureHandler = std::function<void(const std::string& message)>;
+
+    LibraryDriver(std::vector<std::string> names, FailureHandler onFailure);
+
+    int ibdev(int boardIndex, int pad, int sad, int tmo, int eot, int eos) override;
+    int ibeos(int ud, int eos) override;
+    int ibtmo(int ud, int tmo) override;
+    int ibconfig(int ud, int option, int value) override;
+    int ibsic(int ud) override;
+    int ibonl(int ud, int online) override;
+    int ibwrt(int ud, const void* buffer, long count) override;
+    int ibrd(int ud, void* buffer, long count) override;
+
+    int ibsta() const override;
+    int iberr() const override;
+    long ibcntl() const override;
+
+private:
+    // The loaded entry points, or nullptr when no library could be loaded.
+    const DriverEntries* entries() const;
+    void load() const;
+
+    const std::vector<std::string> names_;
+    const FailureHandler onFailure_;
+
+    mutable std::once_flag loadOnce_;
+    mutable std::optional<DriverEntries> entries_;
+    mutable std::string failureMessage_;
+    mutable std::atomic<bool> failureReported_ = false;
+};
+
+}  // namespace gpib
