@@ -1,0 +1,36 @@
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "gpib/shared_library.h"
+
+// Reads the call log of one of the fake driver libraries. Opening the same path again gives the
+// process's one copy of the library, the one a LibraryDriver loaded; the log starts empty.
+class FakeLibrary {
+public:
+    explicit FakeLibrary(const std::string& path) : library_(path)
+    {
+        log_ = reinterpret_cast<const char* (*)()>(library_.symbol("fakeCallLog"));
+        clear_ = reinterpret_cast<void (*)()>(library_.symbol("fakeClearCallLog"));
+        EXPECT_TRUE(log_ != nullptr && clear_ != nullptr) << path << ": " << library_.error();
+        if (clear_ != nullptr) clear_();
+    }
+
+    std::vector<std::string> calls() const
+    {
+        std::vector<std::string> lines;
+        if (log_ == nullptr) return lines;
+        std::istringstream text(log_());
+        for (std::string line; std::getline(text, line);) lines.push_back(line);
+        return lines;
+    }
+
+private:
+    gpib::SharedLibrary library_;
+    const char* (*log_)() = nullptr;
+    void (*clear_)() = nullptr;
+};

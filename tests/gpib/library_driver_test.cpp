@@ -1,0 +1,194 @@
+#include "gpib/library_driver.h"
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/gpib/fake_library.h"
+
+namespace {
+
+using gpib::Driver;
+using gpib::LibraryDriver;
+
+constexpr const char* completeLibrary = FAKE_COMPLETE_PATH;
+constexpr const char* withoutIbsicLibrary = FAKE_WITHOUT_IBSIC_PATH;
+constexpr const char* withoutCountLibrary = FAKE_WITHOUT_COUNT_PATH;
+constexpr const char* olderLibrary = FAKE_OLDER_PATH;  // no ibeos, ibtmo, ThreadIbcntl
+
+// Keeps every message the driver hands to its failure handler.
+struct FailureMessages {
+    std::vector<std::string> received;
+    LibraryDriver::FailureHandler handler()
+    {
+        return [this](const std::string& message) { received.push_back(message); };
+    }
+};
+
+TEST(LibraryDriverLoading, KeepsTheFirstLibraryThatHasEveryEntryPoint)
+{
+    FakeLibrary withoutIbsic(withoutIbsicLibrary);
+    FakeLibrary complete(completeLibrary);
+    FakeLibrary older(olderLibrary);
+    FailureMessages failures;
+    LibraryDriver driver({"libgpib-absent.so.0", withoutIbsicLibrary, completeLibrary, olderLibrary},
+                         failures.handler());
+
+    EXPECT_EQ(driver.ibsic(0), gpib::sta::CMPL);
+
+    EXPECT_EQ(complete.calls(), std::vector<std::string>{"ibsic(0)"});
+    EXPECT_TRUE(withoutIbsic.calls().empty());
+    EXPECT_TRUE(older.calls().empty());
+    EXPECT_TRUE(failures.received.empty());
+}
+
+// Every call of the driver, with the arguments in the driver's order, and the status calls after
+// it. Where the library lacks ibeos, ibtmo or ThreadIbcntl, ibconfig and ThreadIbcnt stand in.
+struct ForwardingCase {
+    const char* name;
+    std::string library;
+    std::vector<std::string> expectedCalls;
+};
+
+void PrintTo(const ForwardingCase& testCase, std::ostream* out) { *out << testCase.name; }
+
+class LibraryDriverForwarding : public testing::TestWithParam<ForwardingCase> {};
+
+TEST_P(LibraryDriverForwarding, PassesEveryCallToTheLibrary)
+{
+    FakeLibrary fake(GetParam().library);
+    FailureMessages failures;
+    LibraryDriver driver({GetParam().library}, failures.handler());
+    char buffer[100];
+
+    EXPECT_EQ(driver.ibdev(0, 2, 0, 12, 1, 0x80D), 16);
+    EXPECT_EQ(driver.ibeos(16, 0x40A), gpib::sta::CMPL);
+    EXPECT_EQ(driver.ibtmo(16, 12), gpib::sta::CMPL);
+    EXPECT_EQ(driver.ibconfig(16, gpib::cfg::READDR, 1), gpib::sta::CMPL);
+    EXPECT_EQ(driver.ibrd(16, buffer, sizeof buffer), gpib::sta::CMPL);
+    EXPECT_EQ(driver.ibwrt(16, "abc", 3), gpib::sta::CMPL);
+    EXPECT_EQ(driver.ibcntl(), 3);
+    EXPECT_EQ(driver.iberr(), 0);
+    EXPECT_EQ(driver.ibsta(), gpib::sta::CMPL);
+    EXPECT_EQ(driver.ibsic(0), gpib::sta::CMPL);
+    EXPECT_EQ(driver.ibonl(16, 0), gpib::sta::CMPL);
+
+    EXPECT_EQ(fake.calls(), GetParam().expectedCalls);
+    EXPECT_TRUE(failures.received.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LibraryDriverForwarding,
+    testing::Values(
+        ForwardingCase{"CompleteLibrary", completeLibrary,
+                       {"ibdev(0, 2, 0, 12, 1, 2061)", "ibeos(16, 1034)", "ibtmo(16, 12)",
+                        "ibconfig(16, 6, 1)", "ibrd(16, 100)", "ibwrt(16, 3)", "ThreadIbcntl()",
+                        "ThreadIberr()", "ThreadIbsta()", "ibsic(0)", "ibonl(16, 0)"}},
+        ForwardingCase{"LibraryWithoutEosTimeoutOrLongCount", olderLibrary,
+                       {"ibdev(0, 2, 0, 12, 1, 2061)", "ibconfig(16, 37, 1034)", "ibconfig(16, 3, 12)",
+                        "ibconfig(16, 6, 1)", "ibrd(16, 100)", "ibwrt(16, 3)", "ThreadIbcnt()",
+                        "ThreadIberr()", "ThreadIbsta()", "ibsic(0)", "ibonl(16, 0)"}}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+struct MissingSymbolCase {
+    const char* name;
+    std::string library;
+    std::string reason;
+};
+
+void PrintTo(const MissingSymbolCase& testCase, std::ostream* out) { *out << testCase.name; }
+
+class LibraryDriverMissingSymbol : public testing::TestWithParam<MissingSymbolCase> {};
+
+TEST_P(LibraryDriverMissingSymbol, NamesTheLibraryAndTheSymbol)
+{
+    FailureMessages failures;
+    LibraryDriver driver({GetParam().library}, failures.handler());
+
+    EXPECT_EQ(driver.ibdev(0, 2, 0, 12, 1, 0x80D), -1);
+
+    ASSERT_EQ(failures.received.size(), 1u);
+    EXPECT_NE(failures.received[0].find("  " + GetParam().library + " (" + GetParam().reason + ")\n"),
+              std::string::npos)
+        << failures.received[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LibraryDriverMissingSymbol,
+    testing::Values(MissingSymbolCase{"Ibsic", withoutIbsicLibrary, "missing symbol ibsic"},
+                    MissingSymbolCase{"BothCounts", withoutCountLibrary,
+                                      "missing symbols ThreadIbcntl, ThreadIbcnt"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(LibraryDriverNothingLoads, TheMessageListsEveryLibraryTriedAndWhatToDo)
+{
+    // A relative path is never tried, even where it would name a loadable library.
+    const std::filesystem::path complete(completeLibrary);
+    const std::filesystem::path startDirectory = std::filesystem::current_path();
+    std::filesystem::current_path(complete.parent_path());
+    const std::string relative = "./" + complete.filename().string();
+    FailureMessages failures;
+    LibraryDriver driver({"libgpib-absent.so.0", "/nonexistent/libgpib.so.0", relative},
+                         failures.handler());
+    EXPECT_TRUE(failures.received.empty()) << "nothing is loaded before the first call";
+
+    driver.ibdev(0, 2, 0, 12, 1, 0x80D);
+    std::filesystem::current_path(startDirectory);
+
+    ASSERT_EQ(failures.received.size(), 1u);
+    const std::string& message = failures.received[0];
+    std::size_t position = 0;
+    const std::vector<std::string> expectedLines = {
+        "  libgpib-absent.so.0 (libgpib-absent.so.0: cannot open shared object file",
+        "  /nonexistent/libgpib.so.0 (/nonexistent/libgpib.so.0: cannot open shared object file",
+        "  " + relative + " (not tried: only a bare library name or an absolute path is loaded)\n"};
+    for (const std::string& expected : expectedLines) {
+        const std::size_t found = message.find(expected, position);
+        EXPECT_NE(found, std::string::npos) << "missing or out of order: " << expected << "\n" << message;
+        if (found != std::string::npos) position = found;
+    }
+    for (const char* advice : {"Install an NI-488.2-compatible GPIB driver", "libgpib.so.0",
+                               "LD_LIBRARY_PATH", "ldconfig"})
+        EXPECT_NE(message.find(advice, position), std::string::npos) << advice << "\n" << message;
+}
+
+struct FailedCall {
+    const char* name;
+    std::function<int(Driver&)> call;
+    int expected;
+};
+
+TEST(LibraryDriverNothingLoads, EveryCallFailsWithoutReachingALibraryAndTheMessageComesOnce)
+{
+    FakeLibrary withoutIbsic(withoutIbsicLibrary);
+    FailureMessages failures;
+    LibraryDriver driver({withoutIbsicLibrary}, failures.handler());
+    char buffer[100];
+    const std::vector<FailedCall> calls = {
+        {"ibdev", [](Driver& d) { return d.ibdev(0, 2, 0, 12, 1, 0x80D); }, -1},
+        {"ibeos", [](Driver& d) { return d.ibeos(16, 0x40A); }, gpib::sta::ERR},
+        {"ibtmo", [](Driver& d) { return d.ibtmo(16, 12); }, gpib::sta::ERR},
+        {"ibconfig", [](Driver& d) { return d.ibconfig(0, gpib::cfg::AUTOPOLL, 0); }, gpib::sta::ERR},
+        {"ibsic", [](Driver& d) { return d.ibsic(0); }, gpib::sta::ERR},
+        {"ibwrt", [](Driver& d) { return d.ibwrt(16, "abc", 3); }, gpib::sta::ERR},
+        {"ibrd", [&buffer](Driver& d) { return d.ibrd(16, buffer, sizeof buffer); }, gpib::sta::ERR},
+        {"ibonl", [](Driver& d) { return d.ibonl(16, 0); }, gpib::sta::ERR},
+    };
+
+    for (const FailedCall& failed : calls) {
+        SCOPED_TRACE(failed.name);
+        EXPECT_EQ(failed.call(driver), failed.expected);
+        EXPECT_EQ(driver.ibsta(), gpib::sta::ERR);
+        EXPECT_EQ(driver.iberr(), gpib::err::EDVR);
+        EXPECT_EQ(driver.ibcntl(), 0);
+    }
+
+    EXPECT_EQ(failures.received.size(), 1u);
+    EXPECT_TRUE(withoutIbsic.calls().empty());
+}
+
+}  // namespace
