@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/gpib/failure_messages.h"
 #include "tests/gpib/fake_library.h"
 
 namespace {
@@ -19,15 +20,6 @@ constexpr const char* completeLibrary = FAKE_COMPLETE_PATH;
 constexpr const char* withoutIbsicLibrary = FAKE_WITHOUT_IBSIC_PATH;
 constexpr const char* withoutCountLibrary = FAKE_WITHOUT_COUNT_PATH;
 constexpr const char* olderLibrary = FAKE_OLDER_PATH;  // no ibeos, ibtmo, ThreadIbcntl
-
-// Keeps every message the driver hands to its failure handler.
-struct FailureMessages {
-    std::vector<std::string> received;
-    LibraryDriver::FailureHandler handler()
-    {
-        return [this](const std::string& message) { received.push_back(message); };
-    }
-};
 
 TEST(LibraryDriverLoading, KeepsTheFirstLibraryThatHasEveryEntryPoint)
 {
