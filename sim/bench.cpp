@@ -1,0 +1,287 @@
+#include "sim/bench.h"
+
+#include <cstring>
+#include <iostream>
+#include <stdexcept>
+#include <thread>
+
+#include "sim/timeouts.h"
+#include "sim/trace.h"
+
+namespace sim {
+namespace sta = gpib::sta;
+namespace err = gpib::err;
+
+namespace {
+
+constexpr int kHighestAddress = 30;
+constexpr int kBoardTimeoutCode = 13;  // 10 s, the board's timeout until it is set
+
+// The last call's status of the calling thread, shared by every Bench of the thread.
+CallStatus& threadStatus() {
+    thread_local CallStatus status;
+    return status;
+}
+
+CallStatus failed(int code) { return {sta::ERR, code, 0}; }
+
+bool validTimeoutCode(int code) { return code >= 0 && code <= 17; }
+
+bool validSecondaryAddress(int sad) { return sad == 0 || (sad >= 0x60 && sad <= 0x7E); }
+
+std::string argumentText(long value) { return std::to_string(value); }
+std::string argumentText(const std::string& text) { return text; }
+
+// "name(a, b, c)" as the trace shows a call.
+template <class... Arguments>
+std::string callText(std::string_view name, const Arguments&... arguments) {
+    std::string text(name);
+    text += '(';
+    std::string_view separator;
+    ((text += separator, text += argumentText(arguments), separator = ", "), ...);
+    return text + ')';
+}
+
+std::string_view bytesOf(const void* buffer, long count) {
+    if (buffer == nullptr || count <= 0) return {};
+    return {static_cast<const char*>(buffer), static_cast<std::size_t>(count)};
+}
+
+}  // namespace
+
+Bench::Bench(BenchOptions options)
+    : options_(std::move(options)), faults_(options_.faults), board_{0, kBoardTimeoutCode, 0, false} {
+    const auto fixedReply = [this](int address) -> std::optional<std::string> {
+        const auto reply = options_.replies.find(address);
+        if (reply == options_.replies.end()) return std::nullopt;
+        return reply->second;
+    };
+    const auto place = [&](int address, std::unique_ptr<Module> module) {
+        if (!devices_.try_emplace(address, std::move(module), fixedReply(address)).second)
+            throw std::invalid_argument("two instruments at address " + std::to_string(address));
+        return devices_.at(address).module();
+    };
+    if (options_.zaqAddress)
+        zaq_ = static_cast<const Zaq415*>(place(*options_.zaqAddress, std::make_unique<Zaq415>()));
+    if (options_.xdpAddress)
+        xdp_ = static_cast<const Xdp926*>(place(*options_.xdpAddress, std::make_unique<Xdp926>()));
+    for (const auto& [address, reply] : options_.replies)
+        devices_.try_emplace(address, nullptr, reply);
+}
+
+void Bench::setTraceSink(std::function<void(const std::string& line)> sink) {
+    std::lock_guard lock(mutex_);
+    traceSink_ = std::move(sink);
+}
+
+std::vector<int> Bench::onlineDescriptors() const {
+    std::lock_guard lock(mutex_);
+    return descriptors_.openDescriptors();
+}
+
+int Bench::ibdev(int boardIndex, int pad, int sad, int tmo, int eot, int eos) {
+    std::lock_guard lock(mutex_);
+    int descriptor = -1;
+    const CallStatus status = perform(
+        "ibdev", [&] { return openDevice(boardIndex, pad, sad, tmo, eos, descriptor); });
+    trace(callText("ibdev", boardIndex, pad, sad, tmo, eot, eos), descriptor, status);
+    return descriptor;
+}
+
+int Bench::ibeos(int ud, int eos) {
+    std::lock_guard lock(mutex_);
+    const CallStatus status = perform("ibeos", [&] { return setEos(ud, eos); });
+    trace(callText("ibeos", ud, eos), status.ibsta, status);
+    return status.ibsta;
+}
+
+int Bench::ibtmo(int ud, int tmo) {
+    std::lock_guard lock(mutex_);
+    const CallStatus status = perform("ibtmo", [&] { return setTimeout(ud, tmo); });
+    trace(callText("ibtmo", ud, tmo), status.ibsta, status);
+    return status.ibsta;
+}
+
+int Bench::ibconfig(int ud, int option, int value) {
+    std::lock_guard lock(mutex_);
+    const CallStatus status = perform("ibconfig", [&] { return configure(ud, option, value); });
+    trace(callText("ibconfig", ud, option, value), status.ibsta, status);
+    return status.ibsta;
+}
+
+int Bench::ibsic(int ud) {
+    std::lock_guard lock(mutex_);
+    const CallStatus status = perform("ibsic", [&] { return clearInterface(ud); });
+    trace(callText("ibsic", ud), status.ibsta, status);
+    return status.ibsta;
+}
+
+int Bench::ibonl(int ud, int online) {
+    std::lock_guard lock(mutex_);
+    const CallStatus status = perform("ibonl", [&] { return setOnline(ud, online); });
+    trace(callText("ibonl", ud, online), status.ibsta, status);
+    return status.ibsta;
+}
+
+int Bench::ibwrt(int ud, const void* buffer, long count) {
+    std::lock_guard lock(mutex_);
+    const CallStatus status = perform("ibwrt", [&] { return write(ud, buffer, count); });
+    trace(callText("ibwrt", ud, quoteBytes(bytesOf(buffer, count)), count), status.ibsta, status);
+    return status.ibsta;
+}
+
+int Bench::ibrd(int ud, void* buffer, long count) {
+    std::lock_guard lock(mutex_);
+    const CallStatus status = perform("ibrd", [&] { return read(ud, buffer, count); });
+    trace(callText("ibrd", ud, quoteBytes(bytesOf(buffer, status.ibcntl)), count), status.ibsta,
+          status);
+    return status.ibsta;
+}
+
+int Bench::ibsta() const { return threadStatus().ibsta; }
+int Bench::iberr() const { return threadStatus().iberr; }
+long Bench::ibcntl() const { return threadStatus().ibcntl; }
+
+CallStatus Bench::perform(std::string_view call, const std::function<CallStatus()>& body) {
+    const FaultPlan::Verdict verdict = faults_.nextCall(call);
+    CallStatus status;
+    if (verdict.errorCode) {
+        status = {sta::ERR | sta::CMPL, *verdict.errorCode, 0};
+        if (*verdict.errorCode == err::EABO) status.ibsta |= sta::TIMO;
+    } else {
+        status = body();
+    }
+    if (verdict.addTimo) status.ibsta |= sta::TIMO;
+    threadStatus() = status;
+    return status;
+}
+
+void Bench::trace(const std::string& call, int returned, const CallStatus& status) {
+    if (!traceSink_ && !options_.trace) return;
+    const std::string line = traceLine(call, returned, status);
+    if (traceSink_)
+        traceSink_(line);
+    else
+        std::cerr << line << '\n';
+}
+
+CallStatus Bench::openDevice(int boardIndex, int pad, int sad, int tmo, int eos, int& descriptor) {
+    if (boardIndex != 0) return failed(err::ENEB);
+    if (pad < 0 || pad > kHighestAddress || !validSecondaryAddress(sad) || !validTimeoutCode(tmo))
+        return failed(err::EARG);
+    // eot is not kept: every write ends with EOI on its last byte.
+    const std::optional<int> ud = descriptors_.open(
+        {pad, tmo, static_cast<char>(eos & 0xFF), (eos & gpib::REOS) != 0});
+    if (!ud) return failed(err::EDVR);
+    descriptor = *ud;
+    return done(*ud);
+}
+
+CallStatus Bench::setEos(int ud, int eos) {
+    DescriptorSettings* settings = settingsFor(ud);
+    if (!settings) return failed(err::EDVR);
+    settings->eosChar = static_cast<char>(eos & 0xFF);
+    settings->readEos = (eos & gpib::REOS) != 0;
+    return done(ud);
+}
+
+CallStatus Bench::setTimeout(int ud, int tmo) {
+    DescriptorSettings* settings = settingsFor(ud);
+    if (!settings) return failed(err::EDVR);
+    if (!validTimeoutCode(tmo)) return failed(err::EARG);
+    settings->timeoutCode = tmo;
+    return done(ud);
+}
+
+CallStatus Bench::configure(int ud, int option, int value) {
+    DescriptorSettings* settings = settingsFor(ud);
+    if (!settings) return failed(err::EDVR);
+    switch (option) {
+    case gpib::cfg::TMO:
+        if (!validTimeoutCode(value)) return failed(err::EARG);
+        settings->timeoutCode = value;
+        break;
+    case gpib::cfg::EOSrd: settings->readEos = value != 0; break;
+    case gpib::cfg::EOS: settings->eosChar = static_cast<char>(value & 0xFF); break;
+    case gpib::cfg::READDR:
+    case gpib::cfg::AUTOPOLL:
+    case gpib::cfg::EOSwrt:
+        // Accepted without effect: the bench addresses every transfer, never polls, and ends
+        // every write with EOI on its last byte.
+        break;
+    default: return failed(err::EARG);
+    }
+    return done(ud);
+}
+
+CallStatus Bench::clearInterface(int ud) {
+    if (ud == kBoard) {
+        controllerInCharge_ = true;
+        return done(ud);
+    }
+    return failed(settingsFor(ud) ? err::EARG : err::EDVR);
+}
+
+CallStatus Bench::setOnline(int ud, int online) {
+    if (!settingsFor(ud)) return failed(err::EDVR);
+    if (online == 0) {
+        if (ud == kBoard) return failed(err::EARG);  // the board stays for the whole run
+        descriptors_.close(ud);
+    }
+    return done(ud);
+}
+
+CallStatus Bench::write(int ud, const void* buffer, long count) {
+    if (!settingsFor(ud)) return failed(err::EDVR);
+    if (count < 0 || (buffer == nullptr && count > 0)) return failed(err::EARG);
+    BusDevice* device = deviceFor(ud);
+    if (!device) return {sta::ERR | sta::CMPL, err::ENOL, 0};
+    spend(transferDuration(count));
+    device->listen(bytesOf(buffer, count));
+    return done(ud, count);
+}
+
+CallStatus Bench::read(int ud, void* buffer, long count) {
+    const DescriptorSettings* settings = settingsFor(ud);
+    if (!settings) return failed(err::EDVR);
+    if (count < 0 || (buffer == nullptr && count > 0)) return failed(err::EARG);
+    if (count == 0) return done(ud);
+    BusDevice* device = deviceFor(ud);
+    const std::optional<BusDevice::Talk> talk =
+        device ? device->talk(static_cast<std::size_t>(count),
+                              settings->readEos ? std::optional(settings->eosChar) : std::nullopt)
+               : std::nullopt;
+    if (!talk) {
+        spend(timeoutDuration(settings->timeoutCode));
+        return {sta::ERR | sta::TIMO | sta::CMPL, err::EABO, 0};
+    }
+    std::memcpy(buffer, talk->bytes.data(), talk->bytes.size());
+    const long received = static_cast<long>(talk->bytes.size());
+    spend(transferDuration(received));
+    CallStatus status = done(ud, received);
+    if (talk->end) status.ibsta |= sta::END;
+    return status;
+}
+
+DescriptorSettings* Bench::settingsFor(int ud) {
+    return ud == kBoard ? &board_ : descriptors_.find(ud);
+}
+
+BusDevice* Bench::deviceFor(int ud) {
+    const DescriptorSettings* settings = ud == kBoard ? nullptr : descriptors_.find(ud);
+    if (!settings) return nullptr;
+    const auto device = devices_.find(settings->pad);
+    return device == devices_.end() ? nullptr : &device->second;
+}
+
+CallStatus Bench::done(int ud, long count) const {
+    CallStatus status{sta::CMPL, 0, count};
+    if (ud == kBoard && controllerInCharge_) status.ibsta |= sta::CIC | sta::ATN;
+    return status;
+}
+
+void Bench::spend(std::chrono::microseconds busTime) const {
+    if (options_.realTime) std::this_thread::sleep_for(busTime);
+}
+
+}  // namespace sim

@@ -1,0 +1,239 @@
+#include "sim/bench_options.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "gpib/driver.h"
+#include "sim/text_parsing.h"
+
+namespace sim {
+namespace {
+
+constexpr int kHighestAddress = 30;
+
+constexpr std::array<std::string_view, 8> kCallNames{
+    "ibdev", "ibeos", "ibtmo", "ibconfig", "ibsic", "ibonl", "ibwrt", "ibrd"};
+
+struct ErrorName {
+    std::string_view name;
+    int code;
+};
+
+constexpr std::array<ErrorName, 16> kErrorNames{{
+    {"EDVR", gpib::err::EDVR}, {"ECIC", gpib::err::ECIC}, {"ENOL", gpib::err::ENOL},
+    {"EADR", gpib::err::EADR}, {"EARG", gpib::err::EARG}, {"ESAC", gpib::err::ESAC},
+    {"EABO", gpib::err::EABO}, {"ENEB", gpib::err::ENEB}, {"EDMA", gpib::err::EDMA},
+    {"EOIP", gpib::err::EOIP}, {"ECAP", gpib::err::ECAP}, {"EFSO", gpib::err::EFSO},
+    {"EBUS", gpib::err::EBUS}, {"ESTB", gpib::err::ESTB}, {"ESRQ", gpib::err::ESRQ},
+    {"ETAB", gpib::err::ETAB},
+}};
+
+std::optional<int> parseAddress(std::string_view text) {
+    const std::optional<int> address = parseDigits(text);
+    if (!address || *address > kHighestAddress) return std::nullopt;
+    return address;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Decodes \r \n \t \\ and \xHH (exactly two hex digits); nullopt for any other backslash.
+std::optional<std::string> decodeEscapes(std::string_view text) {
+    std::string decoded;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            decoded += text[i];
+            continue;
+        }
+        if (++i == text.size()) return std::nullopt;
+        switch (text[i]) {
+        case 'r': decoded += '\r'; break;
+        case 'n': decoded += '\n'; break;
+        case 't': decoded += '\t'; break;
+        case '\\': decoded += '\\'; break;
+        case 'x': {
+            if (i + 2 >= text.size()) return std::nullopt;
+            const int high = hexDigit(text[i + 1]);
+            const int low = hexDigit(text[i + 2]);
+            if (high < 0 || low < 0) return std::nullopt;
+            decoded += static_cast<char>(high * 16 + low);
+            i += 2;
+            break;
+        }
+        default: return std::nullopt;
+        }
+    }
+    return decoded;
+}
+
+// Applies the words one by one to the options; the first bad word ends the reading.
+class Reader {
+public:
+    explicit Reader(const std::vector<std::string>& args) : args_(args) {}
+
+    ParsedOptions read() {
+        for (next_ = 0; next_ < args_.size() && parsed_.error.empty() && !parsed_.help;)
+            readWord(args_[next_++]);
+        if (parsed_.error.empty() && !parsed_.help) checkPlacement();
+        return parsed_;
+    }
+
+private:
+    void readWord(std::string_view word) {
+        std::string_view name = word;
+        std::optional<std::string_view> attached;
+        if (const std::size_t equals = word.find('=');
+            word.starts_with("--") && equals != std::string_view::npos) {
+            name = word.substr(0, equals);
+            attached = word.substr(equals + 1);
+        }
+        if (bool* flag = flagNamed(name)) {
+            if (attached)
+                fail("unexpected value for " + std::string(name) + ": " + std::string(*attached));
+            else
+                *flag = true;
+            return;
+        }
+        if (name != "--zaq" && name != "--xdp" && name != "--reply" && name != "--fault") {
+            fail("unknown option: " + std::string(word));
+            return;
+        }
+        if (!attached && next_ == args_.size()) {
+            fail("missing value for " + std::string(name));
+            return;
+        }
+        const std::string_view value = attached ? *attached : std::string_view(args_[next_++]);
+        if (name == "--zaq")
+            readPlace(name, value, parsed_.options.zaqAddress);
+        else if (name == "--xdp")
+            readPlace(name, value, parsed_.options.xdpAddress);
+        else if (name == "--reply")
+            readReply(value);
+        else
+            readFault(value);
+    }
+
+    bool* flagNamed(std::string_view name) {
+        if (name == "--real-time") return &parsed_.options.realTime;
+        if (name == "--trace") return &parsed_.options.trace;
+        if (name == "--help") return &parsed_.help;
+        return nullptr;
+    }
+
+    void readPlace(std::string_view name, std::string_view value, std::optional<int>& address) {
+        if (value == "none") {
+            address.reset();
+            return;
+        }
+        address = parseAddress(value);
+        if (!address) fail("bad address in " + std::string(name) + ": " + std::string(value));
+    }
+
+    void readReply(std::string_view value) {
+        const std::size_t equals = value.find('=');
+        if (equals == std::string_view::npos) {
+            fail("missing '=' in --reply: " + std::string(value));
+            return;
+        }
+        const std::string_view addressText = value.substr(0, equals);
+        const std::string_view replyText = value.substr(equals + 1);
+        const std::optional<int> address = parseAddress(addressText);
+        if (!address) {
+            fail("bad address in --reply: " + std::string(addressText));
+            return;
+        }
+        std::optional<std::string> reply = decodeEscapes(replyText);
+        if (!reply) {
+            fail("bad escape in --reply: " + std::string(replyText));
+            return;
+        }
+        parsed_.options.replies[*address] = std::move(*reply);
+    }
+
+    void readFault(std::string_view value) {
+        const std::size_t equals = value.find('=');
+        if (equals == std::string_view::npos) {
+            fail("missing '=' in --fault: " + std::string(value));
+            return;
+        }
+        std::string_view call = value.substr(0, equals);
+        const std::string_view code = value.substr(equals + 1);
+        Fault fault;
+        if (const std::size_t hash = call.find('#'); hash != std::string_view::npos) {
+            const std::string_view number = call.substr(hash + 1);
+            const std::optional<int> nth = parseDigits(number);
+            if (!nth || *nth < 1) {
+                fail("bad call number in --fault: " + std::string(number));
+                return;
+            }
+            fault.nth = *nth;
+            call = call.substr(0, hash);
+        }
+        if (std::find(kCallNames.begin(), kCallNames.end(), call) == kCallNames.end()) {
+            fail("unknown call in --fault: " + std::string(call));
+            return;
+        }
+        fault.call = std::string(call);
+        if (code == "TIMO") {
+            fault.timoOnly = true;
+        } else {
+            const auto named = std::find_if(kErrorNames.begin(), kErrorNames.end(),
+                                            [code](const ErrorName& e) { return e.name == code; });
+            if (named == kErrorNames.end()) {
+                fail("unknown error in --fault: " + std::string(code));
+                return;
+            }
+            fault.code = named->code;
+        }
+        parsed_.options.faults.push_back(std::move(fault));
+    }
+
+    void checkPlacement() {
+        const BenchOptions& options = parsed_.options;
+        if (options.zaqAddress && options.zaqAddress == options.xdpAddress)
+            fail("two instruments at address " + std::to_string(*options.zaqAddress));
+    }
+
+    void fail(std::string message) { parsed_.error = std::move(message); }
+
+    const std::vector<std::string>& args_;
+    std::size_t next_ = 0;
+    ParsedOptions parsed_;
+};
+
+}  // namespace
+
+ParsedOptions parseBenchOptions(const std::vector<std::string>& args) {
+    return Reader(args).read();
+}
+
+std::string benchUsage() {
+    return R"(Options of the simulated GPIB bench (libgpib-sim.so reads the same words from GPIB_SIM_OPTIONS):
+  --zaq ADDR|none        address 0..30 of the ZAQ-415 analog module (default 1), or none
+                           e.g. --zaq 5
+  --xdp ADDR|none        address 0..30 of the XDP-926 digital module (default 2), or none
+                           e.g. --xdp none
+  --reply ADDR=TEXT      the device at ADDR answers every query with TEXT exactly (a bare device
+                         is made there when no instrument is); escapes \r \n \t \\ \xHH
+                           e.g. --reply '2=IN255\r\n'
+  --fault CALL[#N]=CODE  the Nth call of CALL (every call without #N) fails with the iberr CODE
+                         (EDVR ECIC ENOL EADR EARG ESAC EABO ENEB EDMA EOIP ECAP EFSO EBUS ESTB
+                         ESRQ ETAB), or with CODE TIMO takes effect and adds TIMO to its status;
+                         CALL is ibdev ibeos ibtmo ibconfig ibsic ibonl ibwrt or ibrd
+                           e.g. --fault ibrd#2=EABO
+  --real-time            timeouts wait their real length and transfers take bus time
+                           e.g. --real-time
+  --trace                one line on standard error for every driver call
+                           e.g. --trace
+  --help                 this text
+                           e.g. --help
+Each option may be written --opt VALUE or --opt=VALUE.
+)";
+}
+
+}  // namespace sim

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+// A driver call made to fail, given as --fault CALL[#N]=CODE.
+struct Fault {
+    std::string call;       // ibdev ibeos ibtmo ibconfig ibsic ibonl ibwrt ibrd
+    int nth = 0;            // the Nth call of that name, 1-based from the bench's start; 0 = every call
+    bool timoOnly = false;  // TIMO: the call takes effect and TIMO is added to its ibsta
+    int code = 0;           // otherwise: the iberr the call fails with, having no effect
+
+    friend bool operator==(const Fault&, const Fault&) = default;
+};
+
+// How the simulated bench is set up: which instruments sit where, and how it misbehaves.
+struct BenchOptions {
+    std::optional<int> zaqAddress = 1;  // nullopt = absent
+    std::optional<int> xdpAddress = 2;
+    std::map<int, std::string> replies;  // address -> the text every query there is answered with
+    std::vector<Fault> faults;
+    bool realTime = false;  // timeouts and transfers take their real time
+    bool trace = false;     // one line on standard error per driver call
+
+    friend bool operator==(const BenchOptions&, const BenchOptions&) = default;
+};
+
+struct ParsedOptions {
+    BenchOptions options;
+    std::string error;  // one line naming the bad word; empty when the words were fine
+    bool help = false;
+};
+
+// Reads the bench's command-line words (without the program name).
+ParsedOptions parseBenchOptions(const std::vector<std::string>& args);
+
+// The --help text: each option, with a line of example.
+std::string benchUsage();
+
+}  // namespace sim

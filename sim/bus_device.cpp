@@ -1,0 +1,38 @@
+#include "sim/bus_device.h"
+
+#include <algorithm>
+
+namespace sim {
+
+BusDevice::BusDevice(std::unique_ptr<Module> module, std::optional<std::string> fixedReply)
+    : module_(std::move(module)), fixedReply_(std::move(fixedReply)) {}
+
+void BusDevice::listen(std::string_view message) {
+    while (!message.empty() && (message.back() == '\n' || message.back() == '\r'))
+        message.remove_suffix(1);
+    output_.clear();
+    if (fixedReply_ && message.find('?') != std::string_view::npos) {
+        output_ = *fixedReply_;
+        return;
+    }
+    if (!module_) return;
+    if (std::optional<std::string> reply = module_->receive(message)) output_ = *reply + "\r\n";
+}
+
+std::optional<BusDevice::Talk> BusDevice::talk(std::size_t maxBytes, std::optional<char> eos) {
+    if (output_.empty()) return std::nullopt;
+    std::size_t length = std::min(maxBytes, output_.size());
+    bool end = length == output_.size();
+    if (eos) {
+        const std::size_t eosAt = output_.find(*eos);
+        if (eosAt < length) {
+            length = eosAt + 1;
+            end = true;
+        }
+    }
+    Talk sent{output_.substr(0, length), end};
+    output_.erase(0, length);
+    return sent;
+}
+
+}  // namespace sim

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace sim {
+
+// What one driver call leaves for the calling thread: ibsta, iberr and ibcntl.
+struct CallStatus {
+    int ibsta = 0;
+    int iberr = 0;
+    long ibcntl = 0;
+};
+
+}  // namespace sim

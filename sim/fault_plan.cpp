@@ -1,0 +1,23 @@
+#include "sim/fault_plan.h"
+
+namespace sim {
+
+FaultPlan::FaultPlan(std::vector<Fault> faults) : faults_(std::move(faults)) {}
+
+FaultPlan::Verdict FaultPlan::nextCall(std::string_view call) {
+    auto counted = callCounts_.find(call);
+    if (counted == callCounts_.end()) counted = callCounts_.emplace(std::string(call), 0).first;
+    const int number = ++counted->second;
+
+    Verdict verdict;
+    for (const Fault& fault : faults_) {
+        if (fault.call != call || (fault.nth != 0 && fault.nth != number)) continue;
+        if (fault.timoOnly)
+            verdict.addTimo = true;
+        else if (!verdict.errorCode)
+            verdict.errorCode = fault.code;  // the first error given for this call wins
+    }
+    return verdict;
+}
+
+}  // namespace sim
