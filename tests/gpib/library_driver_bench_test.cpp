@@ -1,0 +1,58 @@
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "gpib/library_driver.h"
+#include "tests/gpib/failure_messages.h"
+
+namespace {
+
+using namespace gpib;
+
+// The simulated bench's library, loaded by path as the real driver would be by name, with its
+// default instruments: the ZAQ-415 at address 1 and the XDP-926 (outputs looped back to its input
+// port) at address 2.
+class LibraryDriverOnTheBench : public testing::Test {
+protected:
+    // The bench reads its options at the first call, which comes after this.
+    LibraryDriverOnTheBench() { unsetenv("GPIB_SIM_OPTIONS"); }
+
+    FailureMessages failures;
+    LibraryDriver driver{{GPIB_SIM_PATH}, failures.handler()};
+};
+
+TEST_F(LibraryDriverOnTheBench, WritesTheOutputByteAndReadsItBackFromTheInputPort)
+{
+    const int ud = driver.ibdev(0, 2, 0, 12, 1, 0x80D);
+    ASSERT_GT(ud, 0);
+    EXPECT_EQ(driver.ibsta(), sta::CMPL);
+    EXPECT_EQ(driver.ibeos(ud, 0x40A), sta::CMPL);
+
+    EXPECT_EQ(driver.ibwrt(ud, ":OUT BYTE0,0,5", 14), sta::CMPL);
+    EXPECT_EQ(driver.ibcntl(), 14);
+    EXPECT_EQ(driver.ibwrt(ud, ":INPUT? BYTE0", 13), sta::CMPL);
+    EXPECT_EQ(driver.ibcntl(), 13);
+
+    char reply[100] = {};
+    EXPECT_EQ(driver.ibrd(ud, reply, sizeof reply), sta::END | sta::CMPL);
+    EXPECT_EQ(driver.ibsta(), 0x2100);
+    EXPECT_EQ(driver.iberr(), 0);
+    ASSERT_EQ(driver.ibcntl(), 5);
+    EXPECT_EQ(std::string(reply, 5), "IN5\r\n");
+    EXPECT_TRUE(failures.received.empty());
+}
+
+TEST_F(LibraryDriverOnTheBench, ReportsTheBenchsErrorForAnAddressWithoutAnInstrument)
+{
+    const int ud = driver.ibdev(0, 5, 0, 12, 1, 0x80D);
+    ASSERT_GT(ud, 0);
+
+    EXPECT_EQ(driver.ibwrt(ud, ":STAT:EXT:COND?", 15), sta::ERR | sta::CMPL);
+    EXPECT_EQ(driver.ibsta(), sta::ERR | sta::CMPL);
+    EXPECT_EQ(driver.iberr(), err::ENOL);
+    EXPECT_EQ(driver.ibcntl(), 0);
+    EXPECT_TRUE(failures.received.empty());
+}
+
+}  // namespace
