@@ -91,14 +91,18 @@ TEST_F(BusTest, SetTimeoutOnTheBoardAddressChangesTheBoardEntryOnly) {
     EXPECT_EQ(bus::MGPNI::GpTimeoutCode(bus.GpDevices[0].TimeoutMs), 11);
 }
 
-TEST_F(BusTest, SetTimeoutUsesAnEntryNotInUseAsItStands) {
-    openBus({3});
-    ASSERT_EQ(bus.GpDevices[9].PrimaryAddr, -1);
+// An entry dropped from the list keeps its descriptor, and GpSetTimeout does not test for use.
+TEST_F(BusTest, SetTimeoutUsesAnEntryNoLongerInUseAsItStands) {
+    openBus({3, 7});  // address 7 gets descriptor 3
+    const std::vector<int16_t> list = {5, -1};
+    ASSERT_EQ(bus.GpInit(0, list), gpib::sta::CMPL);
+    ASSERT_EQ(bus.GpDevices[7].PrimaryAddr, -1);
+    driver.calls.clear();
 
-    bus.GpSetTimeout(9, 100);
+    bus.GpSetTimeout(7, 100);
 
-    EXPECT_EQ(driver.calls, (std::vector<DriverCall>{ibtmo(bus.GpDevices[9].Descriptor, 9)}));
-    EXPECT_EQ(bus.GpDevices[9].TimeoutMs, 100);
+    EXPECT_EQ(driver.calls, (std::vector<DriverCall>{ibtmo(3, 9)}));
+    EXPECT_EQ(bus.GpDevices[7].TimeoutMs, 100);
 }
 
 TEST_F(BusTest, SetTimeoutReturnsTheDriversFailure) {
