@@ -59,12 +59,18 @@ Bench::Bench(BenchOptions options)
     const auto place = [&](int address, std::unique_ptr<Module> module) {
         if (!devices_.try_emplace(address, std::move(module), fixedReply(address)).second)
             throw std::invalid_argument("two instruments at address " + std::to_string(address));
-        return devices_.at(address).module();
     };
-    if (options_.zaqAddress)
-        zaq_ = static_cast<const Zaq415*>(place(*options_.zaqAddress, std::make_unique<Zaq415>()));
-    if (options_.xdpAddress)
-        xdp_ = static_cast<const Xdp926*>(place(*options_.xdpAddress, std::make_unique<Xdp926>()));
+    if (options_.zaqAddress) {
+        auto zaq = std::make_unique<Zaq415>();
+        zaq_ = zaq.get();
+        place(*options_.zaqAddress, std::move(zaq));
+    }
+    if (options_.xdpAddress) {
+        auto xdp = std::make_unique<Xdp926>();
+        xdp_ = xdp.get();
+        place(*options_.xdpAddress, std::move(xdp));
+    }
+    // A reply for an address where no instrument is makes a bare device there.
     for (const auto& [address, reply] : options_.replies)
         devices_.try_emplace(address, nullptr, reply);
 }

@@ -47,13 +47,17 @@ int readUpTo(sim::Bench& bench, int ud, long count) {
 const std::vector<Situation> kSituations = {
     // Descriptors.
     {"OpenDevice", {}, [](sim::Bench& b) { return b.ibdev(0, 2, 0, 12, 1, 0x80D); }, 16, kCmpl, 0, 0},
-    {"OpenWithoutInstrumentThere", {}, [](sim::Bench& b) { return b.ibdev(0, 9, 0, 12, 1, 0); }, 16, kCmpl, 0, 0},
-    {"SecondOpenGetsNextNumber", {}, [](sim::Bench& b) { openDevice(b, 1); return openDevice(b, 2); }, 17, kCmpl, 0, 0},
+    {"OpenWithoutInstrumentThere", {}, [](sim::Bench& b) { return b.ibdev(0, 9, 0, 12, 1, 0); },
+     16, kCmpl, 0, 0},
+    {"SecondOpenGetsNextNumber", {}, [](sim::Bench& b) { openDevice(b, 1); return openDevice(b, 2); },
+     17, kCmpl, 0, 0},
     {"ClosedNumberIsReused", {},
      [](sim::Bench& b) { openDevice(b, 1); openDevice(b, 2); b.ibonl(16, 0); return openDevice(b, 3); },
      16, kCmpl, 0, 0},
-    {"SecondaryAddressLowest", {}, [](sim::Bench& b) { return b.ibdev(0, 2, 0x60, 12, 1, 0); }, 16, kCmpl, 0, 0},
-    {"SecondaryAddressHighest", {}, [](sim::Bench& b) { return b.ibdev(0, 2, 0x7E, 12, 1, 0); }, 16, kCmpl, 0, 0},
+    {"SecondaryAddressLowest", {}, [](sim::Bench& b) { return b.ibdev(0, 2, 0x60, 12, 1, 0); },
+     16, kCmpl, 0, 0},
+    {"SecondaryAddressHighest", {}, [](sim::Bench& b) { return b.ibdev(0, 2, 0x7E, 12, 1, 0); },
+     16, kCmpl, 0, 0},
     {"TimeoutCodesAtTheirEdges", {},
      [](sim::Bench& b) { b.ibdev(0, 2, 0, 0, 1, 0); return b.ibdev(0, 30, 0, 17, 1, 0); }, 17, kCmpl, 0, 0},
     {"AllDescriptorsInUse", {},
@@ -73,13 +77,15 @@ const std::vector<Situation> kSituations = {
     // Settings.
     {"SetDeviceEos", {}, [](sim::Bench& b) { return b.ibeos(openDevice(b, 2), 0x40A); }, kCmpl, kCmpl, 0, 0},
     {"SetDeviceTimeout", {}, [](sim::Bench& b) { return b.ibtmo(openDevice(b, 2), 12); }, kCmpl, kCmpl, 0, 0},
-    {"ConfigureReaddressing", {}, [](sim::Bench& b) { return b.ibconfig(openDevice(b, 2), 6, 1); }, kCmpl, kCmpl, 0, 0},
+    {"ConfigureReaddressing", {}, [](sim::Bench& b) { return b.ibconfig(openDevice(b, 2), 6, 1); },
+     kCmpl, kCmpl, 0, 0},
     {"ConfigureBoardAutopoll", {}, [](sim::Bench& b) { return b.ibconfig(0, 7, 0); }, kCmpl, kCmpl, 0, 0},
     {"ConfigureBoardEosRead", {}, [](sim::Bench& b) { return b.ibconfig(0, 12, 1); }, kCmpl, kCmpl, 0, 0},
     {"ConfigureBoardEosWrite", {}, [](sim::Bench& b) { return b.ibconfig(0, 13, 1); }, kCmpl, kCmpl, 0, 0},
     {"ConfigureBoardTimeout", {}, [](sim::Bench& b) { return b.ibconfig(0, 3, 13); }, kCmpl, kCmpl, 0, 0},
     {"ConfigureBoardEosChar", {}, [](sim::Bench& b) { return b.ibconfig(0, 0x25, 10); }, kCmpl, kCmpl, 0, 0},
-    {"OnlineAgainChangesNothing", {}, [](sim::Bench& b) { return b.ibonl(openDevice(b, 2), 1); }, kCmpl, kCmpl, 0, 0},
+    {"OnlineAgainChangesNothing", {}, [](sim::Bench& b) { return b.ibonl(openDevice(b, 2), 1); },
+     kCmpl, kCmpl, 0, 0},
     {"TakeOffline", {}, [](sim::Bench& b) { return b.ibonl(openDevice(b, 2), 0); }, kCmpl, kCmpl, 0, 0},
 
     // Board calls and interface clear.
@@ -89,28 +95,39 @@ const std::vector<Situation> kSituations = {
     {"BoardStaysControllerAcrossCycles", {},
      [](sim::Bench& b) { b.ibsic(0); b.ibonl(openDevice(b, 2), 0); return b.ibtmo(0, 12); },
      kBoardCmpl, kBoardCmpl, 0, 0},
-    {"DeviceCallAfterInterfaceClear", {}, [](sim::Bench& b) { b.ibsic(0); return b.ibtmo(openDevice(b, 2), 12); },
+    {"DeviceCallAfterInterfaceClear", {},
+     [](sim::Bench& b) { b.ibsic(0); return b.ibtmo(openDevice(b, 2), 12); },
      kCmpl, kCmpl, 0, 0},
-    {"BoardOnlineAfterRefusedOffline", {}, [](sim::Bench& b) { b.ibonl(0, 0); return b.ibonl(0, 1); }, kCmpl, kCmpl, 0, 0},
+    {"BoardOnlineAfterRefusedOffline", {}, [](sim::Bench& b) { b.ibonl(0, 0); return b.ibonl(0, 1); },
+     kCmpl, kCmpl, 0, 0},
 
     // Writes.
-    {"Write", {}, [](sim::Bench& b) { return writeText(b, openDevice(b, 2), ":OUT BYTE0,0,5"); }, kCmpl, kCmpl, 0, 14},
-    {"WriteEmptyMessage", {}, [](sim::Bench& b) { return b.ibwrt(openDevice(b, 2), "", 0); }, kCmpl, kCmpl, 0, 0},
+    {"Write", {}, [](sim::Bench& b) { return writeText(b, openDevice(b, 2), ":OUT BYTE0,0,5"); },
+     kCmpl, kCmpl, 0, 14},
+    {"WriteEmptyMessage", {}, [](sim::Bench& b) { return b.ibwrt(openDevice(b, 2), "", 0); },
+     kCmpl, kCmpl, 0, 0},
     {"WriteNoListener", {}, [](sim::Bench& b) { return writeText(b, openDevice(b, 9), ":OUT BYTE0,0,5"); },
      kFailed, kFailed, err::ENOL, 0},
     {"WriteToAbsentInstrument", {"--xdp", "none"},
-     [](sim::Bench& b) { return writeText(b, openDevice(b, 2), ":OUT BYTE0,0,5"); }, kFailed, kFailed, err::ENOL, 0},
-    {"WriteOnBoard", {}, [](sim::Bench& b) { return writeText(b, 0, ":OUT BYTE0,0,5"); }, kFailed, kFailed, err::ENOL, 0},
+     [](sim::Bench& b) { return writeText(b, openDevice(b, 2), ":OUT BYTE0,0,5"); },
+     kFailed, kFailed, err::ENOL, 0},
+    {"WriteOnBoard", {}, [](sim::Bench& b) { return writeText(b, 0, ":OUT BYTE0,0,5"); },
+     kFailed, kFailed, err::ENOL, 0},
 
     // Reads.
-    {"ReadWholeReply", {}, [](sim::Bench& b) { return readUpTo(b, queryInputPort(b), 100); }, kEndCmpl, kEndCmpl, 0, 5},
-    {"ReadExactlyTheReply", {}, [](sim::Bench& b) { return readUpTo(b, queryInputPort(b), 5); }, kEndCmpl, kEndCmpl, 0, 5},
-    {"ReadStoppedByCount", {}, [](sim::Bench& b) { return readUpTo(b, queryInputPort(b), 2); }, kCmpl, kCmpl, 0, 2},
+    {"ReadWholeReply", {}, [](sim::Bench& b) { return readUpTo(b, queryInputPort(b), 100); },
+     kEndCmpl, kEndCmpl, 0, 5},
+    {"ReadExactlyTheReply", {}, [](sim::Bench& b) { return readUpTo(b, queryInputPort(b), 5); },
+     kEndCmpl, kEndCmpl, 0, 5},
+    {"ReadStoppedByCount", {}, [](sim::Bench& b) { return readUpTo(b, queryInputPort(b), 2); },
+     kCmpl, kCmpl, 0, 2},
     {"ReadRestAfterCount", {},
      [](sim::Bench& b) { const int ud = queryInputPort(b); readUpTo(b, ud, 2); return readUpTo(b, ud, 100); },
      kEndCmpl, kEndCmpl, 0, 3},
-    {"ReadCountZero", {}, [](sim::Bench& b) { return readUpTo(b, queryInputPort(b), 0); }, kCmpl, kCmpl, 0, 0},
-    {"ReadEndsAtEosChar", {"--reply", "2=ab\\ncd"}, [](sim::Bench& b) { return readUpTo(b, queryInputPort(b), 100); },
+    {"ReadCountZero", {}, [](sim::Bench& b) { return readUpTo(b, queryInputPort(b), 0); },
+     kCmpl, kCmpl, 0, 0},
+    {"ReadEndsAtEosChar", {"--reply", "2=ab\\ncd"},
+     [](sim::Bench& b) { return readUpTo(b, queryInputPort(b), 100); },
      kEndCmpl, kEndCmpl, 0, 3},
     {"ReadWithoutReadEosRunsToLastByte", {"--reply", "2=ab\\ncd"},
      [](sim::Bench& b) { const int ud = queryInputPort(b); b.ibeos(ud, 0x0A); return readUpTo(b, ud, 100); },
@@ -124,73 +141,132 @@ const std::vector<Situation> kSituations = {
          return readUpTo(b, ud, 100);
      },
      kEndCmpl, kEndCmpl, 0, 4},
-    {"ReadNothingQueued", {}, [](sim::Bench& b) { return readUpTo(b, openDevice(b, 2), 100); }, kTimedOut, kTimedOut, err::EABO, 0},
-    {"ReadNoInstrument", {}, [](sim::Bench& b) { return readUpTo(b, openDevice(b, 9), 100); }, kTimedOut, kTimedOut, err::EABO, 0},
-    {"ReadOnBoard", {}, [](sim::Bench& b) { return readUpTo(b, 0, 100); }, kTimedOut, kTimedOut, err::EABO, 0},
+    {"ReadNothingQueued", {}, [](sim::Bench& b) { return readUpTo(b, openDevice(b, 2), 100); },
+     kTimedOut, kTimedOut, err::EABO, 0},
+    {"ReadNoInstrument", {}, [](sim::Bench& b) { return readUpTo(b, openDevice(b, 9), 100); },
+     kTimedOut, kTimedOut, err::EABO, 0},
+    {"ReadOnBoard", {}, [](sim::Bench& b) { return readUpTo(b, 0, 100); },
+     kTimedOut, kTimedOut, err::EABO, 0},
     {"ReadReplyAlreadyTaken", {},
-     [](sim::Bench& b) { const int ud = queryInputPort(b); readUpTo(b, ud, 100); return readUpTo(b, ud, 100); },
+     [](sim::Bench& b) {
+         const int ud = queryInputPort(b);
+         readUpTo(b, ud, 100);
+         return readUpTo(b, ud, 100);
+     },
      kTimedOut, kTimedOut, err::EABO, 0},
     {"ReadAfterCommandReplacedQuery", {},
-     [](sim::Bench& b) { const int ud = queryInputPort(b); writeText(b, ud, ":OUT BYTE0,0,5"); return readUpTo(b, ud, 100); },
+     [](sim::Bench& b) {
+         const int ud = queryInputPort(b);
+         writeText(b, ud, ":OUT BYTE0,0,5");
+         return readUpTo(b, ud, 100);
+     },
      kTimedOut, kTimedOut, err::EABO, 0},
     {"ReadAfterUnknownQuery", {},
-     [](sim::Bench& b) { const int ud = openDevice(b, 2); writeText(b, ud, ":FOO?"); return readUpTo(b, ud, 100); },
+     [](sim::Bench& b) {
+         const int ud = openDevice(b, 2);
+         writeText(b, ud, ":FOO?");
+         return readUpTo(b, ud, 100);
+     },
      kTimedOut, kTimedOut, err::EABO, 0},
 
     // Arguments out of range.
-    {"OpenOnOtherBoard", {}, [](sim::Bench& b) { return b.ibdev(1, 2, 0, 12, 1, 0); }, -1, sta::ERR, err::ENEB, 0},
-    {"OpenAddressTooHigh", {}, [](sim::Bench& b) { return b.ibdev(0, 31, 0, 12, 1, 0); }, -1, sta::ERR, err::EARG, 0},
-    {"OpenAddressNegative", {}, [](sim::Bench& b) { return b.ibdev(0, -1, 0, 12, 1, 0); }, -1, sta::ERR, err::EARG, 0},
-    {"OpenSecondaryBelowRange", {}, [](sim::Bench& b) { return b.ibdev(0, 2, 0x5F, 12, 1, 0); }, -1, sta::ERR, err::EARG, 0},
-    {"OpenSecondaryAboveRange", {}, [](sim::Bench& b) { return b.ibdev(0, 2, 0x7F, 12, 1, 0); }, -1, sta::ERR, err::EARG, 0},
-    {"OpenTimeoutCodeTooHigh", {}, [](sim::Bench& b) { return b.ibdev(0, 2, 0, 18, 1, 0); }, -1, sta::ERR, err::EARG, 0},
-    {"OpenTimeoutCodeNegative", {}, [](sim::Bench& b) { return b.ibdev(0, 2, 0, -1, 1, 0); }, -1, sta::ERR, err::EARG, 0},
-    {"TimeoutCodeTooHigh", {}, [](sim::Bench& b) { return b.ibtmo(openDevice(b, 2), 18); }, sta::ERR, sta::ERR, err::EARG, 0},
-    {"TimeoutCodeNegative", {}, [](sim::Bench& b) { return b.ibtmo(0, -1); }, sta::ERR, sta::ERR, err::EARG, 0},
-    {"ConfigureUnknownOption", {}, [](sim::Bench& b) { return b.ibconfig(0, 0x26, 0); }, sta::ERR, sta::ERR, err::EARG, 0},
-    {"ConfigureTimeoutTooHigh", {}, [](sim::Bench& b) { return b.ibconfig(openDevice(b, 2), 3, 18); }, sta::ERR, sta::ERR, err::EARG, 0},
-    {"InterfaceClearOnDevice", {}, [](sim::Bench& b) { return b.ibsic(openDevice(b, 2)); }, sta::ERR, sta::ERR, err::EARG, 0},
+    {"OpenOnOtherBoard", {}, [](sim::Bench& b) { return b.ibdev(1, 2, 0, 12, 1, 0); },
+     -1, sta::ERR, err::ENEB, 0},
+    {"OpenAddressTooHigh", {}, [](sim::Bench& b) { return b.ibdev(0, 31, 0, 12, 1, 0); },
+     -1, sta::ERR, err::EARG, 0},
+    {"OpenAddressNegative", {}, [](sim::Bench& b) { return b.ibdev(0, -1, 0, 12, 1, 0); },
+     -1, sta::ERR, err::EARG, 0},
+    {"OpenSecondaryBelowRange", {}, [](sim::Bench& b) { return b.ibdev(0, 2, 0x5F, 12, 1, 0); },
+     -1, sta::ERR, err::EARG, 0},
+    {"OpenSecondaryAboveRange", {}, [](sim::Bench& b) { return b.ibdev(0, 2, 0x7F, 12, 1, 0); },
+     -1, sta::ERR, err::EARG, 0},
+    {"OpenTimeoutCodeTooHigh", {}, [](sim::Bench& b) { return b.ibdev(0, 2, 0, 18, 1, 0); },
+     -1, sta::ERR, err::EARG, 0},
+    {"OpenTimeoutCodeNegative", {}, [](sim::Bench& b) { return b.ibdev(0, 2, 0, -1, 1, 0); },
+     -1, sta::ERR, err::EARG, 0},
+    {"TimeoutCodeTooHigh", {}, [](sim::Bench& b) { return b.ibtmo(openDevice(b, 2), 18); },
+     sta::ERR, sta::ERR, err::EARG, 0},
+    {"TimeoutCodeNegative", {}, [](sim::Bench& b) { return b.ibtmo(0, -1); },
+     sta::ERR, sta::ERR, err::EARG, 0},
+    {"ConfigureUnknownOption", {}, [](sim::Bench& b) { return b.ibconfig(0, 0x26, 0); },
+     sta::ERR, sta::ERR, err::EARG, 0},
+    {"ConfigureTimeoutTooHigh", {}, [](sim::Bench& b) { return b.ibconfig(openDevice(b, 2), 3, 18); },
+     sta::ERR, sta::ERR, err::EARG, 0},
+    {"InterfaceClearOnDevice", {}, [](sim::Bench& b) { return b.ibsic(openDevice(b, 2)); },
+     sta::ERR, sta::ERR, err::EARG, 0},
     {"BoardOffline", {}, [](sim::Bench& b) { return b.ibonl(0, 0); }, sta::ERR, sta::ERR, err::EARG, 0},
-    {"WriteNegativeCount", {}, [](sim::Bench& b) { return b.ibwrt(openDevice(b, 2), "x", -1); }, sta::ERR, sta::ERR, err::EARG, 0},
-    {"WriteNoBuffer", {}, [](sim::Bench& b) { return b.ibwrt(openDevice(b, 2), nullptr, 5); }, sta::ERR, sta::ERR, err::EARG, 0},
-    {"ReadNegativeCount", {}, [](sim::Bench& b) { return readUpTo(b, queryInputPort(b), -1); }, sta::ERR, sta::ERR, err::EARG, 0},
-    {"ReadNoBuffer", {}, [](sim::Bench& b) { return b.ibrd(queryInputPort(b), nullptr, 5); }, sta::ERR, sta::ERR, err::EARG, 0},
+    {"WriteNegativeCount", {}, [](sim::Bench& b) { return b.ibwrt(openDevice(b, 2), "x", -1); },
+     sta::ERR, sta::ERR, err::EARG, 0},
+    {"WriteNoBuffer", {}, [](sim::Bench& b) { return b.ibwrt(openDevice(b, 2), nullptr, 5); },
+     sta::ERR, sta::ERR, err::EARG, 0},
+    {"ReadNegativeCount", {}, [](sim::Bench& b) { return readUpTo(b, queryInputPort(b), -1); },
+     sta::ERR, sta::ERR, err::EARG, 0},
+    {"ReadNoBuffer", {}, [](sim::Bench& b) { return b.ibrd(queryInputPort(b), nullptr, 5); },
+     sta::ERR, sta::ERR, err::EARG, 0},
 
     // Planned faults.
-    {"FaultedOpen", {"--fault", "ibdev=EDVR"}, [](sim::Bench& b) { return b.ibdev(0, 2, 0, 12, 1, 0); }, -1, kFailed, err::EDVR, 0},
-    {"FaultedWrite", {"--fault", "ibwrt=EBUS"}, [](sim::Bench& b) { return writeText(b, openDevice(b, 2), ":OUT BYTE0,0,5"); },
+    {"FaultedOpen", {"--fault", "ibdev=EDVR"}, [](sim::Bench& b) { return b.ibdev(0, 2, 0, 12, 1, 0); },
+     -1, kFailed, err::EDVR, 0},
+    {"FaultedWrite", {"--fault", "ibwrt=EBUS"},
+     [](sim::Bench& b) { return writeText(b, openDevice(b, 2), ":OUT BYTE0,0,5"); },
      kFailed, kFailed, err::EBUS, 0},
-    {"FaultedWriteHasNoEffect", {"--fault", "ibwrt#1=ENOL"}, [](sim::Bench& b) { return readUpTo(b, queryInputPort(b), 100); },
+    {"FaultedWriteHasNoEffect", {"--fault", "ibwrt#1=ENOL"},
+     [](sim::Bench& b) { return readUpTo(b, queryInputPort(b), 100); },
      kTimedOut, kTimedOut, err::EABO, 0},
-    {"FaultedAbortAddsTimo", {"--fault", "ibrd=EABO"}, [](sim::Bench& b) { return readUpTo(b, queryInputPort(b), 100); },
+    {"FaultedAbortAddsTimo", {"--fault", "ibrd=EABO"},
+     [](sim::Bench& b) { return readUpTo(b, queryInputPort(b), 100); },
      kTimedOut, kTimedOut, err::EABO, 0},
     {"FaultedAbortLeavesReplyQueued", {"--fault", "ibrd#1=EABO"},
-     [](sim::Bench& b) { const int ud = queryInputPort(b); readUpTo(b, ud, 100); return readUpTo(b, ud, 100); },
+     [](sim::Bench& b) {
+         const int ud = queryInputPort(b);
+         readUpTo(b, ud, 100);
+         return readUpTo(b, ud, 100);
+     },
      kEndCmpl, kEndCmpl, 0, 5},
     {"FaultedBoardCallShowsNoControllerBits", {"--fault", "ibconfig=ECIC"},
      [](sim::Bench& b) { b.ibsic(0); return b.ibconfig(0, 7, 0); }, kFailed, kFailed, err::ECIC, 0},
     {"FaultedOfflineKeepsDescriptor", {"--fault", "ibonl=ETAB"},
-     [](sim::Bench& b) { const int ud = openDevice(b, 2); b.ibonl(ud, 0); return b.ibtmo(ud, 12); }, kCmpl, kCmpl, 0, 0},
+     [](sim::Bench& b) {
+         const int ud = openDevice(b, 2);
+         b.ibonl(ud, 0);
+         return b.ibtmo(ud, 12);
+     },
+     kCmpl, kCmpl, 0, 0},
     {"FaultOnNthCallOnly", {"--fault", "ibwrt#2=ESTB"},
-     [](sim::Bench& b) { const int ud = openDevice(b, 2); writeText(b, ud, "a"); return writeText(b, ud, "bc"); },
+     [](sim::Bench& b) {
+         const int ud = openDevice(b, 2);
+         writeText(b, ud, "a");
+         return writeText(b, ud, "bc");
+     },
      kFailed, kFailed, err::ESTB, 0},
     {"FaultNotAfterNthCall", {"--fault", "ibwrt#2=ESTB"},
-     [](sim::Bench& b) { const int ud = openDevice(b, 2); writeText(b, ud, "a"); writeText(b, ud, "b"); return writeText(b, ud, "cd"); },
+     [](sim::Bench& b) {
+         const int ud = openDevice(b, 2);
+         writeText(b, ud, "a");
+         writeText(b, ud, "b");
+         return writeText(b, ud, "cd");
+     },
      kCmpl, kCmpl, 0, 2},
     {"FaultCountsRefusedCalls", {"--fault", "ibwrt#2=EFSO"},
-     [](sim::Bench& b) { writeText(b, 99, "a"); return writeText(b, openDevice(b, 2), "bc"); }, kFailed, kFailed, err::EFSO, 0},
+     [](sim::Bench& b) {
+         writeText(b, 99, "a");
+         return writeText(b, openDevice(b, 2), "bc");
+     },
+     kFailed, kFailed, err::EFSO, 0},
     {"TimoFaultKeepsEffect", {"--fault", "ibwrt=TIMO"},
      [](sim::Bench& b) { return readUpTo(b, queryInputPort(b), 100); }, kEndCmpl, kEndCmpl, 0, 5},
     {"TimoFaultOnWrite", {"--fault", "ibwrt=TIMO"},
      [](sim::Bench& b) { return writeText(b, openDevice(b, 2), ":INPUT? BYTE0"); },
      sta::TIMO | kCmpl, sta::TIMO | kCmpl, 0, kInputQueryLength},
-    {"TimoFaultOnRead", {"--fault", "ibrd=TIMO"}, [](sim::Bench& b) { return readUpTo(b, queryInputPort(b), 100); },
+    {"TimoFaultOnRead", {"--fault", "ibrd=TIMO"},
+     [](sim::Bench& b) { return readUpTo(b, queryInputPort(b), 100); },
      sta::TIMO | kEndCmpl, sta::TIMO | kEndCmpl, 0, 5},
     {"TimoFaultOnOpen", {"--fault", "ibdev=TIMO"}, [](sim::Bench& b) { return b.ibdev(0, 2, 0, 12, 1, 0); },
      16, sta::TIMO | kCmpl, 0, 0},
     {"TimoFaultKeepsTheCallsError", {"--fault", "ibtmo=TIMO"}, [](sim::Bench& b) { return b.ibtmo(0, 18); },
      sta::ERR | sta::TIMO, sta::ERR | sta::TIMO, err::EARG, 0},
-    {"ErrorFaultWinsOverTimo", {"--fault", "ibsic=TIMO", "--fault", "ibsic=ESAC"}, [](sim::Bench& b) { return b.ibsic(0); },
+    {"ErrorFaultWinsOverTimo", {"--fault", "ibsic=TIMO", "--fault", "ibsic=ESAC"},
+     [](sim::Bench& b) { return b.ibsic(0); },
      kFailed | sta::TIMO, kFailed | sta::TIMO, err::ESAC, 0},
 };
 

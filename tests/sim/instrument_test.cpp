@@ -169,7 +169,8 @@ const std::vector<Query> kQueries = {
     {"DigitalInputFollowsByte", kXdp, {":OUT BYTE0,0,165"}, ":INPUT? BYTE0", "IN165\r\n"},
     {"DigitalInputFollowsLines", kXdp, {":OUT LD1,0,1", ":OUT LD8,0,1", ":OUT LD3,0,1", ":OUT LD3,0,0"},
      ":INPUT? BYTE0", "IN129\r\n"},
-    {"DigitalInputKeepsByteAfterRefusal", kXdp, {":OUT BYTE0,0,7", ":OUT BYTE0,0,256"}, ":INPUT? BYTE0", "IN7\r\n"},
+    {"DigitalInputKeepsByteAfterRefusal", kXdp, {":OUT BYTE0,0,7", ":OUT BYTE0,0,256"}, ":INPUT? BYTE0",
+     "IN7\r\n"},
     {"UnknownQuery", kZaq, {}, ":FOO?", std::nullopt},
     {"LowerCaseQuery", kZaq, {}, ":stat:ext:cond?", std::nullopt},
     {"QueryWithLeadingBlank", kXdp, {}, " :STAT:EXT:COND?", std::nullopt},
@@ -227,7 +228,8 @@ TEST(ModuleReplies, InstrumentsMoveAndGoAway) {
     writeText(bench, zaq, ":INPUT? BYTE0");
     EXPECT_EQ(readText(bench, zaq), "IN0\r\n");
     for (const int empty : {1, 2}) {
-        EXPECT_EQ(writeText(bench, openDevice(bench, empty), ":STAT:EXT:COND?"), gpib::sta::ERR | gpib::sta::CMPL);
+        EXPECT_EQ(writeText(bench, openDevice(bench, empty), ":STAT:EXT:COND?"),
+                  gpib::sta::ERR | gpib::sta::CMPL);
         EXPECT_EQ(bench.iberr(), gpib::err::ENOL);
     }
 }
