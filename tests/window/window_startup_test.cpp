@@ -1,0 +1,254 @@
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSlider>
+#include <QStringList>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "tests/window/window_rig.h"
+
+namespace {
+
+QStringList entries(const QComboBox* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i) texts << list->itemText(i);
+    return texts;
+}
+
+QStringList addressEntries()
+{
+    QStringList texts;
+    for (int n = 0; n <= 30; ++n) texts << QStringLiteral(" %1").arg(n);
+    return texts;
+}
+
+using WindowStartupTest = WindowTest;
+
+TEST_F(WindowStartupTest, ListsAreFilledAndPreset)
+{
+    const QStringList ranges = {QStringLiteral("0V～+10V"), QStringLiteral("0V～+5V"),  QStringLiteral("-10V～+10V"),
+                                QStringLiteral("-5V～+5V"), QStringLiteral("-10V～0V"), QStringLiteral("-5V～0V")};
+    const struct {
+        const char* name;
+        QStringList entries;
+        int selected;
+    } lists[] = {
+        {"Combo1", ranges, 0},
+        {"Combo2", ranges, 0},
+        {"Combo3", addressEntries(), 1},
+        {"Combo4", addressEntries(), 2},
+        {"Combo5", {QStringLiteral("OFF"), QStringLiteral("ON")}, 0},
+        {"Combo6", {"LD1", "LD2", "LD3", "LD4", "LD5", "LD6", "LD7", "LD8"}, 0},
+    };
+    for (const auto& expected : lists) {
+        const auto* list = control<QComboBox>(expected.name);
+        EXPECT_EQ(entries(list), expected.entries) << expected.name;
+        EXPECT_EQ(list->currentIndex(), expected.selected) << expected.name;
+        EXPECT_FALSE(list->isEditable()) << expected.name;
+    }
+}
+
+TEST_F(WindowStartupTest, SlidersTextsAndLampsStartAtRest)
+{
+    for (const char* name : {"Slider1", "Slider2"}) {
+        const auto* slider = control<QSlider>(name);
+        EXPECT_EQ(slider->value(), 0) << name;
+        EXPECT_EQ(slider->minimum(), 0) << name;
+        EXPECT_EQ(slider->maximum(), 4095) << name;
+        EXPECT_EQ(slider->orientation(), Qt::Horizontal) << name;
+    }
+    for (const char* name : {"Text1", "Text2"}) {
+        EXPECT_EQ(control<QLineEdit>(name)->text(), "0.0") << name;
+        EXPECT_FALSE(control<QLineEdit>(name)->isEnabled()) << name;
+    }
+    EXPECT_EQ(control<QLineEdit>("Text4")->text(), "0");
+    EXPECT_TRUE(control<QLineEdit>("Text4")->isEnabled());
+
+    const auto* pane = control<QPlainTextEdit>("Text3");
+    EXPECT_EQ(window.logPane(), pane);
+    EXPECT_TRUE(pane->toPlainText().isEmpty());
+    EXPECT_EQ(pane->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(pane->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_FALSE(pane->isReadOnly());
+
+    for (int lamp = 0; lamp < ZAQ415XDP926::kLampCount; ++lamp) EXPECT_EQ(window.lampColor(lamp), LedOffColor) << lamp;
+    EXPECT_TRUE(driver.calls.empty()) << "startup made a driver call";
+}
+
+TEST_F(WindowStartupTest, WindowHasTitleFixedClientAreaAndOnlyACloseButton)
+{
+    EXPECT_EQ(window.windowTitle(), "ZAQ-415GQ/C(2CH) & XDP926GQ");
+    const Qt::WindowFlags flags = window.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QWidget* area = window.centralWidget();
+    const int menuHeight = window.menuBar()->height();
+    EXPECT_EQ(area->geometry(), QRect(0, menuHeight, 661, 435));
+    EXPECT_EQ(window.size(), QSize(661, menuHeight + 435));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+
+    const QRect available = window.screen()->availableGeometry();
+    EXPECT_LE((window.frameGeometry().center() - available.center()).manhattanLength(), 1);
+}
+
+TEST_F(WindowStartupTest, MenuHasOneQuitItemWithoutShortcut)
+{
+    const auto* file = control<QMenu>("mnuFile");
+    EXPECT_EQ(file->title(), "ファイル(&F)");
+    EXPECT_EQ(window.menuBar()->actions(), QList<QAction*>{file->menuAction()});
+    const auto* quit = control<QAction>("mnuQuit");
+    EXPECT_EQ(quit->text(), "終了(&X)");
+    EXPECT_TRUE(quit->shortcut().isEmpty());
+    EXPECT_EQ(file->actions(), QList<QAction*>{const_cast<QAction*>(quit)});
+}
+
+struct Placement {
+    const char* name;
+    const char* kind;
+    QRect geometry;
+    QString caption;  // empty for controls without one
+};
+
+TEST_F(WindowStartupTest, ControlsStandAtTheirPlacesWithTheirCaptions)
+{
+    const Placement placements[] = {
+        {"Label3", "QLabel", {24, 8, 97, 17}, "ZAQ-415GP の"},
+        {"Label1", "QLabel", {24, 24, 97, 17}, "GPIBアドレス設定"},
+        {"Combo3", "QComboBox", {24, 40, 89, 20}, {}},
+        {"Label2", "QLabel", {192, 5, 73, 17}, "DA出力範囲"},
+        {"Label7", "QLabel", {472, 5, 73, 17}, "出力電圧(mV)"},
+        {"Label5", "QLabel", {152, 31, 33, 17}, "CH0"},
+        {"Combo1", "QComboBox", {184, 26, 89, 20}, {}},
+        {"Slider1", "QSlider", {280, 21, 177, 25}, {}},
+        {"Text1", "QLineEdit", {464, 26, 73, 18}, {}},
+        {"Label6(0)", "QLabel", {152, 74, 33, 17}, "CH1"},
+        {"Combo2", "QComboBox", {184, 69, 89, 20}, {}},
+        {"Slider2", "QSlider", {280, 65, 177, 25}, {}},
+        {"Text2", "QLineEdit", {464, 69, 73, 18}, {}},
+        {"Command1", "QPushButton", {552, 16, 89, 33}, "設定値の出力"},
+        {"Command2", "QPushButton", {552, 64, 89, 33}, "0(V)出力"},
+        {"Command3(1)", "QPushButton", {168, 112, 113, 33}, "入力ポート読み取り"},
+        {"Command3(0)", "QPushButton", {168, 152, 113, 33}, "ステータス読み取り"},
+        {"Label8", "QLabel", {24, 208, 97, 17}, "XDP-926GQ の"},
+        {"Label4", "QLabel", {24, 224, 97, 17}, "GPIBアドレス設定"},
+        {"Combo4", "QComboBox", {128, 216, 89, 20}, {}},
+        {"Command4(3)", "QPushButton", {168, 248, 113, 33}, "入力ポート読み取り"},
+        {"Command4(2)", "QPushButton", {168, 288, 113, 33}, "ステータス読み取り"},
+        {"Text4", "QLineEdit", {168, 344, 41, 18}, {}},
+        {"Command5(0)", "QPushButton", {216, 336, 65, 33}, "一括出力"},
+        {"Command5(1)", "QPushButton", {216, 384, 65, 41}, " １点単位       出力"},
+        {"Combo6", "QComboBox", {24, 400, 81, 20}, {}},
+        {"Combo5", "QComboBox", {120, 400, 81, 20}, {}},
+        {"Text3", "QPlainTextEdit", {296, 112, 345, 313}, {}},
+    };
+    for (const Placement& p : placements) {
+        const auto* widget = control<QWidget>(p.name);
+        EXPECT_TRUE(widget->inherits(p.kind)) << p.name;
+        EXPECT_EQ(widget->geometry(), p.geometry) << p.name;
+        EXPECT_FALSE(widget->isHidden()) << p.name;
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            EXPECT_EQ(label->text(), p.caption) << p.name;
+        } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+            EXPECT_EQ(button->text(), p.caption) << p.name;
+        }
+    }
+}
+
+TEST_F(WindowStartupTest, LegendsUseTheFixedPitchFontAndFitTheirCaption)
+{
+    const struct {
+        const char* name;
+        QPoint position;
+        QString caption;
+    } legends[] = {
+        {"Label6(5)", {56, 129}, "TD8 → TD1"}, {"Label6(1)", {48, 169}, "/ST8 → /ST1"},
+        {"Label6(3)", {56, 265}, "TD8 → TD1"}, {"Label6(2)", {48, 305}, "/ST8 → /ST1"},
+        {"Label6(4)", {56, 361}, "LD8 → LD1"},
+    };
+    for (const auto& legend : legends) {
+        const auto* label = control<QLabel>(legend.name);
+        EXPECT_EQ(label->text(), legend.caption) << legend.name;
+        EXPECT_EQ(label->pos(), legend.position) << legend.name;
+        EXPECT_EQ(label->size(), label->sizeHint()) << legend.name;
+        EXPECT_EQ(label->font().families().value(0), "ＭＳ ゴシック") << legend.name;
+        EXPECT_EQ(label->font().pointSizeF(), 9.75) << legend.name;
+        EXPECT_EQ(QFontInfo(label->font()).family(), "Noto Sans Mono CJK JP") << legend.name;
+    }
+}
+
+TEST_F(WindowStartupTest, LinesSeparateTheAreas)
+{
+    const struct {
+        const char* name;
+        QFrame::Shape shape;
+        QPoint from;
+        int length;
+    } lines[] = {
+        {"Line1", QFrame::VLine, {144, 0}, 97},
+        {"Line2", QFrame::HLine, {16, 104}, 633},
+        {"Line4", QFrame::HLine, {16, 192}, 273},
+        {"Line3", QFrame::HLine, {16, 200}, 273},
+    };
+    for (const auto& line : lines) {
+        const auto* frame = control<QFrame>(line.name);
+        EXPECT_EQ(frame->frameShape(), line.shape) << line.name;
+        EXPECT_EQ(frame->pos(), line.from) << line.name;
+        const QSize size = frame->size();
+        EXPECT_EQ(line.shape == QFrame::VLine ? size.height() : size.width(), line.length) << line.name;
+    }
+}
+
+TEST_F(WindowStartupTest, LampsStandInRowsOfEightWithBitZeroAtTheRight)
+{
+    const struct {
+        int firstLamp;
+        int y;
+    } rows[] = {{8, 112}, {0, 152}, {24, 248}, {16, 288}, {32, 344}};
+    const int xOfBit[] = {144, 128, 112, 96, 72, 56, 40, 24};
+    for (const auto& row : rows) {
+        for (int bit = 0; bit < 8; ++bit) {
+            const QString name = QStringLiteral("Picture2(%1)").arg(row.firstLamp + bit);
+            const auto* lamp = control<QFrame>(name);
+            EXPECT_EQ(lamp->geometry(), QRect(xOfBit[bit], row.y, 13, 13)) << name.toStdString();
+            EXPECT_NE(lamp->frameShape(), QFrame::NoFrame) << name.toStdString();
+        }
+    }
+}
+
+TEST_F(WindowStartupTest, FocusStartsOnTheFirstRangeListAndTabFollowsTheOrder)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QStringList order = {"Combo1",      "Combo2",      "Slider1",     "Slider2",     "Combo3",
+                               "Command2",    "Command1",    "Text3",       "Command3(1)", "Command3(0)",
+                               "Combo4",      "Command4(2)", "Command4(3)", "Command5(0)", "Command5(1)",
+                               "Combo5",      "Combo6",      "Text4",       "Combo1"};
+    QStringList visited;
+    for (int step = 0; step < order.size(); ++step) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        visited << focused->objectName();
+        QTest::sendKeyEvent(QTest::Click, focused, Qt::Key_Tab, QStringLiteral("\t"), Qt::NoModifier);
+    }
+    EXPECT_EQ(visited, order);
+}
+
+}  // namespace

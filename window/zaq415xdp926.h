@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QColor>
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+
+#include "bus/mgpni.h"
+
+class QAction;
+class QCloseEvent;
+class QComboBox;
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QShowEvent;
+class QSlider;
+
+inline const QColor LedOnColor{128, 255, 255};
+inline const QColor LedOffColor{0, 0, 0};
+
+// The panel's only window: the controls of both instruments, the lamp rows and the log pane. Its
+// constructor runs the startup sequence; closing it takes the bus offline.
+class ZAQ415XDP926 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    static constexpr int kLampCount = 40;
+
+    explicit ZAQ415XDP926(bus::MGPNI& bus, QWidget* parent = nullptr);
+
+    QPlainTextEdit* logPane() const { return Text3; }
+    // The background colour of lamp Picture2(index), 0..39.
+    QColor lampColor(int index) const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Layout (zaq415xdp926_layout.cpp): creates every control at its place, with its caption.
+    void buildMenu();
+    void buildControls();
+    void buildLampRows(QWidget* area);
+    void setFocusOrder();
+
+    void connectLocalEvents();
+    void Load();
+
+    void RefreshMillivolts(int channel);
+    void PreviewOutputByte();
+    // True when the key would type a character the output-byte entry does not take.
+    static bool FilterOutputByteKey(const QKeyEvent& key);
+
+    void setLamp(int index, bool lit);
+    // Lamps firstLamp .. firstLamp + 7 show bits 0 .. 7 of value by the lamp bit rule.
+    void ShowLampRow(int firstLamp, int32_t value);
+
+    bus::MGPNI& bus_;
+    bool unloaded_ = false;
+
+    QMenu* mnuFile = nullptr;
+    QAction* mnuQuit = nullptr;
+
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    std::array<QLabel*, 6> Label6{};  // 0 the "CH1" row label, 1..5 the lamp-row legends
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QFrame* Line1 = nullptr;
+    QFrame* Line2 = nullptr;
+    QFrame* Line3 = nullptr;
+    QFrame* Line4 = nullptr;
+
+    QComboBox* Combo1 = nullptr;  // range of channel 0
+    QComboBox* Combo2 = nullptr;  // range of channel 1
+    QComboBox* Combo3 = nullptr;  // address of the analog module
+    QComboBox* Combo4 = nullptr;  // address of the digital module
+    QComboBox* Combo5 = nullptr;  // OFF / ON
+    QComboBox* Combo6 = nullptr;  // output line LD1..LD8
+    QSlider* Slider1 = nullptr;
+    QSlider* Slider2 = nullptr;
+    QLineEdit* Text1 = nullptr;  // millivolts of channel 0
+    QLineEdit* Text2 = nullptr;  // millivolts of channel 1
+    QPlainTextEdit* Text3 = nullptr;  // the log pane
+    QLineEdit* Text4 = nullptr;  // the output byte
+
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    std::array<QPushButton*, 2> Command3{};  // 0 status read, 1 input-port read of the analog module
+    std::array<QPushButton*, 2> Command4{};  // members 2 and 3 (status, input port), kept at [index - 2]
+    std::array<QPushButton*, 2> Command5{};  // 0 byte output, 1 single-line output
+    std::array<QFrame*, kLampCount> Picture2{};
+};
