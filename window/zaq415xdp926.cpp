@@ -48,6 +48,7 @@ ZAQ415XDP926::ZAQ415XDP926(bus::MGPNI& bus, QWidget* parent)
     buildMenu();
     buildControls();
     setFocusOrder();
+    // The window takes the size of menu bar and client area, and keeps it from now on.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
 
