@@ -40,7 +40,7 @@ ZAQ415XDP926::ZAQ415XDP926(bus::MGPNI& bus, QWidget* parent)
       bus_(bus)
 {
     setObjectName(QStringLiteral("ZAQ415XDP926"));
-    setWindowTitle(QStringLiteral("ZAQ-415GQ/C(2CH) & XDP926GQ"));
+    setWindowTitle(WindowTitle);
     setFont(DefaultFont());
     // The menu's popup is a window of its own; let it take the window's font too.
     setAttribute(Qt::WA_WindowPropagation);

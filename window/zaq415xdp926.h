@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QString>
 
 #include <array>
 #include <cstdint>
@@ -21,6 +22,7 @@ class QPushButton;
 class QShowEvent;
 class QSlider;
 
+inline const QString WindowTitle = QStringLiteral("ZAQ-415GQ/C(2CH) & XDP926GQ");
 inline const QColor LedOnColor{128, 255, 255};
 inline const QColor LedOffColor{0, 0, 0};
 

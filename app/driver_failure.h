@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+
+// Shows why the GPIB driver library could not be loaded and ends the program with status 1 once the
+// event loop regains control.
+void reportDriverFailure(const std::string& message);

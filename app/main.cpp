@@ -1,0 +1,17 @@
+// The panel on a real GPIB board: the driver library is found and loaded at the first bus call.
+#include <QApplication>
+
+#include "app/driver_failure.h"
+#include "bus/mgpni.h"
+#include "gpib/library_driver.h"
+#include "window/zaq415xdp926.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    gpib::LibraryDriver driver(gpib::defaultLibraryNames(), reportDriverFailure);
+    bus::MGPNI gp(driver);
+    ZAQ415XDP926 window(gp);
+    window.show();
+    return app.exec();
+}
