@@ -2,13 +2,9 @@
 
 #include "window/log.h"
 #include "window/log_texts.h"
+#include "window/numbers.h"
 
 namespace {
-
-bool failed(uint16_t status)
-{
-    return (status & bus::kFailMask) != 0;
-}
 
 // The address as the log writes it: a blank where a non-negative number's sign would stand.
 QString signedDecimal(int value)
@@ -17,6 +13,12 @@ QString signedDecimal(int value)
 }
 
 }  // namespace
+
+int16_t EntryAddress(const QString& addressText)
+{
+    const std::optional<double> value = ReadDecimal(addressText.toStdString(), kEntryBlanks);
+    return value ? RoundToInt16(*value).value_or(-1) : int16_t{-1};
+}
 
 void Connection::log(const QString& text)
 {
@@ -31,7 +33,7 @@ QString Connection::statusText() const
 void Connection::LogAddresses(const QString& model, const QString& addressText)
 {
     using namespace logtext;
-    log(CrLf + model + signedDecimal(addressText.trimmed().toInt()) + CrLf);
+    log(CrLf + model + signedDecimal(EntryAddress(addressText)) + CrLf);
     log(PcAddress + QStringLiteral("0") + CrLf);
 }
 
@@ -43,21 +45,21 @@ uint16_t Connection::DevOpen(int16_t PADRS, int16_t Tadrs)
     DevList[1] = -1;
     uint16_t s = gp_.GpInit(PADRS, DevList);
     log(statusText());
-    if (failed(s)) {
+    if (StatusFailed(s)) {
         log(Failed + CrLf);
         return s;
     }
     log(Done + CrLf);
     log(TimeoutStart);
     s = gp_.GpSetTimeout(DevList[0], 3000);
-    if (failed(s)) {
+    if (StatusFailed(s)) {
         log(Failed + CrLf);
         return s;
     }
     log(Done + CrLf);
     log(ClearStart);
     s = gp_.GpInterfaceClear();
-    log((failed(s) ? Failed : Done) + CrLf);
+    log((StatusFailed(s) ? Failed : Done) + CrLf);
     return s;
 }
 

@@ -8,6 +8,16 @@
 #include "bus/mgpni.h"
 #include "window/log_box.h"
 
+// The address that an entry of an address list (" 0" to " 30") shows; -1 when it shows none, which
+// the bus layer refuses.
+int16_t EntryAddress(const QString& addressText);
+
+// Whether a status word reports a failed operation (ERR or TIMO).
+inline bool StatusFailed(uint16_t status)
+{
+    return (status & bus::kFailMask) != 0;
+}
+
 // One instrument action's connection cycle: the address lines, bringing board 0 and the target online
 // (DevOpen) and taking the bus offline again (DevClose), each step logged.
 class Connection {
@@ -23,6 +33,7 @@ public:
     uint16_t DevOpen(int16_t PADRS, int16_t Tadrs);
     void DevClose();
 
+    // LogAppend on the log pane, and GpStatusText as the log shows it.
     void log(const QString& text);
     QString statusText() const;
 

@@ -35,3 +35,9 @@ double PositionToMillivolts(int16_t range, int16_t position)
         return 0.0;
     }
 }
+
+std::string_view RangeCode(int16_t range)
+{
+    static constexpr std::string_view kCodes[] = {"P10", "P05", "B10", "B05", "N10", "N05"};
+    return range >= 0 && range < 6 ? kCodes[range] : std::string_view();
+}

@@ -52,7 +52,11 @@ ZAQ415XDP926::ZAQ415XDP926(bus::MGPNI& bus, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
 
+    logBox_ = std::make_unique<PlainTextLogBox>(*Text3);
+    connection_ = std::make_unique<Connection>(bus_, *logBox_);
+
     connectLocalEvents();
+    connectActions();
     Load();
     Combo1->setFocus();
 }

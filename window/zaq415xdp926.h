@@ -6,8 +6,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "bus/mgpni.h"
+#include "window/connection.h"
+#include "window/plain_text_log_box.h"
 
 class QAction;
 class QCloseEvent;
@@ -37,6 +41,8 @@ public:
     explicit ZAQ415XDP926(bus::MGPNI& bus, QWidget* parent = nullptr);
 
     QPlainTextEdit* logPane() const { return Text3; }
+    // The operation log's text, line ends CR LF.
+    QString logText() const { return logBox_->text(); }
     // The background colour of lamp Picture2(index), 0..39.
     QColor lampColor(int index) const;
 
@@ -60,12 +66,28 @@ private:
     // True when the key would type a character the output-byte entry does not take.
     static bool FilterOutputByteKey(const QKeyEvent& key);
 
+    // The instrument actions, one connection cycle a press (analog_output.cpp, reads.cpp,
+    // digital_output.cpp).
+    void connectActions();
+    void Command1_Click();
+    void Command2_Click();
+    void DaOutput(double ch0Millivolts, double ch1Millivolts);
+    // Writes one analog command; a failed write is logged with the status text.
+    bool writeAnalogCommand(int16_t address, const std::string& command);
+    void Command3_Click(int index);
+    void Command4_Click(int index);
+    struct ByteRead;
+    void ReadByteRow(const ByteRead& read);
+    void Command5_Click(int index);
+
     void setLamp(int index, bool lit);
     // Lamps firstLamp .. firstLamp + 7 show bits 0 .. 7 of value by the lamp bit rule.
     void ShowLampRow(int firstLamp, int32_t value);
 
     bus::MGPNI& bus_;
     bool unloaded_ = false;
+    std::unique_ptr<PlainTextLogBox> logBox_;
+    std::unique_ptr<Connection> connection_;
 
     QMenu* mnuFile = nullptr;
     QAction* mnuQuit = nullptr;

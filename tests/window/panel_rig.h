@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bus/mgpni.h"
+#include "sim/bench.h"
+#include "sim/bench_options.h"
+#include "window/zaq415xdp926.h"
+
+// The window on the simulated bench, built from the bench's command-line words, with the bench's record
+// of every driver call.
+class Panel {
+public:
+    explicit Panel(const std::vector<std::string>& benchWords = {})
+        : bench(options(benchWords)), gp(bench), window(gp)
+    {
+        bench.setTraceSink([this](const std::string& line) { calls.push_back(line); });
+    }
+
+    sim::Bench bench;
+    bus::MGPNI gp;
+    ZAQ415XDP926 window;
+    std::vector<std::string> calls;  // trace lines, one per driver call
+
+    template <typename Control>
+    Control* control(const QString& name) const
+    {
+        auto* found = window.findChild<Control*>(name);
+        if (found == nullptr) throw std::runtime_error("no control " + name.toStdString() + " of that kind");
+        return found;
+    }
+
+    // Presses the button and returns what the press added to the log.
+    QString press(const QString& button)
+    {
+        calls.clear();
+        const QString before = window.logText();
+        control<QAbstractButton>(button)->click();
+        const QString after = window.logText();
+        EXPECT_TRUE(after.startsWith(before)) << "the log was cut during a short test";
+        return after.mid(before.size());
+    }
+
+    // The messages written since the last press, as the bench's trace quotes them.
+    std::vector<std::string> writes() const
+    {
+        std::vector<std::string> messages;
+        for (const std::string& line : calls) {
+            if (line.rfind("ibwrt(", 0) != 0) continue;
+            const auto open = line.find('"');
+            const auto close = line.rfind("\", ");
+            messages.push_back(line.substr(open + 1, close - open - 1));
+        }
+        return messages;
+    }
+
+    // Lamps firstLamp .. firstLamp + 7 as a byte, bit k set when lamp firstLamp + k is lit.
+    unsigned litMask(int firstLamp) const
+    {
+        unsigned mask = 0;
+        for (int bit = 0; bit < 8; ++bit) {
+            const QColor colour = window.lampColor(firstLamp + bit);
+            EXPECT_TRUE(colour == LedOnColor || colour == LedOffColor) << "lamp " << firstLamp + bit;
+            if (colour == LedOnColor) mask |= 1u << bit;
+        }
+        return mask;
+    }
+
+    bool busOnline() const { return !bench.onlineDescriptors().empty(); }
+
+private:
+    static sim::BenchOptions options(const std::vector<std::string>& words)
+    {
+        const sim::ParsedOptions parsed = sim::parseBenchOptions(words);
+        if (!parsed.error.empty()) throw std::invalid_argument(parsed.error);
+        return parsed.options;
+    }
+};
+
+// The lines every press logs before its own: the address lines and a successful open.
+inline QString openedLog(const QString& model, int address)
+{
+    return QStringLiteral("\r\n") + model + " " + QString::number(address) +
+           QStringLiteral("\r\nパソコン GPIB ADDRESS = 0\r\n"
+                          "初期設定開始・・・STA:&H100< CMPL > err:&H0・・完了\r\n"
+                          "タイムアウト設定・・・・・完了\r\n"
+                          "インターフェースクリアを発行・・・・・完了\r\n");
+}
+
+inline const QString kClosedLog = QStringLiteral("終了処理開始・・・STA:&H100< CMPL > err:&H0\r\n");

@@ -1,0 +1,91 @@
+#include <QComboBox>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "window/busy_cursor.h"
+#include "window/log_texts.h"
+#include "window/numbers.h"
+#include "window/zaq415xdp926.h"
+
+using namespace logtext;
+
+// One of the four reads: which instrument, which query, how it is logged and which lamp row shows it.
+struct ZAQ415XDP926::ByteRead {
+    const QString& model;
+    QComboBox* addressList;
+    std::string_view query;
+    const QString& announcement;
+    const QString& replyPrefix;
+    std::size_t skippedCharacters;  // the input-port reply's number follows two characters
+    int firstLamp;
+};
+
+namespace {
+
+constexpr std::string_view kStatusQuery = ":STAT:EXT:COND?";
+constexpr std::string_view kInputQuery = ":INPUT? BYTE0";
+constexpr int32_t kReplyRoom = 100;
+
+}  // namespace
+
+void ZAQ415XDP926::Command3_Click(int index)
+{
+    if (index == 0)
+        ReadByteRow({ZaqAddress, Combo3, kStatusQuery, StatusQuery, StatusReply, 0, 0});
+    else
+        ReadByteRow({ZaqAddress, Combo3, kInputQuery, InputQuery, InputReply, 2, 8});
+}
+
+void ZAQ415XDP926::Command4_Click(int index)
+{
+    if (index == 2)
+        ReadByteRow({XdpAddress, Combo4, kStatusQuery, StatusQuery, StatusReply, 0, 16});
+    else
+        ReadByteRow({XdpAddress, Combo4, kInputQuery, InputQuery, InputReply, 2, 24});
+}
+
+void ZAQ415XDP926::ReadByteRow(const ByteRead& read)
+{
+    const BusyCursor busy;
+    Connection& c = *connection_;
+    c.LogAddresses(read.model, read.addressList->currentText());
+    if (StatusFailed(c.DevOpen(0, EntryAddress(read.addressList->currentText())))) return;
+    const int16_t target = c.DevList[0];
+
+    c.log(read.announcement + QString::fromLatin1(read.query) + QuerySent + CrLf);
+    const uint16_t written = bus_.GpWrite(target, read.query);
+    c.log(c.statusText());
+    if (StatusFailed(written)) {
+        c.log(Failed + CrLf);
+        return;
+    }
+    c.log(Succeeded + CrLf);
+
+    c.log(ReplyStart);
+    std::string buffer(kReplyRoom, ' ');
+    int32_t count = kReplyRoom;
+    const uint16_t received = bus_.GpRead(target, buffer, count);
+    c.log(c.statusText());
+    if (StatusFailed(received)) {
+        c.log(Failed + CrLf);
+        return;
+    }
+    c.log(Succeeded + CrLf);
+
+    // One character per received byte, whatever the byte: the log shows the reply as it came.
+    const std::string_view reply(buffer.data(), static_cast<std::size_t>(count));
+    c.log(read.replyPrefix + QString::fromLatin1(reply) + BracketClose + CrLf);
+
+    const std::string_view numberPart = reply.substr(std::min(read.skippedCharacters, reply.size()));
+    const std::optional<double> number = ReadDecimal(numberPart, kReplyBlanks);
+    const std::optional<int32_t> value = number ? RoundToInt32(*number) : std::nullopt;
+    if (!value) {
+        c.log(ReplyNotNumber + CrLf);
+        return;
+    }
+    ShowLampRow(read.firstLamp, *value);
+    c.DevClose();
+}
