@@ -122,23 +122,30 @@ std::optional<int32_t> RoundToInt32(double value)
 std::string MillivoltDisplayText(double millivolts)
 {
     const double magnitude = std::fabs(millivolts);
-    const double scaled = magnitude * 10.0;
-    if (!std::isfinite(scaled)) return ShortestText(millivolts);
+    if (!std::isfinite(magnitude * 10.0)) return ShortestText(millivolts);
 
-    // scaled is the product rounded to a double; the fused multiply-add yields what that rounding
-    // dropped, so a half is only taken for one when the exact product is one.
-    const double dropped = std::fma(magnitude, 10.0, -scaled);
-    double tenths = std::floor(scaled);
-    const double fraction = scaled - tenths;
-    if (fraction > 0.5 || (fraction == 0.5 && dropped >= 0.0)) tenths += 1.0;
+    // The whole part and the fraction of a double are both exact. Only the fraction is scaled, so
+    // the product stays below 10 whatever the magnitude; the fused multiply-add yields what its
+    // rounding dropped, so a half is only taken for one when the exact product is one.
+    double whole = std::floor(magnitude);
+    const double fraction = magnitude - whole;
+    const double scaled = fraction * 10.0;
+    const double dropped = std::fma(fraction, 10.0, -scaled);
+    double tenth = std::floor(scaled);
+    const double rest = scaled - tenth;
+    if (rest > 0.5 || (rest == 0.5 && dropped >= 0.0)) tenth += 1.0;
+    if (tenth == 10.0) {
+        whole += 1.0;
+        tenth = 0.0;
+    }
 
     std::array<char, 320> buffer{};
     const auto [end, error] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), tenths, std::chars_format::fixed, 0);
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole, std::chars_format::fixed, 0);
     std::string text(buffer.data(), end);
-    if (text.size() < 2) text.insert(0, "0");
-    text.insert(text.size() - 1, ".");
-    if (millivolts < 0.0 && tenths != 0.0) text.insert(0, "-");
+    text += '.';
+    text += static_cast<char>('0' + static_cast<int>(tenth));
+    if (millivolts < 0.0 && (whole != 0.0 || tenth != 0.0)) text.insert(0, "-");
     return text;
 }
 

@@ -167,6 +167,9 @@ TEST(MillivoltDisplayTextTest, NearestTenthWithHalvesAwayFromZero)
         {-10240.0, "-10240.0"},
         // 0.35 is stored a little below 0.35, so its nearest tenth is 0.3.
         {0.35, "0.3"},
+        // Ten times these is no longer exact in a double: the tenth still comes from the value itself.
+        {600000000000000.25, "600000000000000.3"},
+        {-4503599627370497.0, "-4503599627370497.0"},
     };
     for (const auto& c : cases) EXPECT_EQ(MillivoltDisplayText(c.millivolts), c.expected) << c.millivolts;
 }
