@@ -1,0 +1,121 @@
+// Plays an arbitrary sequence of driver calls on a simulated bench: messages of any bytes written
+// to the instruments, reads with any count into buffers of exactly that size, end-of-string
+// changes, devices taken offline and opened again. Each buffer is a heap block of its own size, so
+// the address sanitizer sees any access past it.
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fuzz/check.h"
+#include "gpib/driver.h"
+#include "sim/bench.h"
+
+namespace {
+
+// Hands out the input's bytes in order; zeros once they run out.
+class InputBytes {
+public:
+    InputBytes(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+
+    bool empty() const { return next_ == size_; }
+    uint8_t byte() { return next_ < size_ ? data_[next_++] : 0; }
+    int16_t word() { return static_cast<int16_t>(byte() | byte() << 8); }
+    // Up to `count` bytes, fewer when the input ends.
+    std::vector<uint8_t> bytes(size_t count)
+    {
+        const size_t taken = std::min(count, size_ - next_);
+        std::vector<uint8_t> run(data_ + next_, data_ + next_ + taken);
+        next_ += taken;
+        return run;
+    }
+
+private:
+    const uint8_t* data_;
+    size_t size_;
+    size_t next_ = 0;
+};
+
+// The addresses the calls go to: both instruments, a bare device with a fixed reply, and one
+// where nothing listens.
+constexpr int kAddresses[] = {1, 2, 3, 4};
+constexpr int kOpenEos = 0x80D;  // CR, sent with the last byte
+constexpr int kReadEos = 0x40A;  // a read ends after LF
+
+int Open(sim::Bench& bench, int pad)
+{
+    const int ud = bench.ibdev(0, pad, 0, 11, 1, kOpenEos);
+    bench.ibeos(ud, kReadEos);
+    return ud;
+}
+
+void CheckStatus(const sim::Bench& bench, int returned)
+{
+    Check(returned == bench.ibsta(), "a call returns the status it leaves");
+}
+
+void Write(sim::Bench& bench, int ud, InputBytes& input)
+{
+    const std::vector<uint8_t> text = input.bytes(input.byte());
+    const auto message = std::make_unique<char[]>(text.size());
+    if (!text.empty()) std::memcpy(message.get(), text.data(), text.size());
+    const long count = static_cast<long>(text.size());
+    const int status = bench.ibwrt(ud, text.empty() ? nullptr : message.get(), count);
+    CheckStatus(bench, status);
+    if ((status & gpib::sta::ERR) == 0) Check(bench.ibcntl() == count, "a write moves the whole message");
+}
+
+void Read(sim::Bench& bench, int ud, InputBytes& input)
+{
+    const long count = input.word();
+    const size_t room = count > 0 ? static_cast<size_t>(count) : 0;
+    const auto buffer = std::make_unique<char[]>(room);
+    const int status = bench.ibrd(ud, room == 0 ? nullptr : buffer.get(), count);
+    CheckStatus(bench, status);
+    Check(bench.ibcntl() >= 0 && bench.ibcntl() <= static_cast<long>(room), "a read moves at most its count");
+}
+
+void CheckInstruments(const sim::Bench& bench)
+{
+    Check(bench.xdp()->outputByte() >= 0 && bench.xdp()->outputByte() <= 0xFF, "the output byte is a byte");
+    for (const sim::Module* module : {static_cast<const sim::Module*>(bench.zaq()), static_cast<const sim::Module*>(bench.xdp())})
+        Check((module->statusRegister() & ~sim::Module::kCommandError) == 0, "only the command-error bit is ever set");
+    for (int channel = 0; channel < sim::Zaq415::kChannels; ++channel)
+        Check(bench.zaq()->rangeCode(channel).size() == 3, "every channel has a range");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    InputBytes input(data, size);
+    sim::BenchOptions options;
+    const std::vector<uint8_t> fixed = input.bytes(input.byte() % 8);
+    options.replies[3] = std::string(fixed.begin(), fixed.end());
+    sim::Bench bench(options);
+    std::string lastTrace;
+    bench.setTraceSink([&lastTrace](const std::string& line) { lastTrace = line; });
+
+    int descriptors[std::size(kAddresses)] = {};
+    for (size_t i = 0; i < std::size(kAddresses); ++i) descriptors[i] = Open(bench, kAddresses[i]);
+
+    while (!input.empty()) {
+        const uint8_t step = input.byte();
+        int& ud = descriptors[(step >> 4) % std::size(kAddresses)];
+        switch (step & 0x0F) {
+        case 0: CheckStatus(bench, bench.ibeos(ud, input.word())); break;
+        case 1: CheckStatus(bench, bench.ibconfig(ud, gpib::cfg::EOSrd, input.byte() & 1)); break;
+        case 2: CheckStatus(bench, bench.ibonl(ud, 0)); break;
+        case 3: ud = Open(bench, kAddresses[(step >> 4) % std::size(kAddresses)]); break;
+        case 4:
+        case 5:
+        case 6: Read(bench, ud, input); break;
+        default: Write(bench, ud, input); break;
+        }
+        Check(!lastTrace.empty(), "every call leaves a trace line");
+        CheckInstruments(bench);
+    }
+    return 0;
+}

@@ -1,0 +1,66 @@
+// Reads arbitrary words as the simulated bench's options, split at NUL and newline, and the whole
+// input as the option text the bench's library takes from its environment. Options that are
+// accepted must describe a bench that can be built.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz/check.h"
+#include "sim/bench.h"
+#include "sim/bench_options.h"
+#include "sim/option_words.h"
+
+namespace {
+
+constexpr int kHighestAddress = 30;
+
+bool IsBusAddress(int address)
+{
+    return address >= 0 && address <= kHighestAddress;
+}
+
+std::vector<std::string> SplitWords(std::string_view text)
+{
+    std::vector<std::string> words(1);
+    for (const char c : text) {
+        if (c == '\0' || c == '\n')
+            words.emplace_back();
+        else
+            words.back() += c;
+    }
+    return words;
+}
+
+// A refusal names the bad word, so it is one line when no word holds a line break.
+void CheckOptions(const std::vector<std::string>& words, bool wordsHoldLineBreaks)
+{
+    const sim::ParsedOptions parsed = sim::parseBenchOptions(words);
+    if (!parsed.error.empty()) {
+        Check(wordsHoldLineBreaks || parsed.error.find('\n') == std::string::npos, "a refusal is one line");
+        return;
+    }
+    if (parsed.help) return;
+    const sim::BenchOptions& options = parsed.options;
+    Check(!options.zaqAddress || IsBusAddress(*options.zaqAddress), "the ZAQ-415 sits on the bus");
+    Check(!options.xdpAddress || IsBusAddress(*options.xdpAddress), "the XDP-926 sits on the bus");
+    Check(!options.zaqAddress || options.zaqAddress != options.xdpAddress, "one instrument per address");
+    for (const auto& [address, reply] : options.replies) Check(IsBusAddress(address), "replies sit on the bus");
+    for (const sim::Fault& fault : options.faults) Check(fault.nth >= 0, "a fault counts calls from 1");
+
+    sim::Bench bench(options);  // throws, and so stops the run, if accepted options cannot be built
+    Check((bench.zaq() != nullptr) == options.zaqAddress.has_value(), "the ZAQ-415 is there when placed");
+    Check((bench.xdp() != nullptr) == options.xdpAddress.has_value(), "the XDP-926 is there when placed");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    CheckOptions(SplitWords(text), false);
+    // Quotes in an option text keep line breaks inside a word.
+    if (const std::optional<std::vector<std::string>> words = sim::splitOptionWords(text)) CheckOptions(*words, true);
+    return 0;
+}

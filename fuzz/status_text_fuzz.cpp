@@ -1,0 +1,84 @@
+// Drives the bus layer's status text with any ibsta and iberr a driver could leave, through a
+// driver of this target's own, and checks the text's shape.
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "bus/mgpni.h"
+#include "fuzz/check.h"
+
+namespace {
+
+// A driver whose every call succeeds and leaves the status words it was given.
+class GivenStatusDriver : public gpib::Driver {
+public:
+    GivenStatusDriver(int status, int error) : status_(status), error_(error) {}
+
+    int ibdev(int, int, int, int, int, int) override { return 0; }
+    int ibeos(int, int) override { return status_; }
+    int ibtmo(int, int) override { return status_; }
+    int ibconfig(int, int, int) override { return status_; }
+    int ibsic(int) override { return status_; }
+    int ibonl(int, int) override { return status_; }
+    int ibwrt(int, const void*, long) override { return status_; }
+    int ibrd(int, void*, long) override { return status_; }
+
+    int ibsta() const override { return status_; }
+    int iberr() const override { return error_; }
+    long ibcntl() const override { return 0; }
+
+private:
+    int status_;
+    int error_;
+};
+
+bool IsUpperHex(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+}
+
+// The hexadecimal number at text[from], upper case without leading zeros; where it ends.
+unsigned long ReadHex(const std::string& text, std::size_t from, std::size_t& end)
+{
+    end = from;
+    while (end < text.size() && IsUpperHex(text[end])) ++end;
+    Check(end > from, "a hexadecimal number follows &H");
+    Check(end - from == 1 || text[from] != '0', "no leading zeros in a hexadecimal number");
+    return std::strtoul(text.substr(from, end - from).c_str(), nullptr, 16);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    int words[2] = {0, 0};
+    std::memcpy(words, data, size < sizeof words ? size : sizeof words);
+    GivenStatusDriver driver(words[0], words[1]);
+    bus::MGPNI layer(driver);
+    layer.GpInterfaceClear();
+
+    const auto status = static_cast<uint16_t>(words[0]);
+    const auto error = static_cast<int16_t>(words[1]);
+    Check(layer.GpLastStatus == bus::GpStatus{status, error}, "the last status is the driver's, cut to 16 bits");
+
+    const std::string text = layer.GpStatusText();
+    Check(text.starts_with("STA:&H"), "the text starts with STA:&H");
+    std::size_t end = 0;
+    Check(ReadHex(text, 6, end) == status, "the status word follows in hexadecimal");
+    Check(end < text.size() && text[end] == '<', "the bit names open with <");
+    const std::size_t close = text.find(" >", end);
+    Check(close != std::string::npos, "the bit names close with \" >\"");
+
+    const std::string tail = text.substr(close + 2);
+    if ((status & gpib::sta::ERR) != 0) {
+        Check(tail.empty() || (tail.starts_with(" err:E") && tail.ends_with(">")), "an error is named");
+    } else {
+        Check(tail.starts_with(" err:&H"), "without ERR the error code is shown in hexadecimal");
+        std::size_t errorEnd = 0;
+        Check(ReadHex(tail, 7, errorEnd) == static_cast<uint16_t>(error), "the error code's 16 bits are shown");
+        Check(errorEnd == tail.size(), "nothing follows the error code");
+    }
+    return 0;
+}
