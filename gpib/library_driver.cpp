@@ -23,10 +23,10 @@ std::string failureMessage(const std::vector<std::pair<std::string, std::string>
     std::string message = "No GPIB driver library could be loaded. Tried, in this order:\n";
     for (const auto& [name, reason] : attempts) message += "  " + name + " (" + reason + ")\n";
     message +=
-        "Install an NI-488.2-compatible GPIB driver (for example linux-gpib, which provides "
-        "libgpib.so.0) so that the system's library search finds it: on Linux that search covers "
-        "the directories in LD_LIBRARY_PATH and the libraries in ldconfig's cache (run ldconfig "
-        "after installing), then start the program again.";
+        "Install an NI-488.2-compatible GPIB driver for your board (linux-gpib, for example, "
+        "provides libgpib.so.0). The library is found by the system's library search only, never "
+        "in the current folder: run ldconfig after installing it, or add its folder to "
+        "LD_LIBRARY_PATH. Then start the program again.";
     return message;
 }
 

@@ -213,26 +213,33 @@ ParsedOptions parseBenchOptions(const std::vector<std::string>& args) {
 }
 
 std::string benchUsage() {
-    return R"(Options of the simulated GPIB bench (libgpib-sim.so reads the same words from GPIB_SIM_OPTIONS):
-  --zaq ADDR|none        address 0..30 of the ZAQ-415 analog module (default 1), or none
+    return R"(Options of the simulated GPIB bench:
+  --zaq ADDR|none        put the ZAQ-415 analog module at address ADDR, 0..30 (default 1), or
+                         leave it out with none
                            e.g. --zaq 5
-  --xdp ADDR|none        address 0..30 of the XDP-926 digital module (default 2), or none
+  --xdp ADDR|none        put the XDP-926 digital module at address ADDR, 0..30 (default 2), or
+                         leave it out with none
                            e.g. --xdp none
-  --reply ADDR=TEXT      the device at ADDR answers every query with TEXT exactly (a bare device
-                         is made there when no instrument is); escapes \r \n \t \\ \xHH
+  --reply ADDR=TEXT      the device at ADDR answers every query with TEXT exactly, escapes \r \n
+                         \t \\ \xHH allowed (with no instrument at ADDR, a bare device is put there)
                            e.g. --reply '2=IN255\r\n'
-  --fault CALL[#N]=CODE  the Nth call of CALL (every call without #N) fails with the iberr CODE
-                         (EDVR ECIC ENOL EADR EARG ESAC EABO ENEB EDMA EOIP ECAP EFSO EBUS ESTB
-                         ESRQ ETAB), or with CODE TIMO takes effect and adds TIMO to its status;
-                         CALL is ibdev ibeos ibtmo ibconfig ibsic ibonl ibwrt or ibrd
+  --fault CALL[#N]=CODE  the Nth call of CALL since the start (every call, without #N) fails with
+                         the iberr CODE: EDVR ECIC ENOL EADR EARG ESAC EABO ENEB EDMA EOIP ECAP
+                         EFSO EBUS ESTB ESRQ ETAB (EABO also sets TIMO); or, with CODE TIMO, the
+                         call takes effect and TIMO is added to its status. CALL is one of ibdev
+                         ibeos ibtmo ibconfig ibsic ibonl ibwrt ibrd
                            e.g. --fault ibrd#2=EABO
-  --real-time            timeouts wait their real length and transfers take bus time
+  --real-time            timeouts wait their real length and transfers take bus time (without it
+                         the bench answers at once)
                            e.g. --real-time
-  --trace                one line on standard error for every driver call
+  --trace                one line on standard error for every driver call: its arguments, its
+                         result, ibsta, iberr and ibcntl
                            e.g. --trace
-  --help                 this text
+  --help                 print this text and stop
                            e.g. --help
-Each option may be written --opt VALUE or --opt=VALUE.
+Each option may be written --opt VALUE or --opt=VALUE; options combine, e.g. --xdp 5 --trace
+libgpib-sim.so, the same bench behind the driver's C calls, reads the same words from the
+environment variable GPIB_SIM_OPTIONS, e.g. GPIB_SIM_OPTIONS='--xdp none --trace'.
 )";
 }
 
