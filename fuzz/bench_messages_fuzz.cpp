@@ -3,8 +3,11 @@
 // changes, devices taken offline and opened again. Each buffer is a heap block of its own size, so
 // the address sanitizer sees any access past it.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,10 +83,14 @@ void Read(sim::Bench& bench, int ud, InputBytes& input)
 void CheckInstruments(const sim::Bench& bench)
 {
     Check(bench.xdp()->outputByte() >= 0 && bench.xdp()->outputByte() <= 0xFF, "the output byte is a byte");
-    for (const sim::Module* module : {static_cast<const sim::Module*>(bench.zaq()), static_cast<const sim::Module*>(bench.xdp())})
-        Check((module->statusRegister() & ~sim::Module::kCommandError) == 0, "only the command-error bit is ever set");
+    const sim::Module* modules[] = {bench.zaq(), bench.xdp()};
+    for (const sim::Module* module : modules)
+        Check((module->statusRegister() & ~sim::Module::kCommandError) == 0,
+              "only the command-error bit is ever set");
+    // A voltage is only taken inside its channel's range, and no range reaches past 10240 mV.
     for (int channel = 0; channel < sim::Zaq415::kChannels; ++channel)
-        Check(bench.zaq()->rangeCode(channel).size() == 3, "every channel has a range");
+        Check(std::fabs(bench.zaq()->outputMillivolts(channel)) <= 10240.0,
+              "an output voltage lies inside a range");
 }
 
 }  // namespace
@@ -103,6 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     while (!input.empty()) {
         const uint8_t step = input.byte();
+        lastTrace.clear();
         int& ud = descriptors[(step >> 4) % std::size(kAddresses)];
         switch (step & 0x0F) {
         case 0: CheckStatus(bench, bench.ibeos(ud, input.word())); break;

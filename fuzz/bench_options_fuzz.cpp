@@ -46,7 +46,8 @@ void CheckOptions(const std::vector<std::string>& words, bool wordsHoldLineBreak
     Check(!options.zaqAddress || IsBusAddress(*options.zaqAddress), "the ZAQ-415 sits on the bus");
     Check(!options.xdpAddress || IsBusAddress(*options.xdpAddress), "the XDP-926 sits on the bus");
     Check(!options.zaqAddress || options.zaqAddress != options.xdpAddress, "one instrument per address");
-    for (const auto& [address, reply] : options.replies) Check(IsBusAddress(address), "replies sit on the bus");
+    for (const auto& [address, reply] : options.replies)
+        Check(IsBusAddress(address), "replies sit on the bus");
     for (const sim::Fault& fault : options.faults) Check(fault.nth >= 0, "a fault counts calls from 1");
 
     sim::Bench bench(options);  // throws, and so stops the run, if accepted options cannot be built
@@ -61,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     CheckOptions(SplitWords(text), false);
     // Quotes in an option text keep line breaks inside a word.
-    if (const std::optional<std::vector<std::string>> words = sim::splitOptionWords(text)) CheckOptions(*words, true);
+    if (const std::optional<std::vector<std::string>> words = sim::splitOptionWords(text))
+        CheckOptions(*words, true);
     return 0;
 }

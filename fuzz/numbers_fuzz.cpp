@@ -38,8 +38,9 @@ bool SameDouble(double a, double b)
 void CheckReading(std::string_view text, std::string_view blanks, std::optional<double> read)
 {
     const auto first = text.find_first_not_of(blanks);
-    const std::string core =
-        first == std::string_view::npos ? std::string() : std::string(text.substr(first, text.find_last_not_of(blanks) - first + 1));
+    const std::string core = first == std::string_view::npos
+                                 ? std::string()
+                                 : std::string(text.substr(first, text.find_last_not_of(blanks) - first + 1));
     bool plain = !core.empty();
     for (const char c : core) plain = plain && IsDecimalCharacter(c);
     const std::optional<double> expected = plain ? StrtodWhole(core) : std::nullopt;
@@ -65,7 +66,8 @@ void CheckRounding(double value, std::optional<Integer> rounded)
     const bool fits = std::isfinite(value) && nearest >= std::numeric_limits<Integer>::min() &&
                       nearest <= std::numeric_limits<Integer>::max();
     Check(rounded.has_value() == fits, "rounding is empty exactly when the integer does not fit");
-    if (rounded) Check(static_cast<double>(*rounded) == nearest, "rounding goes to the nearest, ties to even");
+    if (rounded)
+        Check(static_cast<double>(*rounded) == nearest, "rounding goes to the nearest, ties to even");
 }
 
 // "d.d" with halves away from zero, from printf's exact expansion of the magnitude.
@@ -113,7 +115,8 @@ void CheckVoltageText(double millivolts)
     const auto point = digits.find('.');
     const std::string_view whole = digits.substr(0, point);
     Check(!whole.empty() && (whole == "0" || whole.front() != '0'), "no leading zeros");
-    if (point != std::string_view::npos) Check(digits.back() != '0' && digits.size() > point + 1, "no trailing zeros");
+    if (point != std::string_view::npos)
+        Check(digits.back() != '0' && digits.size() > point + 1, "no trailing zeros");
     for (const char c : digits) Check((c >= '0' && c <= '9') || c == '.', "plain decimal, no exponent");
 
     std::array<char, 40> fifteen{};

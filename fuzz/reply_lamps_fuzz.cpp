@@ -54,7 +54,8 @@ void CheckChain(std::string_view numberText)
         Check(!lamps, "a reply of blanks only has no number");
         return;
     }
-    const std::string_view core = numberText.substr(first, numberText.find_last_not_of(kReplyBlanks) - first + 1);
+    const std::string_view core =
+        numberText.substr(first, numberText.find_last_not_of(kReplyBlanks) - first + 1);
     const std::optional<int32_t> plain = PlainInteger(core);
     if (!plain) return;
     Check(lamps.has_value(), "a plain integer is read");

@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const auto status = static_cast<uint16_t>(words[0]);
     const auto error = static_cast<int16_t>(words[1]);
-    Check(layer.GpLastStatus == bus::GpStatus{status, error}, "the last status is the driver's, cut to 16 bits");
+    Check(layer.GpLastStatus == bus::GpStatus{status, error},
+          "the last status is the driver's, cut to 16 bits");
 
     const std::string text = layer.GpStatusText();
     Check(text.starts_with("STA:&H"), "the text starts with STA:&H");
@@ -77,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } else {
         Check(tail.starts_with(" err:&H"), "without ERR the error code is shown in hexadecimal");
         std::size_t errorEnd = 0;
-        Check(ReadHex(tail, 7, errorEnd) == static_cast<uint16_t>(error), "the error code's 16 bits are shown");
+        Check(ReadHex(tail, 7, errorEnd) == static_cast<uint16_t>(error),
+              "the error code's 16 bits are shown");
         Check(errorEnd == tail.size(), "nothing follows the error code");
     }
     return 0;
