@@ -79,6 +79,8 @@ PlainTextLogBox::~PlainTextLogBox()
 
 qsizetype PlainTextLogBox::paneOffset(qsizetype position) const
 {
+    // Every append goes to the end, which is the pane's own end: no need to walk the text there.
+    if (position == text_.size()) return pane_.document()->characterCount() - 1;  // less its closing paragraph end
     qsizetype offset = position;
     for (qsizetype i = 1; i < position; ++i)
         if (isLfOfCrLf(text_, i)) --offset;
