@@ -36,6 +36,7 @@ TEST(RealPanel, ShowsWhyNoDriverLoadedAndEndsWithStatusOne)
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains("libno-such-gpib-driver.so.0"));
     EXPECT_TRUE(shown[0].contains("libno-such-gpib-either.so"));
+    EXPECT_TRUE(shown[0].contains("zaq415xdp926-sim"));  // what to start without a board
     EXPECT_TRUE(window.logText().endsWith(
         QStringLiteral("初期設定開始・・・STA:&H8000< ERR > err:EDVR<DOS Error>・・失敗\r\n")));
 }
