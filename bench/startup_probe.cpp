@@ -1,7 +1,9 @@
 // Builds a window, shows it, and exits once it has first been painted: "panel" builds the panel's
-// window on the simulated bench, "minimal" a bare Qt Widgets window.
+// window on the simulated bench, "minimal" a bare Qt Widgets window, "text" a window that is one line of
+// Japanese in the panel's font (what any window showing such text pays for its fonts).
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
@@ -12,6 +14,7 @@
 #include "bus/mgpni.h"
 #include "sim/bench.h"
 #include "sim/bench_options.h"
+#include "window/fonts.h"
 #include "window/zaq415xdp926.h"
 
 namespace {
@@ -38,24 +41,26 @@ struct Panel {
 int main(int argc, char** argv)
 {
     const std::string_view kind = argc == 2 ? argv[1] : "";
-    if (kind != "panel" && kind != "minimal") {
-        std::fprintf(stderr, "usage: startup_probe panel|minimal\n");
+    if (kind != "panel" && kind != "minimal" && kind != "text") {
+        std::fprintf(stderr, "usage: startup_probe panel|minimal|text\n");
         return 2;
     }
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     FirstPaint firstPaint;
     std::unique_ptr<Panel> panel;
-    std::unique_ptr<QWidget> minimal;
-    QWidget* shown = nullptr;
+    std::unique_ptr<QWidget> other;
     if (kind == "panel") {
         panel = std::make_unique<Panel>();
-        shown = &panel->window;
+    } else if (kind == "minimal") {
+        other = std::make_unique<QWidget>();
     } else {
-        minimal = std::make_unique<QWidget>();
-        shown = minimal.get();
+        auto label = std::make_unique<QLabel>(QStringLiteral("ステータス読み取り"));
+        label->setFont(DefaultFont());
+        other = std::move(label);
     }
-    shown->installEventFilter(&firstPaint);
-    shown->show();
+    QWidget& shown = panel ? panel->window : *other;
+    shown.installEventFilter(&firstPaint);
+    shown.show();
     return app.exec();
 }
