@@ -12,6 +12,7 @@
 #include "bus/mgpni.h"
 #include "sim/bench.h"
 #include "sim/bench_options.h"
+#include "tests/window/window_probe.h"
 #include "window/zaq415xdp926.h"
 
 // The window on the simulated bench, built from the bench's command-line words, with the bench's record
@@ -32,9 +33,7 @@ public:
     template <typename Control>
     Control* control(const QString& name) const
     {
-        auto* found = window.findChild<Control*>(name);
-        if (found == nullptr) throw std::runtime_error("no control " + name.toStdString() + " of that kind");
-        return found;
+        return findControl<Control>(window, name);
     }
 
     // Presses the button and returns what the press added to the log.
@@ -62,16 +61,7 @@ public:
     }
 
     // Lamps firstLamp .. firstLamp + 7 as a byte, bit k set when lamp firstLamp + k is lit.
-    unsigned litMask(int firstLamp) const
-    {
-        unsigned mask = 0;
-        for (int bit = 0; bit < 8; ++bit) {
-            const QColor colour = window.lampColor(firstLamp + bit);
-            EXPECT_TRUE(colour == LedOnColor || colour == LedOffColor) << "lamp " << firstLamp + bit;
-            if (colour == LedOnColor) mask |= 1u << bit;
-        }
-        return mask;
-    }
+    unsigned litMask(int firstLamp) const { return ::litMask(window, firstLamp); }
 
     bool busOnline() const { return !bench.onlineDescriptors().empty(); }
 

@@ -4,10 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "bus/mgpni.h"
 #include "tests/support/recording_driver.h"
+#include "tests/window/window_probe.h"
 #include "window/zaq415xdp926.h"
 
 // The window on a bus whose driver records every call.
@@ -17,25 +16,11 @@ protected:
     bus::MGPNI gp{driver};
     ZAQ415XDP926 window{gp};
 
-    // The window's control of that name; a missing one fails the test.
     template <typename Control>
     Control* control(const QString& name) const
     {
-        auto* found = window.findChild<Control*>(name);
-        if (found == nullptr) throw std::runtime_error("no control " + name.toStdString() + " of that kind");
-        return found;
+        return findControl<Control>(window, name);
     }
 
-    // Lamps firstLamp .. firstLamp + 7 as a byte, bit k set when lamp firstLamp + k shows LedOnColor. A
-    // lamp in any other colour than the two fails the test.
-    unsigned litMask(int firstLamp) const
-    {
-        unsigned mask = 0;
-        for (int bit = 0; bit < 8; ++bit) {
-            const QColor colour = window.lampColor(firstLamp + bit);
-            EXPECT_TRUE(colour == LedOnColor || colour == LedOffColor) << "lamp " << firstLamp + bit;
-            if (colour == LedOnColor) mask |= 1u << bit;
-        }
-        return mask;
-    }
+    unsigned litMask(int firstLamp) const { return ::litMask(window, firstLamp); }
 };
