@@ -108,9 +108,15 @@ void PlainTextLogBox::removeHead(qsizetype count)
 void PlainTextLogBox::setCaret(qsizetype position)
 {
     caret_ = std::clamp<qsizetype>(position, 0, text_.size());
-    QTextCursor cursor(pane_.document());
-    cursor.setPosition(int(paneOffset(caret_)));
-    pane_.setTextCursor(cursor);
+    const int shown = int(paneOffset(caret_));
+    // Setting the pane's cursor repaints its old and new place, even when both are the same; an
+    // append at the caret has already moved it to the new end.
+    const QTextCursor current = pane_.textCursor();
+    if (current.position() != shown || current.hasSelection()) {
+        QTextCursor cursor(pane_.document());
+        cursor.setPosition(shown);
+        pane_.setTextCursor(cursor);
+    }
     pane_.ensureCursorVisible();
 }
 
