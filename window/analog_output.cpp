@@ -52,6 +52,7 @@ bool ZAQ415XDP926::writeAnalogCommand(int16_t address, const std::string& comman
 void ZAQ415XDP926::DaOutput(double ch0Millivolts, double ch1Millivolts)
 {
     const BusyCursor busy;
+    const PlainTextLogBox::Batch oneEdit(*logBox_);
     Connection& c = *connection_;
     c.LogAddresses(ZaqAddress, Combo3->currentText());
     if (StatusFailed(c.DevOpen(0, EntryAddress(Combo3->currentText())))) return;

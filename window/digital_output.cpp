@@ -14,6 +14,7 @@ using namespace logtext;
 void ZAQ415XDP926::Command5_Click(int index)
 {
     const BusyCursor busy;
+    const PlainTextLogBox::Batch oneEdit(*logBox_);
     Connection& c = *connection_;
     c.LogAddresses(XdpAddress, Combo4->currentText());
     if (StatusFailed(c.DevOpen(0, EntryAddress(Combo4->currentText())))) return;

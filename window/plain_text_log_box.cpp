@@ -63,12 +63,15 @@ QString logForm(const QString& shown)
 
 }  // namespace
 
-PlainTextLogBox::PlainTextLogBox(QPlainTextEdit& pane) : pane_(pane), text_(logForm(pane.toPlainText()))
+PlainTextLogBox::PlainTextLogBox(QPlainTextEdit& pane)
+    : pane_(pane), text_(logForm(pane.toPlainText())), shown_(text_.size())
 {
     // The log grows for the whole run; an undo history of it would grow without bound.
     pane_.setUndoRedoEnabled(false);
     operatorEdits_ = QObject::connect(pane_.document(), &QTextDocument::contentsChanged, &pane_, [this] {
-        if (!editing_) text_ = logForm(pane_.toPlainText());
+        if (editing_) return;
+        text_ = logForm(pane_.toPlainText());
+        shown_ = text_.size();
     });
 }
 
@@ -80,7 +83,7 @@ PlainTextLogBox::~PlainTextLogBox()
 qsizetype PlainTextLogBox::paneOffset(qsizetype position) const
 {
     // Every append goes to the end, which is the pane's own end: no need to walk the text there.
-    if (position == text_.size()) return pane_.document()->characterCount() - 1;  // less its closing paragraph end
+    if (position == shown_) return pane_.document()->characterCount() - 1;  // less its closing paragraph end
     qsizetype offset = position;
     for (qsizetype i = 1; i < position; ++i)
         if (isLfOfCrLf(text_, i)) --offset;
@@ -91,6 +94,8 @@ void PlainTextLogBox::removeHead(qsizetype count)
 {
     count = std::clamp<qsizetype>(count, 0, text_.size());
     if (count == 0) return;
+    // A cut that reaches the appends a batch holds back needs them shown first.
+    if (count >= shown_) showPending();
     qsizetype shownCount = paneOffset(count);
     // A cut between CR and LF leaves a lone LF, which keeps the line break that the CR showed.
     if (count < text_.size() && isLfOfCrLf(text_, count)) --shownCount;
@@ -102,12 +107,15 @@ void PlainTextLogBox::removeHead(qsizetype count)
     editing_ = false;
 
     text_.remove(0, count);
+    shown_ -= count;
     caret_ = std::max<qsizetype>(0, caret_ - count);
 }
 
 void PlainTextLogBox::setCaret(qsizetype position)
 {
     caret_ = std::clamp<qsizetype>(position, 0, text_.size());
+    if (batches_ > 0 && caret_ == text_.size()) return;  // the batch puts the pane's cursor there as it ends
+    showPending();
     const int shown = int(paneOffset(caret_));
     // Setting the pane's cursor repaints its old and new place, even when both are the same; an
     // append at the caret has already moved it to the new end.
@@ -120,10 +128,28 @@ void PlainTextLogBox::setCaret(qsizetype position)
     pane_.ensureCursorVisible();
 }
 
+void PlainTextLogBox::showPending()
+{
+    if (shown_ == text_.size()) return;
+    const QChar before = shown_ > 0 ? text_[shown_ - 1] : QChar();
+    editing_ = true;
+    QTextCursor cursor(pane_.document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(paneForm(text_.mid(shown_), before));
+    editing_ = false;
+    shown_ = text_.size();
+}
+
 void PlainTextLogBox::replaceSelection(const QString& text)
 {
     if (text.isEmpty()) return;
     const qsizetype at = caret_;
+    if (batches_ > 0 && at == text_.size()) {
+        text_ += text;
+        caret_ = text_.size();
+        return;
+    }
+    showPending();
     const QChar before = at > 0 ? text_[at - 1] : QChar();
     QString shown = paneForm(text, before);
 
@@ -141,5 +167,6 @@ void PlainTextLogBox::replaceSelection(const QString& text)
     editing_ = false;
 
     text_.insert(at, text);
+    shown_ = text_.size();
     caret_ = at + text.size();
 }

@@ -19,6 +19,23 @@ public:
     PlainTextLogBox(const PlainTextLogBox&) = delete;
     PlainTextLogBox& operator=(const PlainTextLogBox&) = delete;
 
+    // While a Batch lives, appends at the end of the log reach the pane together, as one edit, when it ends.
+    class Batch {
+    public:
+        explicit Batch(PlainTextLogBox& box) : box_(box) { ++box_.batches_; }
+        ~Batch()
+        {
+            if (--box_.batches_ > 0) return;
+            box_.showPending();
+            box_.setCaret(box_.caret_);
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        PlainTextLogBox& box_;
+    };
+
     QString text() const override { return text_; }
     qsizetype length() const override { return text_.size(); }
     void removeHead(qsizetype count) override;
@@ -27,10 +44,14 @@ public:
 
 private:
     qsizetype paneOffset(qsizetype position) const;
+    // Puts the appends that a batch held back at the pane's end.
+    void showPending();
 
     QPlainTextEdit& pane_;
     QString text_;
     qsizetype caret_ = 0;
     bool editing_ = false;
+    int batches_ = 0;
+    qsizetype shown_ = 0;  // how much of the text the pane shows: all of it, but for the appends a batch holds
     QMetaObject::Connection operatorEdits_;
 };

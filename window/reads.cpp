@@ -50,6 +50,7 @@ void ZAQ415XDP926::Command4_Click(int index)
 void ZAQ415XDP926::ReadByteRow(const ByteRead& read)
 {
     const BusyCursor busy;
+    const PlainTextLogBox::Batch oneEdit(*logBox_);
     Connection& c = *connection_;
     c.LogAddresses(read.model, read.addressList->currentText());
     if (StatusFailed(c.DevOpen(0, EntryAddress(read.addressList->currentText())))) return;

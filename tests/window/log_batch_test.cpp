@@ -1,0 +1,91 @@
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "window/log.h"
+#include "window/plain_text_log_box.h"
+
+namespace {
+
+QString repeated(const QString& piece, qsizetype totalLength)
+{
+    QString text;
+    while (text.size() < totalLength) text += piece;
+    text.truncate(totalLength);
+    return text;
+}
+
+void appendAll(LogBox& box, const QString& text, qsizetype pieceLength)
+{
+    for (qsizetype at = 0; at < text.size(); at += pieceLength) LogAppend(box, text.mid(at, pieceLength));
+}
+
+struct BatchCase {
+    const char* name;
+    QString before;                    // appended one by one before the batch
+    std::function<void(LogBox&)> run;  // what happens to the log while the batch holds
+};
+
+std::vector<BatchCase> batchCases()
+{
+    const QString lines = QStringLiteral("0123456789abcdefghi\r\n");
+    return {
+        {"line ends split across appends", QStringLiteral("x\r"),
+         [](LogBox& box) {
+             for (const char* piece : {"\nA\r", "\n", "B\r", "\r\n", "C"}) LogAppend(box, QString::fromLatin1(piece));
+         }},
+        {"the log passes the limit inside the batch", repeated(lines, 8990),
+         [lines](LogBox& box) { appendAll(box, repeated(lines, 300), 40); }},
+        {"the cut reaches appends the batch still holds", QString(),
+         [lines](LogBox& box) { appendAll(box, repeated(lines, 9500), 100); }},
+        {"the cut falls between the shown CR and a held-back LF", QString(998, u'a') + u'\r',
+         [lines](LogBox& box) {
+             LogAppend(box, u'\n' + repeated(lines, 8100));
+             LogAppend(box, QStringLiteral("X"));
+         }},
+        {"an edit inside the log, away from its end", repeated(lines, 200),
+         [](LogBox& box) {
+             LogAppend(box, QStringLiteral("tail\r"));
+             box.setCaret(5);
+             box.replaceSelection(QStringLiteral("\r\nmid"));
+             box.setCaret(box.length());
+             box.replaceSelection(QStringLiteral("\nend"));
+         }},
+    };
+}
+
+// A batch changes when the pane gets the log, never what it shows: the same steps with and without one
+// leave the same text, the same pane and the pane's cursor at the same place with nothing selected.
+TEST(PaneLogBatch, LeavesThePaneAsTheSameStepsOneByOne)
+{
+    for (const BatchCase& c : batchCases()) {
+        SCOPED_TRACE(c.name);
+        QPlainTextEdit plainPane;
+        PlainTextLogBox plain(plainPane);
+        QPlainTextEdit batchedPane;
+        PlainTextLogBox batched(batchedPane);
+        appendAll(plain, c.before, 700);
+        appendAll(batched, c.before, 700);
+        // The operator has left a selection at the start of both panes.
+        for (QPlainTextEdit* pane : {&plainPane, &batchedPane}) {
+            QTextCursor selection(pane->document());
+            selection.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+            pane->setTextCursor(selection);
+        }
+
+        c.run(plain);
+        {
+            const PlainTextLogBox::Batch batch(batched);
+            c.run(batched);
+        }
+        ASSERT_EQ(batched.text(), plain.text());
+        EXPECT_EQ(batchedPane.toPlainText(), plainPane.toPlainText());
+        EXPECT_EQ(batchedPane.textCursor().position(), plainPane.textCursor().position());
+        EXPECT_FALSE(batchedPane.textCursor().hasSelection());
+    }
+}
+
+}  // namespace
