@@ -16,6 +16,7 @@
 
 // Every driver call of every kind of press, made to fail in each way the bench can: the press must end
 // where the step it struck tests the failure, go on where it does not, and leave the next presses working.
+
 namespace {
 
 // The steps of a press's connection cycle, as its driver calls show them.
