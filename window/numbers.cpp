@@ -142,10 +142,10 @@ std::string MillivoltDisplayText(double millivolts)
     std::array<char, 320> buffer{};
     const auto [end, error] =
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole, std::chars_format::fixed, 0);
-    std::string text(buffer.data(), end);
+    std::string text = millivolts < 0.0 && (whole != 0.0 || tenth != 0.0) ? "-" : "";
+    text.append(buffer.data(), end);
     text += '.';
     text += static_cast<char>('0' + static_cast<int>(tenth));
-    if (millivolts < 0.0 && (whole != 0.0 || tenth != 0.0)) text.insert(0, "-");
     return text;
 }
 
