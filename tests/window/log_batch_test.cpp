@@ -5,18 +5,11 @@
 
 #include <functional>
 
+#include "tests/window/string_log_box.h"
 #include "window/log.h"
 #include "window/plain_text_log_box.h"
 
 namespace {
-
-QString repeated(const QString& piece, qsizetype totalLength)
-{
-    QString text;
-    while (text.size() < totalLength) text += piece;
-    text.truncate(totalLength);
-    return text;
-}
 
 void appendAll(LogBox& box, const QString& text, qsizetype pieceLength)
 {

@@ -9,14 +9,6 @@
 
 namespace {
 
-QString repeated(const QString& piece, qsizetype totalLength)
-{
-    QString text;
-    while (text.size() < totalLength) text += piece;
-    text.truncate(totalLength);
-    return text;
-}
-
 struct TrimCase {
     const char* name;
     QString log;       // the log before the append

@@ -6,6 +6,15 @@
 
 #include "window/log_box.h"
 
+// `piece` repeated and cut to `totalLength` characters: a log of a given length.
+inline QString repeated(const QString& piece, qsizetype totalLength)
+{
+    QString text;
+    while (text.size() < totalLength) text += piece;
+    text.truncate(totalLength);
+    return text;
+}
+
 // A LogBox over a plain string, with the caret as the only selection state.
 class StringLogBox final : public LogBox {
 public:
