@@ -54,8 +54,7 @@ void ZAQ415XDP926::DaOutput(double ch0Millivolts, double ch1Millivolts)
     const BusyCursor busy;
     const PlainTextLogBox::Batch oneEdit(*logBox_);
     Connection& c = *connection_;
-    c.LogAddresses(ZaqAddress, Combo3->currentText());
-    if (StatusFailed(c.DevOpen(0, EntryAddress(Combo3->currentText())))) return;
+    if (StatusFailed(c.LogAndOpen(ZaqAddress, Combo3->currentText()))) return;
     const int16_t target = c.DevList[0];
 
     c.log(Ch0RangeLine + Combo1->currentText() + CrLf);

@@ -63,6 +63,12 @@ uint16_t Connection::DevOpen(int16_t PADRS, int16_t Tadrs)
     return s;
 }
 
+uint16_t Connection::LogAndOpen(const QString& model, const QString& addressText)
+{
+    LogAddresses(model, addressText);
+    return DevOpen(0, EntryAddress(addressText));
+}
+
 void Connection::DevClose()
 {
     using namespace logtext;

@@ -16,15 +16,13 @@ void ZAQ415XDP926::Command5_Click(int index)
     const BusyCursor busy;
     const PlainTextLogBox::Batch oneEdit(*logBox_);
     Connection& c = *connection_;
-    c.LogAddresses(XdpAddress, Combo4->currentText());
-    if (StatusFailed(c.DevOpen(0, EntryAddress(Combo4->currentText())))) return;
+    if (StatusFailed(c.LogAndOpen(XdpAddress, Combo4->currentText()))) return;
     const int16_t target = c.DevList[0];
 
     const bool byteOutput = index == 0;
     std::string command;
     if (byteOutput) {
-        const std::optional<double> number = ReadDecimal(Text4->text().toStdString(), kEntryBlanks);
-        const std::optional<int32_t> value = number ? RoundToInt32(*number) : std::nullopt;
+        const std::optional<int32_t> value = ReadInt32(Text4->text().toStdString(), kEntryBlanks);
         if (!value) {
             c.log(OutputNotNumber + CrLf);
             return;

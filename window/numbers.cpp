@@ -119,6 +119,12 @@ std::optional<int32_t> RoundToInt32(double value)
     return RoundToInteger<int32_t>(value);
 }
 
+std::optional<int32_t> ReadInt32(std::string_view text, std::string_view blanks)
+{
+    const std::optional<double> value = ReadDecimal(text, blanks);
+    return value ? RoundToInt32(*value) : std::nullopt;
+}
+
 std::string MillivoltDisplayText(double millivolts)
 {
     const double magnitude = std::fabs(millivolts);

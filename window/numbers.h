@@ -25,6 +25,9 @@ std::optional<double> ReadDecimal(std::string_view text, std::string_view blanks
 std::optional<int16_t> RoundToInt16(double value);
 std::optional<int32_t> RoundToInt32(double value);
 
+// `text` read as a decimal number and rounded so; empty when it is no number or does not fit.
+std::optional<int32_t> ReadInt32(std::string_view text, std::string_view blanks);
+
 // The millivolt display form "0.0": the nearest tenth, halves away from zero, at least one digit
 // before the point, a leading "-" only for a value that does not show as zero. Values too large to
 // take a tenth of (beyond about 1e307) and non-finite ones come back in the standard library's

@@ -52,37 +52,30 @@ void ZAQ415XDP926::ReadByteRow(const ByteRead& read)
     const BusyCursor busy;
     const PlainTextLogBox::Batch oneEdit(*logBox_);
     Connection& c = *connection_;
-    c.LogAddresses(read.model, read.addressList->currentText());
-    if (StatusFailed(c.DevOpen(0, EntryAddress(read.addressList->currentText())))) return;
+    if (StatusFailed(c.LogAndOpen(read.model, read.addressList->currentText()))) return;
     const int16_t target = c.DevList[0];
 
+    // A transfer's line ends with the status text and its result word.
+    const auto logOutcome = [&c](uint16_t status) {
+        c.log(c.statusText());
+        c.log((StatusFailed(status) ? Failed : Succeeded) + CrLf);
+        return !StatusFailed(status);
+    };
+
     c.log(read.announcement + QString::fromLatin1(read.query) + QuerySent + CrLf);
-    const uint16_t written = bus_.GpWrite(target, read.query);
-    c.log(c.statusText());
-    if (StatusFailed(written)) {
-        c.log(Failed + CrLf);
-        return;
-    }
-    c.log(Succeeded + CrLf);
+    if (!logOutcome(bus_.GpWrite(target, read.query))) return;
 
     c.log(ReplyStart);
     std::string buffer(kReplyRoom, ' ');
     int32_t count = kReplyRoom;
-    const uint16_t received = bus_.GpRead(target, buffer, count);
-    c.log(c.statusText());
-    if (StatusFailed(received)) {
-        c.log(Failed + CrLf);
-        return;
-    }
-    c.log(Succeeded + CrLf);
+    if (!logOutcome(bus_.GpRead(target, buffer, count))) return;
 
     // One character per received byte, whatever the byte: the log shows the reply as it came.
     const std::string_view reply(buffer.data(), static_cast<std::size_t>(count));
     c.log(read.replyPrefix + QString::fromLatin1(reply) + BracketClose + CrLf);
 
     const std::string_view numberPart = reply.substr(std::min(read.skippedCharacters, reply.size()));
-    const std::optional<double> number = ReadDecimal(numberPart, kReplyBlanks);
-    const std::optional<int32_t> value = number ? RoundToInt32(*number) : std::nullopt;
+    const std::optional<int32_t> value = ReadInt32(numberPart, kReplyBlanks);
     if (!value) {
         c.log(ReplyNotNumber + CrLf);
         return;
