@@ -7,11 +7,11 @@
 
 #include "window/zaq415xdp926.h"
 
-void reportDriverFailure(const std::string& message)
-{
-    const std::string advice = message +
-                               "\nTo try the panel without a GPIB board, start zaq415xdp926-sim: the same "
-                               "panel on a simulated bench.";
+void reportDriverFailure(const std::string& message) {
+    const std::string advice =
+        message +
+        "\nTo try the panel without a GPIB board, start zaq415xdp926-sim: the same "
+        "panel on a simulated bench.";
     const QString text = QString::fromStdString(advice);
     std::fprintf(stderr, "%s\n", advice.c_str());
     QMessageBox::critical(QApplication::activeWindow(), WindowTitle, text);

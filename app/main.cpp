@@ -6,8 +6,7 @@
 #include "gpib/library_driver.h"
 #include "window/zaq415xdp926.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     gpib::LibraryDriver driver(gpib::defaultLibraryNames(), reportDriverFailure);
     bus::MGPNI gp(driver);

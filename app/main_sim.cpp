@@ -14,23 +14,26 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: zaq415xdp926-sim [OPTION]...\n"
-    "Opens the ZAQ-415 / XDP-926 test panel on a simulated GPIB bench, for use without a GPIB board:\n"
-    "board 0 with the ZAQ-415 at address 1 and the XDP-926 at address 2, whose input port reads back\n"
+    "Opens the ZAQ-415 / XDP-926 test panel on a simulated GPIB bench, for use without a GPIB "
+    "board:\n"
+    "board 0 with the ZAQ-415 at address 1 and the XDP-926 at address 2, whose input port reads "
+    "back\n"
     "its output byte. The options change the bench, not the panel. For real instruments start\n"
     "zaq415xdp926 instead; it takes no options.\n"
     "\n";
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    const sim::ParsedOptions parsed = sim::parseBenchOptions(std::vector<std::string>(argv + 1, argv + argc));
+int main(int argc, char** argv) {
+    const sim::ParsedOptions parsed =
+        sim::parseBenchOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.help) {
         std::cout << kUsage << sim::benchUsage();
         return 0;
     }
     if (!parsed.error.empty()) {
-        std::cerr << "zaq415xdp926-sim: " << parsed.error << " (zaq415xdp926-sim --help lists the options)\n";
+        std::cerr << "zaq415xdp926-sim: " << parsed.error
+                  << " (zaq415xdp926-sim --help lists the options)\n";
         return 2;
     }
     // Qt sees no arguments: every word on the command line is the bench's.

@@ -10,14 +10,13 @@
 
 namespace figures {
 
-double microseconds(Clock::time_point start, Clock::time_point end)
-{
+double microseconds(Clock::time_point start, Clock::time_point end) {
     return std::chrono::duration<double, std::micro>(end - start).count();
 }
 
-double median(const std::vector<double>& samples, std::size_t first, std::size_t last)
-{
-    if (first >= last || last > samples.size()) throw std::out_of_range("median of an empty or outside range");
+double median(const std::vector<double>& samples, std::size_t first, std::size_t last) {
+    if (first >= last || last > samples.size())
+        throw std::out_of_range("median of an empty or outside range");
     std::vector<double> part(samples.begin() + static_cast<std::ptrdiff_t>(first),
                              samples.begin() + static_cast<std::ptrdiff_t>(last));
     const auto middle = part.begin() + static_cast<std::ptrdiff_t>(part.size() / 2);
@@ -26,33 +25,29 @@ double median(const std::vector<double>& samples, std::size_t first, std::size_t
     return (*middle + *std::max_element(part.begin(), middle)) / 2;
 }
 
-double median(const std::vector<double>& samples)
-{
+double median(const std::vector<double>& samples) {
     return median(samples, 0, samples.size());
 }
 
-long residentKib()
-{
+long residentKib() {
     std::ifstream statm("/proc/self/statm");
     long sizePages = 0;
     long residentPages = 0;
-    if (!(statm >> sizePages >> residentPages)) throw std::runtime_error("cannot read /proc/self/statm");
+    if (!(statm >> sizePages >> residentPages))
+        throw std::runtime_error("cannot read /proc/self/statm");
     return residentPages * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-void printReported(std::string_view name, double value)
-{
+void printReported(std::string_view name, double value) {
     std::printf("%-22.*s %10.2f   (reported)\n", int(name.size()), name.data(), value);
 }
 
-void printAtMost(std::string_view name, double value, double goal)
-{
-    std::printf("%-22.*s %10.2f   goal: at most %g, %s\n", int(name.size()), name.data(), value, goal,
-                value <= goal ? "met" : "MISSED");
+void printAtMost(std::string_view name, double value, double goal) {
+    std::printf("%-22.*s %10.2f   goal: at most %g, %s\n", int(name.size()), name.data(), value,
+                goal, value <= goal ? "met" : "MISSED");
 }
 
-void printBelow(std::string_view name, double value, double goal)
-{
+void printBelow(std::string_view name, double value, double goal) {
     std::printf("%-22.*s %10.2f   goal: under %g, %s\n", int(name.size()), name.data(), value, goal,
                 value < goal ? "met" : "MISSED");
 }

@@ -21,8 +21,7 @@ const std::array<QString, 8> kButtons = {
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     PanelOnBench panel;
     std::array<QAbstractButton*, kButtons.size()> buttons{};

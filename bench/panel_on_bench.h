@@ -14,8 +14,7 @@
 // The panel's window, shown, on a simulated bench with both instruments that answers at once.
 class PanelOnBench {
 public:
-    PanelOnBench() : bench_(sim::BenchOptions{}), gp_(bench_), window_(gp_)
-    {
+    PanelOnBench() : bench_(sim::BenchOptions{}), gp_(bench_), window_(gp_) {
         window_.show();
         settle();
     }
@@ -23,16 +22,14 @@ public:
     ZAQ415XDP926& window() { return window_; }
     const sim::Bench& bench() const { return bench_; }
 
-    QAbstractButton& button(const QString& name)
-    {
+    QAbstractButton& button(const QString& name) {
         auto* found = window_.findChild<QAbstractButton*>(name);
         if (found == nullptr) throw std::runtime_error("no button " + name.toStdString());
         return *found;
     }
 
     // Presses the button and lets the window paint what the press changed.
-    static void press(QAbstractButton& button)
-    {
+    static void press(QAbstractButton& button) {
         button.click();
         settle();
     }

@@ -1,5 +1,5 @@
-// One full status-read press through the window, against the least a panel showing the same log must
-// do and against the press's driver calls alone, interleaved in one run of 10,000 presses.
+// One full status-read press through the window, against the least a panel showing the same log
+// must do and against the press's driver calls alone, interleaved in one run of 10,000 presses.
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -28,8 +28,8 @@ constexpr int16_t kZaqAddress = 1;
 // A bare log pane of the panel's size and font, kept at 9000 characters before every append.
 class LogFloor {
 public:
-    LogFloor(const QPlainTextEdit& model, const QString& pressLog) : shown_(QString(pressLog).replace("\r\n", "\n"))
-    {
+    LogFloor(const QPlainTextEdit& model, const QString& pressLog)
+        : shown_(QString(pressLog).replace("\r\n", "\n")) {
         pane_.setFont(model.font());
         pane_.resize(model.size());
         pane_.setVerticalScrollBarPolicy(model.verticalScrollBarPolicy());
@@ -39,8 +39,7 @@ public:
     }
 
     // Tops the pane up to 9000 characters with more of the same log, outside the timing.
-    void refill()
-    {
+    void refill() {
         // characterCount() counts the document's closing paragraph end too.
         qsizetype missing = kLogLimit - (pane_.document()->characterCount() - 1);
         QTextCursor end(pane_.document());
@@ -53,8 +52,7 @@ public:
     }
 
     // Cuts the head, appends the press's log once, keeps the end in view and paints.
-    void append()
-    {
+    void append() {
         QTextCursor cursor(pane_.document());
         cursor.setPosition(int(kLogCut), QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
@@ -75,8 +73,7 @@ class DriverFloor {
 public:
     DriverFloor() : bench_(sim::BenchOptions{}), gp_(bench_) {}
 
-    void press()
-    {
+    void press() {
         const std::array<int16_t, 4> list{kZaqAddress, -1, 0, 0};
         gp_.GpInit(0, list);
         gp_.GpSetTimeout(kZaqAddress, 3000);
@@ -94,8 +91,7 @@ private:
 };
 
 template <typename Work>
-double timed(Work&& work)
-{
+double timed(Work&& work) {
     const auto start = Clock::now();
     work();
     return figures::microseconds(start, Clock::now());
@@ -103,8 +99,7 @@ double timed(Work&& work)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     PanelOnBench panel;
     QAbstractButton& statusRead = panel.button(QStringLiteral("Command3(0)"));

@@ -1,5 +1,6 @@
-// Start-up of whole processes: the probe building the panel's window against the same probe building a
-// bare window, and against one showing a line of Japanese, run in turn, medians compared.
+// Start-up of whole processes: the probe building the panel's window against the same probe
+// building a bare window, and against one showing a line of Japanese, run in turn, medians
+// compared.
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -15,8 +16,7 @@ namespace {
 constexpr int kRuns = 15;
 
 // Wall time of one run of the probe in microseconds; negative when it did not exit with 0.
-double runProbe(const char* kind)
-{
+double runProbe(const char* kind) {
     char* const argv[] = {const_cast<char*>(STARTUP_PROBE), const_cast<char*>(kind), nullptr};
     const auto start = figures::Clock::now();
     pid_t pid = 0;
@@ -29,8 +29,7 @@ double runProbe(const char* kind)
 
 }  // namespace
 
-int main()
-{
+int main() {
     // One untimed run of each fills the caches both will find warm.
     if (runProbe("panel") < 0 || runProbe("minimal") < 0 || runProbe("text") < 0) {
         std::fprintf(stderr, "startup_bench: the probe %s failed\n", STARTUP_PROBE);

@@ -1,6 +1,6 @@
 // Builds a window, shows it, and exits once it has first been painted: "panel" builds the panel's
-// window on the simulated bench, "minimal" a bare Qt Widgets window, "text" a window that is one line of
-// Japanese in the panel's font (what any window showing such text pays for its fonts).
+// window on the simulated bench, "minimal" a bare Qt Widgets window, "text" a window that is one
+// line of Japanese in the panel's font (what any window showing such text pays for its fonts).
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -22,8 +22,7 @@ namespace {
 // Ends the event loop once the watched window's first paint has reached the screen.
 class FirstPaint final : public QObject {
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) QTimer::singleShot(0, &QCoreApplication::quit);
         return QObject::eventFilter(watched, event);
     }
@@ -38,8 +37,7 @@ struct Panel {
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     const std::string_view kind = argc == 2 ? argv[1] : "";
     if (kind != "panel" && kind != "minimal" && kind != "text") {
         std::fprintf(stderr, "usage: startup_probe panel|minimal|text\n");

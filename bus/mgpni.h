@@ -32,8 +32,8 @@ struct GpStatus {
     bool operator==(const GpStatus&) const = default;
 };
 
-constexpr int kDeviceCount = 31;          // primary addresses 0..30
-constexpr uint16_t kFailMask = 0xC000;    // ERR or TIMO: the operation failed
+constexpr int kDeviceCount = 31;        // primary addresses 0..30
+constexpr uint16_t kFailMask = 0xC000;  // ERR or TIMO: the operation failed
 
 // The bus access layer: the only code that calls the GPIB driver. One instance lives for the run.
 // Operations return the status word (the 16-bit ibsta of their last driver call) and never throw.
@@ -59,7 +59,8 @@ public:
     void GpApplyTimeout(GpDeviceRecord& entry);
 
     uint16_t GpWrite(int16_t address, std::string_view command);
-    // buffer.size() is the room for the reply; count: 0 = the buffer's length, out = bytes received.
+    // buffer.size() is the room for the reply; count: 0 = the buffer's length, out = bytes
+    // received.
     uint16_t GpRead(int16_t address, std::string& buffer, int32_t& count);
 
     std::string GpStatusText() const;

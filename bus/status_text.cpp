@@ -15,11 +15,20 @@ struct BitName {
 };
 
 constexpr std::array<BitName, 14> kBitNames = {{
-    {gpib::sta::ERR, " ERR"},   {gpib::sta::TIMO, " TIMO"}, {gpib::sta::END, " END"},
-    {gpib::sta::SRQI, " SRQI"}, {gpib::sta::RQS, " RQS"},   {gpib::sta::CMPL, " CMPL"},
-    {gpib::sta::LOK, " LOK"},   {gpib::sta::REM, " REM"},   {gpib::sta::CIC, " CIC"},
-    {gpib::sta::ATN, " ATN"},   {gpib::sta::TACS, " TACS"}, {gpib::sta::LACS, " LACS"},
-    {gpib::sta::DTAS, " DTAS"}, {gpib::sta::DCAS, " DCAS"},
+    {gpib::sta::ERR, " ERR"},
+    {gpib::sta::TIMO, " TIMO"},
+    {gpib::sta::END, " END"},
+    {gpib::sta::SRQI, " SRQI"},
+    {gpib::sta::RQS, " RQS"},
+    {gpib::sta::CMPL, " CMPL"},
+    {gpib::sta::LOK, " LOK"},
+    {gpib::sta::REM, " REM"},
+    {gpib::sta::CIC, " CIC"},
+    {gpib::sta::ATN, " ATN"},
+    {gpib::sta::TACS, " TACS"},
+    {gpib::sta::LACS, " LACS"},
+    {gpib::sta::DTAS, " DTAS"},
+    {gpib::sta::DCAS, " DCAS"},
 }};
 
 struct ErrorName {

@@ -14,9 +14,8 @@ struct TimeoutRow {
 
 // The driver's timeout codes; the first row whose bound the timeout does not exceed applies.
 constexpr TimeoutRow kTimeoutRows[] = {
-    {0, 0},       {1, 5},       {3, 6},        {10, 7},       {30, 8},
-    {100, 9},     {300, 10},    {1000, 11},    {3000, 12},    {10000, 13},
-    {30000, 14},  {100000, 15}, {300000, 16},  {1000000, 17},
+    {0, 0},     {1, 5},     {3, 6},      {10, 7},     {30, 8},      {100, 9},     {300, 10},
+    {1000, 11}, {3000, 12}, {10000, 13}, {30000, 14}, {100000, 15}, {300000, 16}, {1000000, 17},
 };
 constexpr int16_t kNoTimeout = 0;
 

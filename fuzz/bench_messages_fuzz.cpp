@@ -27,8 +27,7 @@ public:
     uint8_t byte() { return next_ < size_ ? data_[next_++] : 0; }
     int16_t word() { return static_cast<int16_t>(byte() | byte() << 8); }
     // Up to `count` bytes, fewer when the input ends.
-    std::vector<uint8_t> bytes(size_t count)
-    {
+    std::vector<uint8_t> bytes(size_t count) {
         const size_t taken = std::min(count, size_ - next_);
         std::vector<uint8_t> run(data_ + next_, data_ + next_ + taken);
         next_ += taken;
@@ -47,42 +46,40 @@ constexpr int kAddresses[] = {1, 2, 3, 4};
 constexpr int kOpenEos = 0x80D;  // CR, sent with the last byte
 constexpr int kReadEos = 0x40A;  // a read ends after LF
 
-int Open(sim::Bench& bench, int pad)
-{
+int Open(sim::Bench& bench, int pad) {
     const int ud = bench.ibdev(0, pad, 0, 11, 1, kOpenEos);
     bench.ibeos(ud, kReadEos);
     return ud;
 }
 
-void CheckStatus(const sim::Bench& bench, int returned)
-{
+void CheckStatus(const sim::Bench& bench, int returned) {
     Check(returned == bench.ibsta(), "a call returns the status it leaves");
 }
 
-void Write(sim::Bench& bench, int ud, InputBytes& input)
-{
+void Write(sim::Bench& bench, int ud, InputBytes& input) {
     const std::vector<uint8_t> text = input.bytes(input.byte());
     const auto message = std::make_unique<char[]>(text.size());
     if (!text.empty()) std::memcpy(message.get(), text.data(), text.size());
     const long count = static_cast<long>(text.size());
     const int status = bench.ibwrt(ud, text.empty() ? nullptr : message.get(), count);
     CheckStatus(bench, status);
-    if ((status & gpib::sta::ERR) == 0) Check(bench.ibcntl() == count, "a write moves the whole message");
+    if ((status & gpib::sta::ERR) == 0)
+        Check(bench.ibcntl() == count, "a write moves the whole message");
 }
 
-void Read(sim::Bench& bench, int ud, InputBytes& input)
-{
+void Read(sim::Bench& bench, int ud, InputBytes& input) {
     const long count = input.word();
     const size_t room = count > 0 ? static_cast<size_t>(count) : 0;
     const auto buffer = std::make_unique<char[]>(room);
     const int status = bench.ibrd(ud, room == 0 ? nullptr : buffer.get(), count);
     CheckStatus(bench, status);
-    Check(bench.ibcntl() >= 0 && bench.ibcntl() <= static_cast<long>(room), "a read moves at most its count");
+    Check(bench.ibcntl() >= 0 && bench.ibcntl() <= static_cast<long>(room),
+          "a read moves at most its count");
 }
 
-void CheckInstruments(const sim::Bench& bench)
-{
-    Check(bench.xdp()->outputByte() >= 0 && bench.xdp()->outputByte() <= 0xFF, "the output byte is a byte");
+void CheckInstruments(const sim::Bench& bench) {
+    Check(bench.xdp()->outputByte() >= 0 && bench.xdp()->outputByte() <= 0xFF,
+          "the output byte is a byte");
     const sim::Module* modules[] = {bench.zaq(), bench.xdp()};
     for (const sim::Module* module : modules)
         Check((module->statusRegister() & ~sim::Module::kCommandError) == 0,
@@ -95,8 +92,7 @@ void CheckInstruments(const sim::Bench& bench)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     InputBytes input(data, size);
     sim::BenchOptions options;
     const std::vector<uint8_t> fixed = input.bytes(input.byte() % 8);
@@ -113,14 +109,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         lastTrace.clear();
         int& ud = descriptors[(step >> 4) % std::size(kAddresses)];
         switch (step & 0x0F) {
-        case 0: CheckStatus(bench, bench.ibeos(ud, input.word())); break;
-        case 1: CheckStatus(bench, bench.ibconfig(ud, gpib::cfg::EOSrd, input.byte() & 1)); break;
-        case 2: CheckStatus(bench, bench.ibonl(ud, 0)); break;
-        case 3: ud = Open(bench, kAddresses[(step >> 4) % std::size(kAddresses)]); break;
-        case 4:
-        case 5:
-        case 6: Read(bench, ud, input); break;
-        default: Write(bench, ud, input); break;
+            case 0:
+                CheckStatus(bench, bench.ibeos(ud, input.word()));
+                break;
+            case 1:
+                CheckStatus(bench, bench.ibconfig(ud, gpib::cfg::EOSrd, input.byte() & 1));
+                break;
+            case 2:
+                CheckStatus(bench, bench.ibonl(ud, 0));
+                break;
+            case 3:
+                ud = Open(bench, kAddresses[(step >> 4) % std::size(kAddresses)]);
+                break;
+            case 4:
+            case 5:
+            case 6:
+                Read(bench, ud, input);
+                break;
+            default:
+                Write(bench, ud, input);
+                break;
         }
         Check(!lastTrace.empty(), "every call leaves a trace line");
         CheckInstruments(bench);

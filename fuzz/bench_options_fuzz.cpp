@@ -16,13 +16,11 @@ namespace {
 
 constexpr int kHighestAddress = 30;
 
-bool IsBusAddress(int address)
-{
+bool IsBusAddress(int address) {
     return address >= 0 && address <= kHighestAddress;
 }
 
-std::vector<std::string> SplitWords(std::string_view text)
-{
+std::vector<std::string> SplitWords(std::string_view text) {
     std::vector<std::string> words(1);
     for (const char c : text) {
         if (c == '\0' || c == '\n')
@@ -34,31 +32,34 @@ std::vector<std::string> SplitWords(std::string_view text)
 }
 
 // A refusal names the bad word, so it is one line when no word holds a line break.
-void CheckOptions(const std::vector<std::string>& words, bool wordsHoldLineBreaks)
-{
+void CheckOptions(const std::vector<std::string>& words, bool wordsHoldLineBreaks) {
     const sim::ParsedOptions parsed = sim::parseBenchOptions(words);
     if (!parsed.error.empty()) {
-        Check(wordsHoldLineBreaks || parsed.error.find('\n') == std::string::npos, "a refusal is one line");
+        Check(wordsHoldLineBreaks || parsed.error.find('\n') == std::string::npos,
+              "a refusal is one line");
         return;
     }
     if (parsed.help) return;
     const sim::BenchOptions& options = parsed.options;
     Check(!options.zaqAddress || IsBusAddress(*options.zaqAddress), "the ZAQ-415 sits on the bus");
     Check(!options.xdpAddress || IsBusAddress(*options.xdpAddress), "the XDP-926 sits on the bus");
-    Check(!options.zaqAddress || options.zaqAddress != options.xdpAddress, "one instrument per address");
+    Check(!options.zaqAddress || options.zaqAddress != options.xdpAddress,
+          "one instrument per address");
     for (const auto& [address, reply] : options.replies)
         Check(IsBusAddress(address), "replies sit on the bus");
-    for (const sim::Fault& fault : options.faults) Check(fault.nth >= 0, "a fault counts calls from 1");
+    for (const sim::Fault& fault : options.faults)
+        Check(fault.nth >= 0, "a fault counts calls from 1");
 
     sim::Bench bench(options);  // throws, and so stops the run, if accepted options cannot be built
-    Check((bench.zaq() != nullptr) == options.zaqAddress.has_value(), "the ZAQ-415 is there when placed");
-    Check((bench.xdp() != nullptr) == options.xdpAddress.has_value(), "the XDP-926 is there when placed");
+    Check((bench.zaq() != nullptr) == options.zaqAddress.has_value(),
+          "the ZAQ-415 is there when placed");
+    Check((bench.xdp() != nullptr) == options.xdpAddress.has_value(),
+          "the XDP-926 is there when placed");
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     CheckOptions(SplitWords(text), false);
     // Quotes in an option text keep line breaks inside a word.

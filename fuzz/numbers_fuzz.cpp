@@ -16,31 +16,28 @@
 
 namespace {
 
-bool IsDecimalCharacter(char c)
-{
+bool IsDecimalCharacter(char c) {
     return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
 }
 
 // What strtod makes of the whole text, when it takes the whole text.
-std::optional<double> StrtodWhole(const std::string& text)
-{
+std::optional<double> StrtodWhole(const std::string& text) {
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
     if (text.empty() || end != text.c_str() + text.size()) return std::nullopt;
     return value;
 }
 
-bool SameDouble(double a, double b)
-{
+bool SameDouble(double a, double b) {
     return a == b && std::signbit(a) == std::signbit(b);
 }
 
-void CheckReading(std::string_view text, std::string_view blanks, std::optional<double> read)
-{
+void CheckReading(std::string_view text, std::string_view blanks, std::optional<double> read) {
     const auto first = text.find_first_not_of(blanks);
-    const std::string core = first == std::string_view::npos
-                                 ? std::string()
-                                 : std::string(text.substr(first, text.find_last_not_of(blanks) - first + 1));
+    const std::string core =
+        first == std::string_view::npos
+            ? std::string()
+            : std::string(text.substr(first, text.find_last_not_of(blanks) - first + 1));
     bool plain = !core.empty();
     for (const char c : core) plain = plain && IsDecimalCharacter(c);
     const std::optional<double> expected = plain ? StrtodWhole(core) : std::nullopt;
@@ -49,8 +46,7 @@ void CheckReading(std::string_view text, std::string_view blanks, std::optional<
 }
 
 // value rounded to the nearest integer, ties to even, worked out from floor.
-double NearestEven(double value)
-{
+double NearestEven(double value) {
     const double below = std::floor(value);
     const double above = below + 1.0;
     const double part = value - below;
@@ -60,21 +56,21 @@ double NearestEven(double value)
 }
 
 template <typename Integer>
-void CheckRounding(double value, std::optional<Integer> rounded)
-{
+void CheckRounding(double value, std::optional<Integer> rounded) {
     const double nearest = NearestEven(value);
     const bool fits = std::isfinite(value) && nearest >= std::numeric_limits<Integer>::min() &&
                       nearest <= std::numeric_limits<Integer>::max();
     Check(rounded.has_value() == fits, "rounding is empty exactly when the integer does not fit");
     if (rounded)
-        Check(static_cast<double>(*rounded) == nearest, "rounding goes to the nearest, ties to even");
+        Check(static_cast<double>(*rounded) == nearest,
+              "rounding goes to the nearest, ties to even");
 }
 
 // "d.d" with halves away from zero, from printf's exact expansion of the magnitude.
-std::string ExpectedDisplay(double millivolts)
-{
+std::string ExpectedDisplay(double millivolts) {
     std::array<char, 1500> buffer{};
-    const int length = std::snprintf(buffer.data(), buffer.size(), "%.1100f", std::fabs(millivolts));
+    const int length =
+        std::snprintf(buffer.data(), buffer.size(), "%.1100f", std::fabs(millivolts));
     Check(length > 0 && static_cast<std::size_t>(length) < buffer.size(), "printf expansion fits");
     const std::string_view expansion(buffer.data(), static_cast<std::size_t>(length));
     const auto point = expansion.find('.');
@@ -93,8 +89,7 @@ std::string ExpectedDisplay(double millivolts)
     return (millivolts < 0.0 && !zero ? "-" : "") + digits;
 }
 
-void CheckDisplay(double millivolts)
-{
+void CheckDisplay(double millivolts) {
     const std::string text = MillivoltDisplayText(millivolts);
     if (!std::isfinite(millivolts)) return;
     if (!std::isfinite(std::fabs(millivolts) * 10.0)) {
@@ -102,13 +97,14 @@ void CheckDisplay(double millivolts)
         Check(back && *back == millivolts, "the shortest form of a huge value reads back to it");
         return;
     }
-    Check(text == ExpectedDisplay(millivolts), "display form is the nearest tenth, halves away from zero");
+    Check(text == ExpectedDisplay(millivolts),
+          "display form is the nearest tenth, halves away from zero");
 }
 
-void CheckVoltageText(double millivolts)
-{
+void CheckVoltageText(double millivolts) {
     const std::optional<std::string> text = VoltageNumberText(millivolts);
-    Check(text.has_value() == std::isfinite(millivolts), "voltage text exists for every finite value");
+    Check(text.has_value() == std::isfinite(millivolts),
+          "voltage text exists for every finite value");
     if (!text) return;
     std::string_view digits = *text;
     if (digits.starts_with('-')) digits.remove_prefix(1);
@@ -117,7 +113,8 @@ void CheckVoltageText(double millivolts)
     Check(!whole.empty() && (whole == "0" || whole.front() != '0'), "no leading zeros");
     if (point != std::string_view::npos)
         Check(digits.back() != '0' && digits.size() > point + 1, "no trailing zeros");
-    for (const char c : digits) Check((c >= '0' && c <= '9') || c == '.', "plain decimal, no exponent");
+    for (const char c : digits)
+        Check((c >= '0' && c <= '9') || c == '.', "plain decimal, no exponent");
 
     std::array<char, 40> fifteen{};
     std::snprintf(fifteen.data(), fifteen.size(), "%.14e", millivolts);
@@ -127,17 +124,16 @@ void CheckVoltageText(double millivolts)
     Check(*text != "-0", "no minus on zero");
 }
 
-void CheckLamps(int32_t value)
-{
+void CheckLamps(int32_t value) {
     const std::array<bool, 8> lit = LampBits(value);
     for (int k = 0; k < 8; ++k) {
         const bool expected = value >= 0 && ((value >> k) & 1) != 0;
-        Check(lit[static_cast<std::size_t>(k)] == expected, "lamp k shows bit k of a non-negative value");
+        Check(lit[static_cast<std::size_t>(k)] == expected,
+              "lamp k shows bit k of a non-negative value");
     }
 }
 
-void CheckRanges(int16_t position)
-{
+void CheckRanges(int16_t position) {
     for (int16_t range = -1; range <= 6; ++range) {
         const double millivolts = PositionToMillivolts(range, position);
         if (range < 0 || range > 5) {
@@ -145,7 +141,8 @@ void CheckRanges(int16_t position)
             continue;
         }
         Check(std::fmod(millivolts, 1.25) == 0.0, "millivolts are a multiple of 1.25");
-        Check(PositionToMillivolts(range, RangeZeroPosition(range)) == 0.0, "zero position is worth 0 mV");
+        Check(PositionToMillivolts(range, RangeZeroPosition(range)) == 0.0,
+              "zero position is worth 0 mV");
         if (position < std::numeric_limits<int16_t>::max())
             Check(PositionToMillivolts(range, static_cast<int16_t>(position + 1)) > millivolts,
                   "millivolts grow with the position");
@@ -156,8 +153,7 @@ void CheckRanges(int16_t position)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::optional<double> entry = ReadDecimal(text, kEntryBlanks);
     CheckReading(text, kEntryBlanks, entry);

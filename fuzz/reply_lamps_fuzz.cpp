@@ -18,8 +18,7 @@ namespace {
 constexpr std::size_t kReplyRoom = 100;
 
 // The lamps the reply lights; empty when its number is not read or does not fit 32 bits.
-std::optional<std::array<bool, 8>> LampsFor(std::string_view numberText)
-{
+std::optional<std::array<bool, 8>> LampsFor(std::string_view numberText) {
     const std::optional<double> value = ReadDecimal(numberText, kReplyBlanks);
     if (!value) return std::nullopt;
     const std::optional<int32_t> rounded = RoundToInt32(*value);
@@ -28,8 +27,7 @@ std::optional<std::array<bool, 8>> LampsFor(std::string_view numberText)
 }
 
 // Sign and up to nine digits with nothing else: a number whose value plain arithmetic gives.
-std::optional<int32_t> PlainInteger(std::string_view text)
-{
+std::optional<int32_t> PlainInteger(std::string_view text) {
     const bool negative = text.starts_with('-');
     if (negative || text.starts_with('+')) text.remove_prefix(1);
     if (text.empty() || text.size() > 9) return std::nullopt;
@@ -41,8 +39,7 @@ std::optional<int32_t> PlainInteger(std::string_view text)
     return negative ? -value : value;
 }
 
-void CheckChain(std::string_view numberText)
-{
+void CheckChain(std::string_view numberText) {
     const std::optional<std::array<bool, 8>> lamps = LampsFor(numberText);
 
     // Line ends and blanks around the number change nothing.
@@ -61,15 +58,16 @@ void CheckChain(std::string_view numberText)
     Check(lamps.has_value(), "a plain integer is read");
     for (int k = 0; k < 8; ++k) {
         const bool expected = *plain >= 0 && ((*plain >> k) & 1) != 0;
-        Check((*lamps)[static_cast<std::size_t>(k)] == expected, "lamp k shows bit k of the reply's number");
+        Check((*lamps)[static_cast<std::size_t>(k)] == expected,
+              "lamp k shows bit k of the reply's number");
     }
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
-    const std::string_view reply(reinterpret_cast<const char*>(data), size < kReplyRoom ? size : kReplyRoom);
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view reply(reinterpret_cast<const char*>(data),
+                                 size < kReplyRoom ? size : kReplyRoom);
     CheckChain(reply);
     CheckChain(reply.size() > 2 ? reply.substr(2) : std::string_view());
     return 0;

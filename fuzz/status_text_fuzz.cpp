@@ -34,14 +34,12 @@ private:
     int error_;
 };
 
-bool IsUpperHex(char c)
-{
+bool IsUpperHex(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
 }
 
 // The hexadecimal number at text[from], upper case without leading zeros; where it ends.
-unsigned long ReadHex(const std::string& text, std::size_t from, std::size_t& end)
-{
+unsigned long ReadHex(const std::string& text, std::size_t from, std::size_t& end) {
     end = from;
     while (end < text.size() && IsUpperHex(text[end])) ++end;
     Check(end > from, "a hexadecimal number follows &H");
@@ -51,8 +49,7 @@ unsigned long ReadHex(const std::string& text, std::size_t from, std::size_t& en
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int words[2] = {0, 0};
     std::memcpy(words, data, size < sizeof words ? size : sizeof words);
     GivenStatusDriver driver(words[0], words[1]);
@@ -74,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const std::string tail = text.substr(close + 2);
     if ((status & gpib::sta::ERR) != 0) {
-        Check(tail.empty() || (tail.starts_with(" err:E") && tail.ends_with(">")), "an error is named");
+        Check(tail.empty() || (tail.starts_with(" err:E") && tail.ends_with(">")),
+              "an error is named");
     } else {
         Check(tail.starts_with(" err:&H"), "without ERR the error code is shown in hexadecimal");
         std::size_t errorEnd = 0;

@@ -5,23 +5,20 @@ namespace gpib {
 namespace {
 
 template <typename Function>
-void find(const SharedLibrary& library, const char* name, Function& entry)
-{
+void find(const SharedLibrary& library, const char* name, Function& entry) {
     entry = reinterpret_cast<Function>(library.symbol(name));
 }
 
 template <typename Function>
 void require(const SharedLibrary& library, const char* name, Function& entry,
-             std::vector<std::string>& missing)
-{
+             std::vector<std::string>& missing) {
     find(library, name, entry);
     if (entry == nullptr) missing.emplace_back(name);
 }
 
 }  // namespace
 
-EntryResolution resolveDriverEntries(const SharedLibrary& library)
-{
+EntryResolution resolveDriverEntries(const SharedLibrary& library) {
     DriverEntries entries;
     std::vector<std::string> missing;
     require(library, "ibdev", entries.ibdev, missing);
@@ -37,7 +34,8 @@ EntryResolution resolveDriverEntries(const SharedLibrary& library)
     find(library, "ThreadIbcntl", entries.threadIbcntl);
     if (entries.threadIbcntl == nullptr) {
         find(library, "ThreadIbcnt", entries.threadIbcnt);
-        if (entries.threadIbcnt == nullptr) missing.insert(missing.end(), {"ThreadIbcntl", "ThreadIbcnt"});
+        if (entries.threadIbcnt == nullptr)
+            missing.insert(missing.end(), {"ThreadIbcntl", "ThreadIbcnt"});
     }
 
     if (!missing.empty()) return {std::nullopt, std::move(missing)};

@@ -8,8 +8,7 @@ namespace gpib {
 
 namespace {
 
-std::string missingSymbolsText(const std::vector<std::string>& missing)
-{
+std::string missingSymbolsText(const std::vector<std::string>& missing) {
     std::string text = missing.size() == 1 ? "missing symbol " : "missing symbols ";
     for (std::size_t i = 0; i < missing.size(); ++i) {
         if (i > 0) text += ", ";
@@ -18,8 +17,7 @@ std::string missingSymbolsText(const std::vector<std::string>& missing)
     return text;
 }
 
-std::string failureMessage(const std::vector<std::pair<std::string, std::string>>& attempts)
-{
+std::string failureMessage(const std::vector<std::pair<std::string, std::string>>& attempts) {
     std::string message = "No GPIB driver library could be loaded. Tried, in this order:\n";
     for (const auto& [name, reason] : attempts) message += "  " + name + " (" + reason + ")\n";
     message +=
@@ -32,18 +30,14 @@ std::string failureMessage(const std::vector<std::pair<std::string, std::string>
 
 }  // namespace
 
-std::vector<std::string> defaultLibraryNames()
-{
+std::vector<std::string> defaultLibraryNames() {
     return {"libgpib.so.0", "libni4882.so", "libgpibapi.so"};
 }
 
 LibraryDriver::LibraryDriver(std::vector<std::string> names, FailureHandler onFailure)
-    : names_(std::move(names)), onFailure_(std::move(onFailure))
-{
-}
+    : names_(std::move(names)), onFailure_(std::move(onFailure)) {}
 
-void LibraryDriver::load() const
-{
+void LibraryDriver::load() const {
     std::vector<std::pair<std::string, std::string>> attempts;
     for (const std::string& name : names_) {
         const SharedLibrary library(name);
@@ -61,8 +55,7 @@ void LibraryDriver::load() const
     failureMessage_ = failureMessage(attempts);
 }
 
-const DriverEntries* LibraryDriver::entries() const
-{
+const DriverEntries* LibraryDriver::entries() const {
     std::call_once(loadOnce_, [this] { load(); });
     if (entries_) return &*entries_;
     // Reported outside call_once, so a handler that ends up calling the driver again (a nested
@@ -71,70 +64,59 @@ const DriverEntries* LibraryDriver::entries() const
     return nullptr;
 }
 
-int LibraryDriver::ibdev(int boardIndex, int pad, int sad, int tmo, int eot, int eos)
-{
+int LibraryDriver::ibdev(int boardIndex, int pad, int sad, int tmo, int eot, int eos) {
     const DriverEntries* loaded = entries();
     return loaded != nullptr ? loaded->ibdev(boardIndex, pad, sad, tmo, eot, eos) : -1;
 }
 
-int LibraryDriver::ibeos(int ud, int eos)
-{
+int LibraryDriver::ibeos(int ud, int eos) {
     const DriverEntries* loaded = entries();
     if (loaded == nullptr) return sta::ERR;
     return loaded->ibeos != nullptr ? loaded->ibeos(ud, eos) : loaded->ibconfig(ud, cfg::EOS, eos);
 }
 
-int LibraryDriver::ibtmo(int ud, int tmo)
-{
+int LibraryDriver::ibtmo(int ud, int tmo) {
     const DriverEntries* loaded = entries();
     if (loaded == nullptr) return sta::ERR;
     return loaded->ibtmo != nullptr ? loaded->ibtmo(ud, tmo) : loaded->ibconfig(ud, cfg::TMO, tmo);
 }
 
-int LibraryDriver::ibconfig(int ud, int option, int value)
-{
+int LibraryDriver::ibconfig(int ud, int option, int value) {
     const DriverEntries* loaded = entries();
     return loaded != nullptr ? loaded->ibconfig(ud, option, value) : sta::ERR;
 }
 
-int LibraryDriver::ibsic(int ud)
-{
+int LibraryDriver::ibsic(int ud) {
     const DriverEntries* loaded = entries();
     return loaded != nullptr ? loaded->ibsic(ud) : sta::ERR;
 }
 
-int LibraryDriver::ibonl(int ud, int online)
-{
+int LibraryDriver::ibonl(int ud, int online) {
     const DriverEntries* loaded = entries();
     return loaded != nullptr ? loaded->ibonl(ud, online) : sta::ERR;
 }
 
-int LibraryDriver::ibwrt(int ud, const void* buffer, long count)
-{
+int LibraryDriver::ibwrt(int ud, const void* buffer, long count) {
     const DriverEntries* loaded = entries();
     return loaded != nullptr ? loaded->ibwrt(ud, buffer, count) : sta::ERR;
 }
 
-int LibraryDriver::ibrd(int ud, void* buffer, long count)
-{
+int LibraryDriver::ibrd(int ud, void* buffer, long count) {
     const DriverEntries* loaded = entries();
     return loaded != nullptr ? loaded->ibrd(ud, buffer, count) : sta::ERR;
 }
 
-int LibraryDriver::ibsta() const
-{
+int LibraryDriver::ibsta() const {
     const DriverEntries* loaded = entries();
     return loaded != nullptr ? loaded->threadIbsta() : sta::ERR;
 }
 
-int LibraryDriver::iberr() const
-{
+int LibraryDriver::iberr() const {
     const DriverEntries* loaded = entries();
     return loaded != nullptr ? loaded->threadIberr() : err::EDVR;
 }
 
-long LibraryDriver::ibcntl() const
-{
+long LibraryDriver::ibcntl() const {
     const DriverEntries* loaded = entries();
     if (loaded == nullptr) return 0;
     return loaded->threadIbcntl != nullptr ? loaded->threadIbcntl() : loaded->threadIbcnt();

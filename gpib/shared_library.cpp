@@ -6,15 +6,13 @@ namespace gpib {
 
 namespace {
 
-bool isBareNameOrAbsolutePath(const std::string& name)
-{
+bool isBareNameOrAbsolutePath(const std::string& name) {
     return !name.empty() && (name.front() == '/' || name.find('/') == std::string::npos);
 }
 
 }  // namespace
 
-SharedLibrary::SharedLibrary(const std::string& name)
-{
+SharedLibrary::SharedLibrary(const std::string& name) {
     if (!isBareNameOrAbsolutePath(name)) {
         error_ = "not tried: only a bare library name or an absolute path is loaded";
         return;
@@ -26,8 +24,7 @@ SharedLibrary::SharedLibrary(const std::string& name)
     }
 }
 
-void* SharedLibrary::symbol(const char* name) const
-{
+void* SharedLibrary::symbol(const char* name) const {
     // dlsym with a null handle would search the whole process, so a library that failed to load
     // must not get that far.
     return handle_ != nullptr ? dlsym(handle_, name) : nullptr;

@@ -23,14 +23,24 @@ CallStatus& threadStatus() {
     return status;
 }
 
-CallStatus failed(int code) { return {sta::ERR, code, 0}; }
+CallStatus failed(int code) {
+    return {sta::ERR, code, 0};
+}
 
-bool validTimeoutCode(int code) { return code >= 0 && code <= 17; }
+bool validTimeoutCode(int code) {
+    return code >= 0 && code <= 17;
+}
 
-bool validSecondaryAddress(int sad) { return sad == 0 || (sad >= 0x60 && sad <= 0x7E); }
+bool validSecondaryAddress(int sad) {
+    return sad == 0 || (sad >= 0x60 && sad <= 0x7E);
+}
 
-std::string argumentText(long value) { return std::to_string(value); }
-std::string argumentText(const std::string& text) { return text; }
+std::string argumentText(long value) {
+    return std::to_string(value);
+}
+std::string argumentText(const std::string& text) {
+    return text;
+}
 
 // "name(a, b, c)" as the trace shows a call.
 template <class... Arguments>
@@ -50,7 +60,9 @@ std::string_view bytesOf(const void* buffer, long count) {
 }  // namespace
 
 Bench::Bench(BenchOptions options)
-    : options_(std::move(options)), faults_(options_.faults), board_{0, kBoardTimeoutCode, 0, false} {
+    : options_(std::move(options)),
+      faults_(options_.faults),
+      board_{0, kBoardTimeoutCode, 0, false} {
     const auto fixedReply = [this](int address) -> std::optional<std::string> {
         const auto reply = options_.replies.find(address);
         if (reply == options_.replies.end()) return std::nullopt;
@@ -88,8 +100,8 @@ std::vector<int> Bench::onlineDescriptors() const {
 int Bench::ibdev(int boardIndex, int pad, int sad, int tmo, int eot, int eos) {
     std::lock_guard lock(mutex_);
     int descriptor = -1;
-    const CallStatus status = perform(
-        "ibdev", [&] { return openDevice(boardIndex, pad, sad, tmo, eos, descriptor); });
+    const CallStatus status =
+        perform("ibdev", [&] { return openDevice(boardIndex, pad, sad, tmo, eos, descriptor); });
     trace(callText("ibdev", boardIndex, pad, sad, tmo, eot, eos), descriptor, status);
     return descriptor;
 }
@@ -144,9 +156,15 @@ int Bench::ibrd(int ud, void* buffer, long count) {
     return status.ibsta;
 }
 
-int Bench::ibsta() const { return threadStatus().ibsta; }
-int Bench::iberr() const { return threadStatus().iberr; }
-long Bench::ibcntl() const { return threadStatus().ibcntl; }
+int Bench::ibsta() const {
+    return threadStatus().ibsta;
+}
+int Bench::iberr() const {
+    return threadStatus().iberr;
+}
+long Bench::ibcntl() const {
+    return threadStatus().ibcntl;
+}
 
 CallStatus Bench::perform(std::string_view call, const std::function<CallStatus()>& body) {
     const FaultPlan::Verdict verdict = faults_.nextCall(call);
@@ -176,8 +194,8 @@ CallStatus Bench::openDevice(int boardIndex, int pad, int sad, int tmo, int eos,
     if (pad < 0 || pad > kHighestAddress || !validSecondaryAddress(sad) || !validTimeoutCode(tmo))
         return failed(err::EARG);
     // eot is not kept: every write ends with EOI on its last byte.
-    const std::optional<int> ud = descriptors_.open(
-        {pad, tmo, static_cast<char>(eos & 0xFF), (eos & gpib::REOS) != 0});
+    const std::optional<int> ud =
+        descriptors_.open({pad, tmo, static_cast<char>(eos & 0xFF), (eos & gpib::REOS) != 0});
     if (!ud) return failed(err::EDVR);
     descriptor = *ud;
     return done(*ud);
@@ -203,19 +221,24 @@ CallStatus Bench::configure(int ud, int option, int value) {
     DescriptorSettings* settings = settingsFor(ud);
     if (!settings) return failed(err::EDVR);
     switch (option) {
-    case gpib::cfg::TMO:
-        if (!validTimeoutCode(value)) return failed(err::EARG);
-        settings->timeoutCode = value;
-        break;
-    case gpib::cfg::EOSrd: settings->readEos = value != 0; break;
-    case gpib::cfg::EOS: settings->eosChar = static_cast<char>(value & 0xFF); break;
-    case gpib::cfg::READDR:
-    case gpib::cfg::AUTOPOLL:
-    case gpib::cfg::EOSwrt:
-        // Accepted without effect: the bench addresses every transfer, never polls, and ends
-        // every write with EOI on its last byte.
-        break;
-    default: return failed(err::EARG);
+        case gpib::cfg::TMO:
+            if (!validTimeoutCode(value)) return failed(err::EARG);
+            settings->timeoutCode = value;
+            break;
+        case gpib::cfg::EOSrd:
+            settings->readEos = value != 0;
+            break;
+        case gpib::cfg::EOS:
+            settings->eosChar = static_cast<char>(value & 0xFF);
+            break;
+        case gpib::cfg::READDR:
+        case gpib::cfg::AUTOPOLL:
+        case gpib::cfg::EOSwrt:
+            // Accepted without effect: the bench addresses every transfer, never polls, and ends
+            // every write with EOI on its last byte.
+            break;
+        default:
+            return failed(err::EARG);
     }
     return done(ud);
 }

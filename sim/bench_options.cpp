@@ -12,8 +12,8 @@ namespace {
 
 constexpr int kHighestAddress = 30;
 
-constexpr std::array<std::string_view, 8> kCallNames{
-    "ibdev", "ibeos", "ibtmo", "ibconfig", "ibsic", "ibonl", "ibwrt", "ibrd"};
+constexpr std::array<std::string_view, 8> kCallNames{"ibdev", "ibeos", "ibtmo", "ibconfig",
+                                                     "ibsic", "ibonl", "ibwrt", "ibrd"};
 
 struct ErrorName {
     std::string_view name;
@@ -21,11 +21,21 @@ struct ErrorName {
 };
 
 constexpr std::array<ErrorName, 16> kErrorNames{{
-    {"EDVR", gpib::err::EDVR}, {"ECIC", gpib::err::ECIC}, {"ENOL", gpib::err::ENOL},
-    {"EADR", gpib::err::EADR}, {"EARG", gpib::err::EARG}, {"ESAC", gpib::err::ESAC},
-    {"EABO", gpib::err::EABO}, {"ENEB", gpib::err::ENEB}, {"EDMA", gpib::err::EDMA},
-    {"EOIP", gpib::err::EOIP}, {"ECAP", gpib::err::ECAP}, {"EFSO", gpib::err::EFSO},
-    {"EBUS", gpib::err::EBUS}, {"ESTB", gpib::err::ESTB}, {"ESRQ", gpib::err::ESRQ},
+    {"EDVR", gpib::err::EDVR},
+    {"ECIC", gpib::err::ECIC},
+    {"ENOL", gpib::err::ENOL},
+    {"EADR", gpib::err::EADR},
+    {"EARG", gpib::err::EARG},
+    {"ESAC", gpib::err::ESAC},
+    {"EABO", gpib::err::EABO},
+    {"ENEB", gpib::err::ENEB},
+    {"EDMA", gpib::err::EDMA},
+    {"EOIP", gpib::err::EOIP},
+    {"ECAP", gpib::err::ECAP},
+    {"EFSO", gpib::err::EFSO},
+    {"EBUS", gpib::err::EBUS},
+    {"ESTB", gpib::err::ESTB},
+    {"ESRQ", gpib::err::ESRQ},
     {"ETAB", gpib::err::ETAB},
 }};
 
@@ -52,20 +62,29 @@ std::optional<std::string> decodeEscapes(std::string_view text) {
         }
         if (++i == text.size()) return std::nullopt;
         switch (text[i]) {
-        case 'r': decoded += '\r'; break;
-        case 'n': decoded += '\n'; break;
-        case 't': decoded += '\t'; break;
-        case '\\': decoded += '\\'; break;
-        case 'x': {
-            if (i + 2 >= text.size()) return std::nullopt;
-            const int high = hexDigit(text[i + 1]);
-            const int low = hexDigit(text[i + 2]);
-            if (high < 0 || low < 0) return std::nullopt;
-            decoded += static_cast<char>(high * 16 + low);
-            i += 2;
-            break;
-        }
-        default: return std::nullopt;
+            case 'r':
+                decoded += '\r';
+                break;
+            case 'n':
+                decoded += '\n';
+                break;
+            case 't':
+                decoded += '\t';
+                break;
+            case '\\':
+                decoded += '\\';
+                break;
+            case 'x': {
+                if (i + 2 >= text.size()) return std::nullopt;
+                const int high = hexDigit(text[i + 1]);
+                const int low = hexDigit(text[i + 2]);
+                if (high < 0 || low < 0) return std::nullopt;
+                decoded += static_cast<char>(high * 16 + low);
+                i += 2;
+                break;
+            }
+            default:
+                return std::nullopt;
         }
     }
     return decoded;

@@ -39,19 +39,33 @@ sim::Bench& bench() {
 GPIB_SIM_EXPORT int ibdev(int boardIndex, int pad, int sad, int tmo, int eot, int eos) {
     return bench().ibdev(boardIndex, pad, sad, tmo, eot, eos);
 }
-GPIB_SIM_EXPORT int ibeos(int ud, int eos) { return bench().ibeos(ud, eos); }
-GPIB_SIM_EXPORT int ibtmo(int ud, int tmo) { return bench().ibtmo(ud, tmo); }
+GPIB_SIM_EXPORT int ibeos(int ud, int eos) {
+    return bench().ibeos(ud, eos);
+}
+GPIB_SIM_EXPORT int ibtmo(int ud, int tmo) {
+    return bench().ibtmo(ud, tmo);
+}
 GPIB_SIM_EXPORT int ibconfig(int ud, int option, int value) {
     return bench().ibconfig(ud, option, value);
 }
-GPIB_SIM_EXPORT int ibsic(int ud) { return bench().ibsic(ud); }
-GPIB_SIM_EXPORT int ibonl(int ud, int online) { return bench().ibonl(ud, online); }
+GPIB_SIM_EXPORT int ibsic(int ud) {
+    return bench().ibsic(ud);
+}
+GPIB_SIM_EXPORT int ibonl(int ud, int online) {
+    return bench().ibonl(ud, online);
+}
 GPIB_SIM_EXPORT int ibwrt(int ud, const void* buffer, long count) {
     return bench().ibwrt(ud, buffer, count);
 }
 GPIB_SIM_EXPORT int ibrd(int ud, void* buffer, long count) {
     return bench().ibrd(ud, buffer, count);
 }
-GPIB_SIM_EXPORT int ThreadIbsta(void) { return bench().ibsta(); }
-GPIB_SIM_EXPORT int ThreadIberr(void) { return bench().iberr(); }
-GPIB_SIM_EXPORT long ThreadIbcntl(void) { return bench().ibcntl(); }
+GPIB_SIM_EXPORT int ThreadIbsta(void) {
+    return bench().ibsta();
+}
+GPIB_SIM_EXPORT int ThreadIberr(void) {
+    return bench().iberr();
+}
+GPIB_SIM_EXPORT long ThreadIbcntl(void) {
+    return bench().ibcntl();
+}

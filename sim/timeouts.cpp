@@ -7,14 +7,27 @@ namespace sim {
 std::chrono::microseconds timeoutDuration(int code) {
     using std::chrono::microseconds;
     static constexpr std::array<long long, 18> kMicroseconds{
-        3'000'000,                                          // 0: no timeout, see above
-        10,          30,          100,         300,         // 1..4: 10 µs .. 300 µs
-        1'000,       3'000,       10'000,      30'000,      // 5..8: 1 ms .. 30 ms
-        100'000,     300'000,     1'000'000,   3'000'000,   // 9..12: 100 ms .. 3 s
-        10'000'000,  30'000'000,  100'000'000, 300'000'000, // 13..16: 10 s .. 300 s
-        1'000'000'000,                                      // 17: 1000 s
+        3'000'000,  // 0: no timeout, see above
+        10,
+        30,
+        100,
+        300,  // 1..4: 10 µs .. 300 µs
+        1'000,
+        3'000,
+        10'000,
+        30'000,  // 5..8: 1 ms .. 30 ms
+        100'000,
+        300'000,
+        1'000'000,
+        3'000'000,  // 9..12: 100 ms .. 3 s
+        10'000'000,
+        30'000'000,
+        100'000'000,
+        300'000'000,    // 13..16: 10 s .. 300 s
+        1'000'000'000,  // 17: 1000 s
     };
-    if (code < 0 || code >= static_cast<int>(kMicroseconds.size())) return microseconds(kMicroseconds[0]);
+    if (code < 0 || code >= static_cast<int>(kMicroseconds.size()))
+        return microseconds(kMicroseconds[0]);
     return microseconds(kMicroseconds[static_cast<std::size_t>(code)]);
 }
 

@@ -16,25 +16,23 @@ using namespace logtext;
 
 namespace {
 
-std::string rangeCommand(const char* channel, int rangeIndex)
-{
-    return std::string(":CONF:OUT ") + channel + "," + std::string(RangeCode(static_cast<int16_t>(rangeIndex))) +
-           ",V11";
+std::string rangeCommand(const char* channel, int rangeIndex) {
+    return std::string(":CONF:OUT ") + channel + "," +
+           std::string(RangeCode(static_cast<int16_t>(rangeIndex))) + ",V11";
 }
 
 }  // namespace
 
-void ZAQ415XDP926::Command1_Click()
-{
-    // The displays only ever hold the "0.0" form, so both read back; the voltages sent are the ones shown.
+void ZAQ415XDP926::Command1_Click() {
+    // The displays only ever hold the "0.0" form, so both read back; the voltages sent are the ones
+    // shown.
     const std::optional<double> ch0 = ReadDecimal(Text1->text().toStdString(), kEntryBlanks);
     const std::optional<double> ch1 = ReadDecimal(Text2->text().toStdString(), kEntryBlanks);
     if (!ch0 || !ch1 || !std::isfinite(*ch0) || !std::isfinite(*ch1)) return;
     DaOutput(*ch0, *ch1);
 }
 
-void ZAQ415XDP926::Command2_Click()
-{
+void ZAQ415XDP926::Command2_Click() {
     DaOutput(0, 0);
     Slider1->setValue(RangeZeroPosition(static_cast<int16_t>(Combo1->currentIndex())));
     Slider2->setValue(RangeZeroPosition(static_cast<int16_t>(Combo2->currentIndex())));
@@ -42,15 +40,13 @@ void ZAQ415XDP926::Command2_Click()
     Text2->setText(QString::fromStdString(MillivoltDisplayText(0)));
 }
 
-bool ZAQ415XDP926::writeAnalogCommand(int16_t address, const std::string& command)
-{
+bool ZAQ415XDP926::writeAnalogCommand(int16_t address, const std::string& command) {
     if (!StatusFailed(bus_.GpWrite(address, command))) return true;
     connection_->log(connection_->statusText() + Failed + CrLf);
     return false;
 }
 
-void ZAQ415XDP926::DaOutput(double ch0Millivolts, double ch1Millivolts)
-{
+void ZAQ415XDP926::DaOutput(double ch0Millivolts, double ch1Millivolts) {
     const BusyCursor busy;
     const PlainTextLogBox::Batch oneEdit(*logBox_);
     Connection& c = *connection_;

@@ -7,38 +7,32 @@
 namespace {
 
 // The address as the log writes it: a blank where a non-negative number's sign would stand.
-QString signedDecimal(int value)
-{
+QString signedDecimal(int value) {
     return (value < 0 ? QString() : QStringLiteral(" ")) + QString::number(value);
 }
 
 }  // namespace
 
-int16_t EntryAddress(const QString& addressText)
-{
+int16_t EntryAddress(const QString& addressText) {
     const std::optional<double> value = ReadDecimal(addressText.toStdString(), kEntryBlanks);
     return value ? RoundToInt16(*value).value_or(-1) : int16_t{-1};
 }
 
-void Connection::log(const QString& text)
-{
+void Connection::log(const QString& text) {
     LogAppend(log_, text);
 }
 
-QString Connection::statusText() const
-{
+QString Connection::statusText() const {
     return QString::fromLatin1(gp_.GpStatusText());
 }
 
-void Connection::LogAddresses(const QString& model, const QString& addressText)
-{
+void Connection::LogAddresses(const QString& model, const QString& addressText) {
     using namespace logtext;
     log(CrLf + model + signedDecimal(EntryAddress(addressText)) + CrLf);
     log(PcAddress + QStringLiteral("0") + CrLf);
 }
 
-uint16_t Connection::DevOpen(int16_t PADRS, int16_t Tadrs)
-{
+uint16_t Connection::DevOpen(int16_t PADRS, int16_t Tadrs) {
     using namespace logtext;
     log(InitStart);
     DevList[0] = Tadrs;
@@ -63,14 +57,12 @@ uint16_t Connection::DevOpen(int16_t PADRS, int16_t Tadrs)
     return s;
 }
 
-uint16_t Connection::LogAndOpen(const QString& model, const QString& addressText)
-{
+uint16_t Connection::LogAndOpen(const QString& model, const QString& addressText) {
     LogAddresses(model, addressText);
     return DevOpen(0, EntryAddress(addressText));
 }
 
-void Connection::DevClose()
-{
+void Connection::DevClose() {
     using namespace logtext;
     log(logtext::CloseStart);
     gp_.GpCloseAll();

@@ -13,13 +13,12 @@
 int16_t EntryAddress(const QString& addressText);
 
 // Whether a status word reports a failed operation (ERR or TIMO).
-inline bool StatusFailed(uint16_t status)
-{
+inline bool StatusFailed(uint16_t status) {
     return (status & bus::kFailMask) != 0;
 }
 
-// One instrument action's connection cycle: the address lines, bringing board 0 and the target online
-// (DevOpen) and taking the bus offline again (DevClose), each step logged.
+// One instrument action's connection cycle: the address lines, bringing board 0 and the target
+// online (DevOpen) and taking the bus offline again (DevClose), each step logged.
 class Connection {
 public:
     Connection(bus::MGPNI& gp, LogBox& log) : gp_(gp), log_(log) {}
@@ -27,8 +26,8 @@ public:
     // Address list handed to GpInit: element 0 is the target, element 1 ends the list.
     std::array<int16_t, 4> DevList{};
 
-    // Logs the instrument's address line (`model` is its label, `addressText` the entry of its address
-    // list, " 0" to " 30") and the PC's.
+    // Logs the instrument's address line (`model` is its label, `addressText` the entry of its
+    // address list, " 0" to " 30") and the PC's.
     void LogAddresses(const QString& model, const QString& addressText);
     uint16_t DevOpen(int16_t PADRS, int16_t Tadrs);
     // The start of every action: the address lines, then DevOpen for the address the entry shows.

@@ -11,8 +11,7 @@
 
 using namespace logtext;
 
-void ZAQ415XDP926::Command5_Click(int index)
-{
+void ZAQ415XDP926::Command5_Click(int index) {
     const BusyCursor busy;
     const PlainTextLogBox::Batch oneEdit(*logBox_);
     Connection& c = *connection_;
@@ -29,7 +28,8 @@ void ZAQ415XDP926::Command5_Click(int index)
         }
         command = ":OUT BYTE0,0," + std::to_string(*value);
     } else {
-        command = ":OUT " + Combo6->currentText().toStdString() + ",0," + std::to_string(Combo5->currentIndex());
+        command = ":OUT " + Combo6->currentText().toStdString() + ",0," +
+                  std::to_string(Combo5->currentIndex());
     }
 
     c.log(OutputCommand + QString::fromLatin1(command) + QuerySent + CrLf);

@@ -3,8 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-QFont DefaultFont()
-{
+QFont DefaultFont() {
     QFont font;
     // When the face is missing, the style hint lets fontconfig pick another sans-serif face, and it
     // supplies Japanese glyphs from whatever font has them.
@@ -14,8 +13,7 @@ QFont DefaultFont()
     return font;
 }
 
-QFont LegendFont()
-{
+QFont LegendFont() {
     QFont font;
     font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("Noto Sans Mono CJK JP")});
     font.setStyleHint(QFont::Monospace);

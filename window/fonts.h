@@ -2,8 +2,8 @@
 
 #include <QFont>
 
-// The window's default font: a Japanese face that fontconfig finds, at a size at which every caption
-// fits its control.
+// The window's default font: a Japanese face that fontconfig finds, at a size at which every
+// caption fits its control.
 QFont DefaultFont();
 
 // The fixed-pitch font of the lamp-row legends, standing in for a face this system may lack.

@@ -1,7 +1,6 @@
 #include "window/log.h"
 
-void LogTrim(LogBox& box)
-{
+void LogTrim(LogBox& box) {
     qsizetype n = box.length();
     if (n > kLogLimit) {
         box.removeHead(kLogCut);
@@ -10,8 +9,7 @@ void LogTrim(LogBox& box)
     box.setCaret(n);
 }
 
-void LogAppend(LogBox& box, const QString& text)
-{
+void LogAppend(LogBox& box, const QString& text) {
     LogTrim(box);
     box.replaceSelection(text);
     box.setCaret(box.length());

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The text box that the operation log writes to. Lengths and positions count characters of the log's
-// text, in which a line end is CR LF and counts two.
+// The text box that the operation log writes to. Lengths and positions count characters of the
+// log's text, in which a line end is CR LF and counts two.
 class LogBox {
 public:
     virtual ~LogBox() = default;

@@ -8,13 +8,11 @@
 
 namespace {
 
-bool IsDigit(char c)
-{
+bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-std::size_t SkipDigits(std::string_view text, std::size_t from)
-{
+std::size_t SkipDigits(std::string_view text, std::size_t from) {
     while (from < text.size() && IsDigit(text[from])) ++from;
     return from;
 }
@@ -27,12 +25,13 @@ struct DecimalShape {
 };
 
 // The power of ten of the number's leading non-zero digit, or 0 for a number whose digits are all
-// zero. The exponent saturates far beyond anything a double can hold, so huge exponents cannot wrap.
-int64_t LeadingPowerOfTen(const DecimalShape& shape)
-{
+// zero. The exponent saturates far beyond anything a double can hold, so huge exponents cannot
+// wrap.
+int64_t LeadingPowerOfTen(const DecimalShape& shape) {
     constexpr int64_t saturated = int64_t{1} << 40;
     int64_t power = 0;
-    if (const auto integerLead = shape.integer.find_first_not_of('0'); integerLead != std::string_view::npos) {
+    if (const auto integerLead = shape.integer.find_first_not_of('0');
+        integerLead != std::string_view::npos) {
         power = static_cast<int64_t>(shape.integer.size() - integerLead) - 1;
     } else if (const auto fractionLead = shape.fraction.find_first_not_of('0');
                fractionLead != std::string_view::npos) {
@@ -42,27 +41,28 @@ int64_t LeadingPowerOfTen(const DecimalShape& shape)
     }
     std::string_view digits = shape.exponent;
     const bool negative = !digits.empty() && digits.front() == '-';
-    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
+    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))
+        digits.remove_prefix(1);
     int64_t exponent = 0;
     if (!digits.empty()) {
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
         if (error == std::errc::result_out_of_range || exponent > saturated) exponent = saturated;
     }
     return power + (negative ? -exponent : exponent);
 }
 
 template <typename Integer>
-std::optional<Integer> RoundToInteger(double value)
-{
+std::optional<Integer> RoundToInteger(double value) {
     // The default rounding mode, which nothing in the program changes, rounds ties to even.
     const double rounded = std::nearbyint(value);
-    if (!(rounded >= std::numeric_limits<Integer>::min() && rounded <= std::numeric_limits<Integer>::max()))
+    if (!(rounded >= std::numeric_limits<Integer>::min() &&
+          rounded <= std::numeric_limits<Integer>::max()))
         return std::nullopt;
     return static_cast<Integer>(rounded);
 }
 
-std::string ShortestText(double value)
-{
+std::string ShortestText(double value) {
     std::array<char, 32> buffer{};
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     return std::string(buffer.data(), end);
@@ -70,8 +70,7 @@ std::string ShortestText(double value)
 
 }  // namespace
 
-std::optional<double> ReadDecimal(std::string_view text, std::string_view blanks)
-{
+std::optional<double> ReadDecimal(std::string_view text, std::string_view blanks) {
     const auto first = text.find_first_not_of(blanks);
     if (first == std::string_view::npos) return std::nullopt;
     std::string_view number = text.substr(first, text.find_last_not_of(blanks) - first + 1);
@@ -90,7 +89,8 @@ std::optional<double> ReadDecimal(std::string_view text, std::string_view blanks
     if (shape.integer.empty() && shape.fraction.empty()) return std::nullopt;
     if (end < number.size() && (number[end] == 'e' || number[end] == 'E')) {
         std::size_t digitsStart = end + 1;
-        if (digitsStart < number.size() && (number[digitsStart] == '-' || number[digitsStart] == '+'))
+        if (digitsStart < number.size() &&
+            (number[digitsStart] == '-' || number[digitsStart] == '+'))
             ++digitsStart;
         const std::size_t exponentEnd = SkipDigits(number, digitsStart);
         if (exponentEnd == digitsStart) return std::nullopt;
@@ -100,7 +100,8 @@ std::optional<double> ReadDecimal(std::string_view text, std::string_view blanks
     if (end != number.size()) return std::nullopt;
 
     double value = 0.0;
-    const auto [parsedEnd, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    const auto [parsedEnd, error] =
+        std::from_chars(number.data(), number.data() + number.size(), value);
     if (error == std::errc::result_out_of_range) {
         value = LeadingPowerOfTen(shape) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     } else if (error != std::errc{} || parsedEnd != number.data() + number.size()) {
@@ -109,24 +110,20 @@ std::optional<double> ReadDecimal(std::string_view text, std::string_view blanks
     return negative ? -value : value;
 }
 
-std::optional<int16_t> RoundToInt16(double value)
-{
+std::optional<int16_t> RoundToInt16(double value) {
     return RoundToInteger<int16_t>(value);
 }
 
-std::optional<int32_t> RoundToInt32(double value)
-{
+std::optional<int32_t> RoundToInt32(double value) {
     return RoundToInteger<int32_t>(value);
 }
 
-std::optional<int32_t> ReadInt32(std::string_view text, std::string_view blanks)
-{
+std::optional<int32_t> ReadInt32(std::string_view text, std::string_view blanks) {
     const std::optional<double> value = ReadDecimal(text, blanks);
     return value ? RoundToInt32(*value) : std::nullopt;
 }
 
-std::string MillivoltDisplayText(double millivolts)
-{
+std::string MillivoltDisplayText(double millivolts) {
     const double magnitude = std::fabs(millivolts);
     if (!std::isfinite(magnitude * 10.0)) return ShortestText(millivolts);
 
@@ -146,8 +143,8 @@ std::string MillivoltDisplayText(double millivolts)
     }
 
     std::array<char, 320> buffer{};
-    const auto [end, error] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole, std::chars_format::fixed, 0);
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole,
+                                            std::chars_format::fixed, 0);
     std::string text = millivolts < 0.0 && (whole != 0.0 || tenth != 0.0) ? "-" : "";
     text.append(buffer.data(), end);
     text += '.';
@@ -155,20 +152,20 @@ std::string MillivoltDisplayText(double millivolts)
     return text;
 }
 
-std::optional<std::string> VoltageNumberText(double millivolts)
-{
+std::optional<std::string> VoltageNumberText(double millivolts) {
     if (!std::isfinite(millivolts)) return std::nullopt;
 
     // Scientific form with 15 significant digits: "-d.dddddddddddddde+XX".
     std::array<char, 32> buffer{};
-    const auto [end, error] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), millivolts, std::chars_format::scientific, 14);
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                            millivolts, std::chars_format::scientific, 14);
     std::string_view scientific(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
     const bool negative = scientific.front() == '-';
     if (negative) scientific.remove_prefix(1);
 
     const auto exponentMark = scientific.find('e');
-    std::string digits = std::string(1, scientific.front()) + std::string(scientific.substr(2, exponentMark - 2));
+    std::string digits =
+        std::string(1, scientific.front()) + std::string(scientific.substr(2, exponentMark - 2));
     std::string_view exponentText = scientific.substr(exponentMark + 1);
     if (exponentText.front() == '+') exponentText.remove_prefix(1);
     int exponent = 0;
@@ -191,8 +188,7 @@ std::optional<std::string> VoltageNumberText(double millivolts)
     return negative ? "-" + text : text;
 }
 
-std::array<bool, 8> LampBits(int32_t value)
-{
+std::array<bool, 8> LampBits(int32_t value) {
     std::array<bool, 8> lit{};
     for (bool& bit : lit) {
         bit = value % 2 == 1;

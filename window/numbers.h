@@ -20,8 +20,8 @@ inline constexpr std::string_view kReplyBlanks = " \t\r\n";
 // double reads as plus or minus infinity, one too small as zero.
 std::optional<double> ReadDecimal(std::string_view text, std::string_view blanks);
 
-// `value` rounded to the nearest integer, a tie going to the even one; empty when the result does not
-// fit the type (or `value` is not a number).
+// `value` rounded to the nearest integer, a tie going to the even one; empty when the result does
+// not fit the type (or `value` is not a number).
 std::optional<int16_t> RoundToInt16(double value);
 std::optional<int32_t> RoundToInt32(double value);
 
@@ -39,6 +39,6 @@ std::string MillivoltDisplayText(double millivolts);
 // "-10240", "10237.5"). Empty for infinity and not-a-number.
 std::optional<std::string> VoltageNumberText(double millivolts);
 
-// The eight lamps of a row for `value`: element k is lit when `value` divided by 2^k (truncated toward
-// zero) leaves the remainder +1, so a negative value lights none.
+// The eight lamps of a row for `value`: element k is lit when `value` divided by 2^k (truncated
+// toward zero) leaves the remainder +1, so a negative value lights none.
 std::array<bool, 8> LampBits(int32_t value);

@@ -12,15 +12,13 @@ namespace {
 constexpr char16_t kControlPictures = 0x2400;  // U+2400..U+241F show the C0 control characters
 constexpr char16_t kDeletePicture = 0x2421;
 
-bool isLfOfCrLf(const QString& text, qsizetype i)
-{
+bool isLfOfCrLf(const QString& text, qsizetype i) {
     return text[i] == u'\n' && i > 0 && text[i - 1] == u'\r';
 }
 
-// How `text` shows in the pane when `before` precedes it: CR breaks the line, and so does an LF that
-// does not follow a CR; the LF of a CR LF shows as nothing.
-QString paneForm(const QString& text, QChar before)
-{
+// How `text` shows in the pane when `before` precedes it: CR breaks the line, and so does an LF
+// that does not follow a CR; the LF of a CR LF shows as nothing.
+QString paneForm(const QString& text, QChar before) {
     QString shown;
     shown.reserve(text.size());
     QChar previous = before;
@@ -43,8 +41,7 @@ QString paneForm(const QString& text, QChar before)
 }
 
 // The log's text back from what the pane shows, after the operator edited it.
-QString logForm(const QString& shown)
-{
+QString logForm(const QString& shown) {
     QString text;
     text.reserve(shown.size());
     for (QChar c : shown) {
@@ -64,34 +61,32 @@ QString logForm(const QString& shown)
 }  // namespace
 
 PlainTextLogBox::PlainTextLogBox(QPlainTextEdit& pane)
-    : pane_(pane), text_(logForm(pane.toPlainText())), shown_(text_.size())
-{
+    : pane_(pane), text_(logForm(pane.toPlainText())), shown_(text_.size()) {
     // The log grows for the whole run; an undo history of it would grow without bound.
     pane_.setUndoRedoEnabled(false);
-    operatorEdits_ = QObject::connect(pane_.document(), &QTextDocument::contentsChanged, &pane_, [this] {
-        if (editing_) return;
-        text_ = logForm(pane_.toPlainText());
-        shown_ = text_.size();
-    });
+    operatorEdits_ =
+        QObject::connect(pane_.document(), &QTextDocument::contentsChanged, &pane_, [this] {
+            if (editing_) return;
+            text_ = logForm(pane_.toPlainText());
+            shown_ = text_.size();
+        });
 }
 
-PlainTextLogBox::~PlainTextLogBox()
-{
+PlainTextLogBox::~PlainTextLogBox() {
     QObject::disconnect(operatorEdits_);
 }
 
-qsizetype PlainTextLogBox::paneOffset(qsizetype position) const
-{
+qsizetype PlainTextLogBox::paneOffset(qsizetype position) const {
     // Every append goes to the end, which is the pane's own end: no need to walk the text there.
-    if (position == shown_) return pane_.document()->characterCount() - 1;  // less its closing paragraph end
+    if (position == shown_)
+        return pane_.document()->characterCount() - 1;  // less its closing paragraph end
     qsizetype offset = position;
     for (qsizetype i = 1; i < position; ++i)
         if (isLfOfCrLf(text_, i)) --offset;
     return offset;
 }
 
-void PlainTextLogBox::removeHead(qsizetype count)
-{
+void PlainTextLogBox::removeHead(qsizetype count) {
     count = std::clamp<qsizetype>(count, 0, text_.size());
     if (count == 0) return;
     // A cut that reaches the appends a batch holds back needs them shown first.
@@ -111,10 +106,10 @@ void PlainTextLogBox::removeHead(qsizetype count)
     caret_ = std::max<qsizetype>(0, caret_ - count);
 }
 
-void PlainTextLogBox::setCaret(qsizetype position)
-{
+void PlainTextLogBox::setCaret(qsizetype position) {
     caret_ = std::clamp<qsizetype>(position, 0, text_.size());
-    if (batches_ > 0 && caret_ == text_.size()) return;  // the batch puts the pane's cursor there as it ends
+    if (batches_ > 0 && caret_ == text_.size())
+        return;  // the batch puts the pane's cursor there as it ends
     showPending();
     const int shown = int(paneOffset(caret_));
     // Setting the pane's cursor repaints its old and new place, even when both are the same; an
@@ -128,8 +123,7 @@ void PlainTextLogBox::setCaret(qsizetype position)
     pane_.ensureCursorVisible();
 }
 
-void PlainTextLogBox::showPending()
-{
+void PlainTextLogBox::showPending() {
     if (shown_ == text_.size()) return;
     const QChar before = shown_ > 0 ? text_[shown_ - 1] : QChar();
     editing_ = true;
@@ -140,8 +134,7 @@ void PlainTextLogBox::showPending()
     shown_ = text_.size();
 }
 
-void PlainTextLogBox::replaceSelection(const QString& text)
-{
+void PlainTextLogBox::replaceSelection(const QString& text) {
     if (text.isEmpty()) return;
     const qsizetype at = caret_;
     if (batches_ > 0 && at == text_.size()) {
@@ -159,7 +152,8 @@ void PlainTextLogBox::replaceSelection(const QString& text)
     if (at < text_.size() && text_[at] == u'\n') {
         const bool brokeBefore = before != u'\r';
         const bool breaksAfter = text.back() != u'\r';
-        if (brokeBefore && !breaksAfter) cursor.setPosition(cursor.position() + 1, QTextCursor::KeepAnchor);
+        if (brokeBefore && !breaksAfter)
+            cursor.setPosition(cursor.position() + 1, QTextCursor::KeepAnchor);
         if (!brokeBefore && breaksAfter) shown += u'\n';
     }
     editing_ = true;

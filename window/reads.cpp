@@ -12,7 +12,8 @@
 
 using namespace logtext;
 
-// One of the four reads: which instrument, which query, how it is logged and which lamp row shows it.
+// One of the four reads: which instrument, which query, how it is logged and which lamp row shows
+// it.
 struct ZAQ415XDP926::ByteRead {
     const QString& model;
     QComboBox* addressList;
@@ -31,24 +32,21 @@ constexpr int32_t kReplyRoom = 100;
 
 }  // namespace
 
-void ZAQ415XDP926::Command3_Click(int index)
-{
+void ZAQ415XDP926::Command3_Click(int index) {
     if (index == 0)
         ReadByteRow({ZaqAddress, Combo3, kStatusQuery, StatusQuery, StatusReply, 0, 0});
     else
         ReadByteRow({ZaqAddress, Combo3, kInputQuery, InputQuery, InputReply, 2, 8});
 }
 
-void ZAQ415XDP926::Command4_Click(int index)
-{
+void ZAQ415XDP926::Command4_Click(int index) {
     if (index == 2)
         ReadByteRow({XdpAddress, Combo4, kStatusQuery, StatusQuery, StatusReply, 0, 16});
     else
         ReadByteRow({XdpAddress, Combo4, kInputQuery, InputQuery, InputReply, 2, 24});
 }
 
-void ZAQ415XDP926::ReadByteRow(const ByteRead& read)
-{
+void ZAQ415XDP926::ReadByteRow(const ByteRead& read) {
     const BusyCursor busy;
     const PlainTextLogBox::Batch oneEdit(*logBox_);
     Connection& c = *connection_;
@@ -74,7 +72,8 @@ void ZAQ415XDP926::ReadByteRow(const ByteRead& read)
     const std::string_view reply(buffer.data(), static_cast<std::size_t>(count));
     c.log(read.replyPrefix + QString::fromLatin1(reply) + BracketClose + CrLf);
 
-    const std::string_view numberPart = reply.substr(std::min(read.skippedCharacters, reply.size()));
+    const std::string_view numberPart =
+        reply.substr(std::min(read.skippedCharacters, reply.size()));
     const std::optional<int32_t> value = ReadInt32(numberPart, kReplyBlanks);
     if (!value) {
         c.log(ReplyNotNumber + CrLf);

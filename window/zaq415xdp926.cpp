@@ -25,8 +25,8 @@
 namespace {
 
 const QStringList kRangeTexts = {
-    QStringLiteral("0V～+10V"),   QStringLiteral("0V～+5V"),  QStringLiteral("-10V～+10V"),
-    QStringLiteral("-5V～+5V"),   QStringLiteral("-10V～0V"), QStringLiteral("-5V～0V"),
+    QStringLiteral("0V～+10V"), QStringLiteral("0V～+5V"),  QStringLiteral("-10V～+10V"),
+    QStringLiteral("-5V～+5V"), QStringLiteral("-10V～0V"), QStringLiteral("-5V～0V"),
 };
 
 constexpr int kHighestAddress = 30;
@@ -36,9 +36,9 @@ constexpr double kLargestOutputByte = 255.0;
 }  // namespace
 
 ZAQ415XDP926::ZAQ415XDP926(bus::MGPNI& bus, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      bus_(bus)
-{
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint),
+      bus_(bus) {
     setObjectName(QStringLiteral("ZAQ415XDP926"));
     setWindowTitle(WindowTitle);
     setFont(DefaultFont());
@@ -61,13 +61,11 @@ ZAQ415XDP926::ZAQ415XDP926(bus::MGPNI& bus, QWidget* parent)
     Combo1->setFocus();
 }
 
-QColor ZAQ415XDP926::lampColor(int index) const
-{
+QColor ZAQ415XDP926::lampColor(int index) const {
     return Picture2.at(static_cast<std::size_t>(index))->palette().color(QPalette::Window);
 }
 
-void ZAQ415XDP926::connectLocalEvents()
-{
+void ZAQ415XDP926::connectLocalEvents() {
     connect(mnuQuit, &QAction::triggered, this, &QWidget::close);
     for (QComboBox* range : {Combo1, Combo2}) {
         connect(range, &QComboBox::currentIndexChanged, this, [this] {
@@ -81,8 +79,7 @@ void ZAQ415XDP926::connectLocalEvents()
     connect(Text4, &QLineEdit::textChanged, this, &ZAQ415XDP926::PreviewOutputByte);
 }
 
-void ZAQ415XDP926::Load()
-{
+void ZAQ415XDP926::Load() {
     for (QComboBox* range : {Combo1, Combo2}) {
         range->clear();
         range->addItems(kRangeTexts);
@@ -90,7 +87,8 @@ void ZAQ415XDP926::Load()
     }
     for (QComboBox* address : {Combo3, Combo4}) {
         address->clear();
-        for (int n = 0; n <= kHighestAddress; ++n) address->addItem(QStringLiteral(" ") + QString::number(n));
+        for (int n = 0; n <= kHighestAddress; ++n)
+            address->addItem(QStringLiteral(" ") + QString::number(n));
     }
     Combo3->setCurrentIndex(1);
     Combo4->setCurrentIndex(2);
@@ -101,25 +99,24 @@ void ZAQ415XDP926::Load()
     RefreshMillivolts(1);
     Text4->setText(QStringLiteral("0"));
     Combo6->clear();
-    for (int line = 1; line <= 8; ++line) Combo6->addItem(QStringLiteral("LD") + QString::number(line));
+    for (int line = 1; line <= 8; ++line)
+        Combo6->addItem(QStringLiteral("LD") + QString::number(line));
     Combo6->setCurrentIndex(0);
     Combo5->clear();
     Combo5->addItems({QStringLiteral("OFF"), QStringLiteral("ON")});
     Combo5->setCurrentIndex(0);
 }
 
-void ZAQ415XDP926::RefreshMillivolts(int channel)
-{
+void ZAQ415XDP926::RefreshMillivolts(int channel) {
     const QComboBox* range = channel == 0 ? Combo1 : Combo2;
     const QSlider* slider = channel == 0 ? Slider1 : Slider2;
     QLineEdit* display = channel == 0 ? Text1 : Text2;
-    const double millivolts =
-        PositionToMillivolts(static_cast<int16_t>(range->currentIndex()), static_cast<int16_t>(slider->value()));
+    const double millivolts = PositionToMillivolts(static_cast<int16_t>(range->currentIndex()),
+                                                   static_cast<int16_t>(slider->value()));
     display->setText(QString::fromStdString(MillivoltDisplayText(millivolts)));
 }
 
-void ZAQ415XDP926::PreviewOutputByte()
-{
+void ZAQ415XDP926::PreviewOutputByte() {
     // Setting the text below runs this again for the new text, which then does the preview.
     const std::optional<double> value = ReadDecimal(Text4->text().toStdString(), kEntryBlanks);
     if (!value) {
@@ -134,48 +131,45 @@ void ZAQ415XDP926::PreviewOutputByte()
     ShowLampRow(kPreviewLamp, RoundToInt32(*value).value_or(0));
 }
 
-bool ZAQ415XDP926::FilterOutputByteKey(const QKeyEvent& key)
-{
+bool ZAQ415XDP926::FilterOutputByteKey(const QKeyEvent& key) {
     // Tab moves the focus and Delete edits; neither types a character, whatever text the platform
     // attaches to them.
-    if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || key.key() == Qt::Key_Delete) return false;
+    if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || key.key() == Qt::Key_Delete)
+        return false;
     const QString text = key.text();
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c != u'\b' && (c < u'0' || c > u'9'); });
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c != u'\b' && (c < u'0' || c > u'9'); });
 }
 
-bool ZAQ415XDP926::eventFilter(QObject* watched, QEvent* event)
-{
+bool ZAQ415XDP926::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Text4 && event->type() == QEvent::KeyPress)
         return FilterOutputByteKey(static_cast<const QKeyEvent&>(*event));
     return QMainWindow::eventFilter(watched, event);
 }
 
-void ZAQ415XDP926::setLamp(int index, bool lit)
-{
+void ZAQ415XDP926::setLamp(int index, bool lit) {
     QFrame* lamp = Picture2.at(static_cast<std::size_t>(index));
     QPalette palette = lamp->palette();
     palette.setColor(QPalette::Window, lit ? LedOnColor : LedOffColor);
     lamp->setPalette(palette);
 }
 
-void ZAQ415XDP926::ShowLampRow(int firstLamp, int32_t value)
-{
+void ZAQ415XDP926::ShowLampRow(int firstLamp, int32_t value) {
     const std::array<bool, 8> lit = LampBits(value);
     for (int bit = 0; bit < 8; ++bit) setLamp(firstLamp + bit, lit[static_cast<std::size_t>(bit)]);
 }
 
-void ZAQ415XDP926::showEvent(QShowEvent* event)
-{
+void ZAQ415XDP926::showEvent(QShowEvent* event) {
     // Centres the frame. Where the platform reports the decoration only once the window is mapped,
     // frameSize() is still the client's size here and the window lands off centre by half of it.
     if (!event->spontaneous())
-        move(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, frameSize(), screen()->availableGeometry())
+        move(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, frameSize(),
+                                 screen()->availableGeometry())
                  .topLeft());
     QMainWindow::showEvent(event);
 }
 
-void ZAQ415XDP926::closeEvent(QCloseEvent* event)
-{
+void ZAQ415XDP926::closeEvent(QCloseEvent* event) {
     if (!unloaded_) {
         unloaded_ = true;
         bus_.GpCloseAll();

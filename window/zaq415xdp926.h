@@ -113,15 +113,17 @@ private:
     QComboBox* Combo6 = nullptr;  // output line LD1..LD8
     QSlider* Slider1 = nullptr;
     QSlider* Slider2 = nullptr;
-    QLineEdit* Text1 = nullptr;  // millivolts of channel 0
-    QLineEdit* Text2 = nullptr;  // millivolts of channel 1
+    QLineEdit* Text1 = nullptr;       // millivolts of channel 0
+    QLineEdit* Text2 = nullptr;       // millivolts of channel 1
     QPlainTextEdit* Text3 = nullptr;  // the log pane
-    QLineEdit* Text4 = nullptr;  // the output byte
+    QLineEdit* Text4 = nullptr;       // the output byte
 
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
-    std::array<QPushButton*, 2> Command3{};  // 0 status read, 1 input-port read of the analog module
-    std::array<QPushButton*, 2> Command4{};  // members 2 and 3 (status, input port), kept at [index - 2]
+    std::array<QPushButton*, 2>
+        Command3{};  // 0 status read, 1 input-port read of the analog module
+    std::array<QPushButton*, 2>
+        Command4{};  // members 2 and 3 (status, input port), kept at [index - 2]
     std::array<QPushButton*, 2> Command5{};  // 0 byte output, 1 single-line output
     std::array<QFrame*, kLampCount> Picture2{};
 };

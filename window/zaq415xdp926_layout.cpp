@@ -23,29 +23,26 @@ constexpr int kClientHeight = 435;
 constexpr int kLampSize = 13;
 
 template <typename Widget>
-Widget* Place(QWidget* area, const QString& name, const QRect& geometry)
-{
+Widget* Place(QWidget* area, const QString& name, const QRect& geometry) {
     auto* widget = new Widget(area);
     widget->setObjectName(name);
     widget->setGeometry(geometry);
     return widget;
 }
 
-QString Indexed(const char* group, int index)
-{
+QString Indexed(const char* group, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(group)).arg(index);
 }
 
-QLabel* MakeLabel(QWidget* area, const QString& name, const QString& caption, const QRect& geometry)
-{
+QLabel* MakeLabel(QWidget* area, const QString& name, const QString& caption,
+                  const QRect& geometry) {
     auto* label = Place<QLabel>(area, name, geometry);
     label->setText(caption);
     return label;
 }
 
 // A lamp-row legend in the fixed-pitch font, sized to its caption.
-QLabel* MakeLegend(QWidget* area, int index, const QString& caption, QPoint position)
-{
+QLabel* MakeLegend(QWidget* area, int index, const QString& caption, QPoint position) {
     auto* label = MakeLabel(area, Indexed("Label6", index), caption, QRect(position, QSize()));
     label->setFont(LegendFont());
     label->adjustSize();
@@ -53,30 +50,27 @@ QLabel* MakeLegend(QWidget* area, int index, const QString& caption, QPoint posi
 }
 
 template <typename Button = QPushButton>
-QPushButton* MakeButton(QWidget* area, const QString& name, const QString& caption, const QRect& geometry)
-{
+QPushButton* MakeButton(QWidget* area, const QString& name, const QString& caption,
+                        const QRect& geometry) {
     auto* button = Place<Button>(area, name, geometry);
     button->setText(caption);
     return button;
 }
 
-QFrame* MakeLine(QWidget* area, const QString& name, QFrame::Shape shape, const QRect& geometry)
-{
+QFrame* MakeLine(QWidget* area, const QString& name, QFrame::Shape shape, const QRect& geometry) {
     auto* line = Place<QFrame>(area, name, geometry);
     line->setFrameShape(shape);
     line->setFrameShadow(QFrame::Sunken);
     return line;
 }
 
-QLineEdit* MakeEntry(QWidget* area, const QString& name, const QRect& geometry)
-{
+QLineEdit* MakeEntry(QWidget* area, const QString& name, const QRect& geometry) {
     auto* entry = Place<QLineEdit>(area, name, geometry);
     entry->setMaxLength(std::numeric_limits<int>::max());
     return entry;
 }
 
-QSlider* MakeSlider(QWidget* area, const QString& name, const QRect& geometry)
-{
+QSlider* MakeSlider(QWidget* area, const QString& name, const QRect& geometry) {
     auto* slider = Place<QSlider>(area, name, geometry);
     slider->setOrientation(Qt::Horizontal);
     slider->setRange(0, 4095);
@@ -91,35 +85,36 @@ struct LampRow {
 constexpr LampRow kLampRows[] = {{8, 112}, {0, 152}, {24, 248}, {16, 288}, {32, 344}};
 
 // x of the lamp showing bit k: right to left in two groups of four.
-int LampX(int bit)
-{
+int LampX(int bit) {
     return bit < 4 ? 144 - 16 * bit : 136 - 16 * bit;
 }
 
 }  // namespace
 
-void ZAQ415XDP926::buildMenu()
-{
+void ZAQ415XDP926::buildMenu() {
     mnuFile = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuQuit = mnuFile->addAction(QStringLiteral("終了(&X)"));
     mnuQuit->setObjectName(QStringLiteral("mnuQuit"));
 }
 
-void ZAQ415XDP926::buildControls()
-{
+void ZAQ415XDP926::buildControls() {
     auto* area = new QWidget(this);
     area->setObjectName(QStringLiteral("ClientArea"));
     area->setFixedSize(kClientWidth, kClientHeight);
     setCentralWidget(area);
 
     // The analog module: address, then one row per channel.
-    Label3 = MakeLabel(area, QStringLiteral("Label3"), QStringLiteral("ZAQ-415GP の"), {24, 8, 97, 17});
-    Label1 = MakeLabel(area, QStringLiteral("Label1"), QStringLiteral("GPIBアドレス設定"), {24, 24, 97, 17});
+    Label3 =
+        MakeLabel(area, QStringLiteral("Label3"), QStringLiteral("ZAQ-415GP の"), {24, 8, 97, 17});
+    Label1 = MakeLabel(area, QStringLiteral("Label1"), QStringLiteral("GPIBアドレス設定"),
+                       {24, 24, 97, 17});
     Combo3 = Place<QComboBox>(area, QStringLiteral("Combo3"), {24, 40, 89, 20});
     Line1 = MakeLine(area, QStringLiteral("Line1"), QFrame::VLine, {144, 0, 2, 97});
-    Label2 = MakeLabel(area, QStringLiteral("Label2"), QStringLiteral("DA出力範囲"), {192, 5, 73, 17});
-    Label7 = MakeLabel(area, QStringLiteral("Label7"), QStringLiteral("出力電圧(mV)"), {472, 5, 73, 17});
+    Label2 =
+        MakeLabel(area, QStringLiteral("Label2"), QStringLiteral("DA出力範囲"), {192, 5, 73, 17});
+    Label7 =
+        MakeLabel(area, QStringLiteral("Label7"), QStringLiteral("出力電圧(mV)"), {472, 5, 73, 17});
     Label5 = MakeLabel(area, QStringLiteral("Label5"), QStringLiteral("CH0"), {152, 31, 33, 17});
     Combo1 = Place<QComboBox>(area, QStringLiteral("Combo1"), {184, 26, 89, 20});
     Slider1 = MakeSlider(area, QStringLiteral("Slider1"), {280, 21, 177, 25});
@@ -130,33 +125,42 @@ void ZAQ415XDP926::buildControls()
     Text2 = MakeEntry(area, QStringLiteral("Text2"), {464, 69, 73, 18});
     Text1->setEnabled(false);
     Text2->setEnabled(false);
-    Command1 = MakeButton(area, QStringLiteral("Command1"), QStringLiteral("設定値の出力"), {552, 16, 89, 33});
-    Command2 = MakeButton(area, QStringLiteral("Command2"), QStringLiteral("0(V)出力"), {552, 64, 89, 33});
+    Command1 = MakeButton(area, QStringLiteral("Command1"), QStringLiteral("設定値の出力"),
+                          {552, 16, 89, 33});
+    Command2 =
+        MakeButton(area, QStringLiteral("Command2"), QStringLiteral("0(V)出力"), {552, 64, 89, 33});
     Line2 = MakeLine(area, QStringLiteral("Line2"), QFrame::HLine, {16, 104, 633, 2});
 
     // The analog module's lamp rows.
-    Command3[1] = MakeButton(area, Indexed("Command3", 1), QStringLiteral("入力ポート読み取り"), {168, 112, 113, 33});
+    Command3[1] = MakeButton(area, Indexed("Command3", 1), QStringLiteral("入力ポート読み取り"),
+                             {168, 112, 113, 33});
     Label6[5] = MakeLegend(area, 5, QStringLiteral("TD8 → TD1"), {56, 129});
-    Command3[0] = MakeButton(area, Indexed("Command3", 0), QStringLiteral("ステータス読み取り"), {168, 152, 113, 33});
+    Command3[0] = MakeButton(area, Indexed("Command3", 0), QStringLiteral("ステータス読み取り"),
+                             {168, 152, 113, 33});
     Label6[1] = MakeLegend(area, 1, QStringLiteral("/ST8 → /ST1"), {48, 169});
     Line4 = MakeLine(area, QStringLiteral("Line4"), QFrame::HLine, {16, 192, 273, 2});
     Line3 = MakeLine(area, QStringLiteral("Line3"), QFrame::HLine, {16, 200, 273, 2});
 
     // The digital module: address, lamp rows, output byte and single line.
-    Label8 = MakeLabel(area, QStringLiteral("Label8"), QStringLiteral("XDP-926GQ の"), {24, 208, 97, 17});
-    Label4 = MakeLabel(area, QStringLiteral("Label4"), QStringLiteral("GPIBアドレス設定"), {24, 224, 97, 17});
+    Label8 = MakeLabel(area, QStringLiteral("Label8"), QStringLiteral("XDP-926GQ の"),
+                       {24, 208, 97, 17});
+    Label4 = MakeLabel(area, QStringLiteral("Label4"), QStringLiteral("GPIBアドレス設定"),
+                       {24, 224, 97, 17});
     Combo4 = Place<QComboBox>(area, QStringLiteral("Combo4"), {128, 216, 89, 20});
-    Command4[1] = MakeButton(area, Indexed("Command4", 3), QStringLiteral("入力ポート読み取り"), {168, 248, 113, 33});
+    Command4[1] = MakeButton(area, Indexed("Command4", 3), QStringLiteral("入力ポート読み取り"),
+                             {168, 248, 113, 33});
     Label6[3] = MakeLegend(area, 3, QStringLiteral("TD8 → TD1"), {56, 265});
-    Command4[0] = MakeButton(area, Indexed("Command4", 2), QStringLiteral("ステータス読み取り"), {168, 288, 113, 33});
+    Command4[0] = MakeButton(area, Indexed("Command4", 2), QStringLiteral("ステータス読み取り"),
+                             {168, 288, 113, 33});
     Label6[2] = MakeLegend(area, 2, QStringLiteral("/ST8 → /ST1"), {48, 305});
     Text4 = MakeEntry(area, QStringLiteral("Text4"), {168, 344, 41, 18});
     // The entry takes digits typed one key at a time; an input method would bypass that.
     Text4->setAttribute(Qt::WA_InputMethodEnabled, false);
     Label6[4] = MakeLegend(area, 4, QStringLiteral("LD8 → LD1"), {56, 361});
-    Command5[0] = MakeButton(area, Indexed("Command5", 0), QStringLiteral("一括出力"), {216, 336, 65, 33});
-    Command5[1] = MakeButton<WrappingButton>(area, Indexed("Command5", 1), QStringLiteral(" １点単位       出力"),
-                                             {216, 384, 65, 41});
+    Command5[0] =
+        MakeButton(area, Indexed("Command5", 0), QStringLiteral("一括出力"), {216, 336, 65, 33});
+    Command5[1] = MakeButton<WrappingButton>(
+        area, Indexed("Command5", 1), QStringLiteral(" １点単位       出力"), {216, 384, 65, 41});
     Combo6 = Place<QComboBox>(area, QStringLiteral("Combo6"), {24, 400, 81, 20});
     Combo5 = Place<QComboBox>(area, QStringLiteral("Combo5"), {120, 400, 81, 20});
 
@@ -168,12 +172,12 @@ void ZAQ415XDP926::buildControls()
     buildLampRows(area);
 }
 
-void ZAQ415XDP926::buildLampRows(QWidget* area)
-{
+void ZAQ415XDP926::buildLampRows(QWidget* area) {
     for (const LampRow& row : kLampRows) {
         for (int bit = 0; bit < 8; ++bit) {
             const int index = row.firstLamp + bit;
-            QFrame* lamp = Place<QFrame>(area, Indexed("Picture2", index), {LampX(bit), row.y, kLampSize, kLampSize});
+            QFrame* lamp = Place<QFrame>(area, Indexed("Picture2", index),
+                                         {LampX(bit), row.y, kLampSize, kLampSize});
             lamp->setFrameStyle(QFrame::Box | QFrame::Plain);
             lamp->setAutoFillBackground(true);
             Picture2[static_cast<std::size_t>(index)] = lamp;
@@ -182,11 +186,10 @@ void ZAQ415XDP926::buildLampRows(QWidget* area)
     }
 }
 
-void ZAQ415XDP926::setFocusOrder()
-{
-    QWidget* const order[] = {Combo1,      Combo2,      Slider1,     Slider2,     Combo3,      Command2,
-                              Command1,    Text3,       Command3[1], Command3[0], Combo4,      Command4[0],
-                              Command4[1], Command5[0], Command5[1], Combo5,      Combo6,      Text4};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+void ZAQ415XDP926::setFocusOrder() {
+    QWidget* const order[] = {Combo1,   Combo2,      Slider1,     Slider2,     Combo3,
+                              Command2, Command1,    Text3,       Command3[1], Command3[0],
+                              Combo4,   Command4[0], Command4[1], Command5[0], Command5[1],
+                              Combo5,   Combo6,      Text4};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }

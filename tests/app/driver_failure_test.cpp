@@ -14,9 +14,9 @@ namespace {
 
 // The real panel with no driver library to be found: the first press shows one message naming every
 // library tried, and the program then ends with status 1.
-TEST(RealPanel, ShowsWhyNoDriverLoadedAndEndsWithStatusOne)
-{
-    gpib::LibraryDriver driver({"libno-such-gpib-driver.so.0", "libno-such-gpib-either.so"}, reportDriverFailure);
+TEST(RealPanel, ShowsWhyNoDriverLoadedAndEndsWithStatusOne) {
+    gpib::LibraryDriver driver({"libno-such-gpib-driver.so.0", "libno-such-gpib-either.so"},
+                               reportDriverFailure);
     bus::MGPNI gp(driver);
     ZAQ415XDP926 window(gp);
     window.show();
@@ -30,7 +30,8 @@ TEST(RealPanel, ShowsWhyNoDriverLoadedAndEndsWithStatusOne)
         }
     });
     watcher.start(10);
-    QTimer::singleShot(0, &window, [&window] { window.findChild<QPushButton*>("Command3(0)")->click(); });
+    QTimer::singleShot(0, &window,
+                       [&window] { window.findChild<QPushButton*>("Command3(0)")->click(); });
 
     EXPECT_EQ(QApplication::exec(), 1);
     ASSERT_EQ(shown.size(), 1);
@@ -43,8 +44,7 @@ TEST(RealPanel, ShowsWhyNoDriverLoadedAndEndsWithStatusOne)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     QApplication app(argc, argv);

@@ -13,9 +13,9 @@ struct Outcome {
 };
 
 // Runs the simulated panel with `words` and collects one of its output streams.
-Outcome runSimPanel(const std::string& words, bool standardError)
-{
-    const std::string command = std::string(SIM_PANEL) + " " + words + (standardError ? " 2>&1 >/dev/null" : " 2>/dev/null");
+Outcome runSimPanel(const std::string& words, bool standardError) {
+    const std::string command = std::string(SIM_PANEL) + " " + words +
+                                (standardError ? " 2>&1 >/dev/null" : " 2>/dev/null");
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return {-1, {}};
     std::string output;
@@ -25,8 +25,7 @@ Outcome runSimPanel(const std::string& words, bool standardError)
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
-TEST(SimPanel, ABadBenchOptionIsNamedOnOneLineAndThePanelDoesNotStart)
-{
+TEST(SimPanel, ABadBenchOptionIsNamedOnOneLineAndThePanelDoesNotStart) {
     const struct {
         const char* words;
         const char* named;
@@ -48,8 +47,7 @@ TEST(SimPanel, ABadBenchOptionIsNamedOnOneLineAndThePanelDoesNotStart)
     }
 }
 
-TEST(SimPanel, HelpListsEveryOption)
-{
+TEST(SimPanel, HelpListsEveryOption) {
     const Outcome run = runSimPanel("--help", false);
     EXPECT_EQ(run.status, 0);
     for (const char* option : {"--zaq", "--xdp", "--reply", "--fault", "--real-time", "--trace"})

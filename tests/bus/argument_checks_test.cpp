@@ -64,9 +64,18 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"ReadCountNegative", [](auto& b) { return readWith(b, 3, -1); }},
         Refusal{"ReadCountMostNegative",
                 [](auto& b) { return readWith(b, 3, std::numeric_limits<int32_t>::min()); }},
-        Refusal{"InitListedAddressAboveTable", [](auto& b) { return initWith(b, {3, 31, -1}); }},
-        Refusal{"InitListWithoutEndAboveTable", [](auto& b) { return initWith(b, {5, 100}); }},
-        Refusal{"InitLargestAddress", [](auto& b) { return initWith(b, {32767, -1}); }}),
+        Refusal{"InitListedAddressAboveTable",
+                [](auto& b) {
+                    return initWith(b, {3, 31, -1});
+                }},
+        Refusal{"InitListWithoutEndAboveTable",
+                [](auto& b) {
+                    return initWith(b, {5, 100});
+                }},
+        Refusal{"InitLargestAddress",
+                [](auto& b) {
+                    return initWith(b, {32767, -1});
+                }}),
     CaseName());
 
 TEST_F(BusTest, RefusedReadLeavesCountAndBuffer) {
@@ -116,8 +125,8 @@ TEST_F(BusTest, HighestAddressIsAccepted) {
     bus.GpWrite(30, "X");
     bus.GpRead(30, buffer, count);
 
-    EXPECT_EQ(driver.calls, (std::vector<DriverCall>{ibtmo(2, 12), {"ibwrt", {2, 1}, "X"},
-                                                     {"ibrd", {2, 10}, {}}}));
+    EXPECT_EQ(driver.calls, (std::vector<DriverCall>{
+                                ibtmo(2, 12), {"ibwrt", {2, 1}, "X"}, {"ibrd", {2, 10}, {}}}));
 }
 
 }  // namespace

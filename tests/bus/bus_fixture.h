@@ -19,13 +19,21 @@ using test_support::DriverCall;
 inline DriverCall ibdev(long pad, long timeoutCode = 11) {
     return {"ibdev", {0, pad, 0, timeoutCode, 1, 0x80D}, {}};
 }
-inline DriverCall ibeos(long ud, long eos = 0x40A) { return {"ibeos", {ud, eos}, {}}; }
+inline DriverCall ibeos(long ud, long eos = 0x40A) {
+    return {"ibeos", {ud, eos}, {}};
+}
 inline DriverCall ibconfig(long ud, long option, long value) {
     return {"ibconfig", {ud, option, value}, {}};
 }
-inline DriverCall readdr(long ud) { return ibconfig(ud, 6, 1); }
-inline DriverCall ibonl(long ud) { return {"ibonl", {ud, 0}, {}}; }
-inline DriverCall ibtmo(long ud, long code) { return {"ibtmo", {ud, code}, {}}; }
+inline DriverCall readdr(long ud) {
+    return ibconfig(ud, 6, 1);
+}
+inline DriverCall ibonl(long ud) {
+    return {"ibonl", {ud, 0}, {}};
+}
+inline DriverCall ibtmo(long ud, long code) {
+    return {"ibtmo", {ud, code}, {}};
+}
 
 // Autopolling off, EOS on reads, EOI with EOS on writes, all on board 0.
 inline std::vector<DriverCall> boardConfig() {

@@ -82,27 +82,40 @@ std::vector<int16_t> zeroToThirty() {
 INSTANTIATE_TEST_SUITE_P(
     Lists, InitSequenceTest,
     ::testing::Values(
-        InitSequence{"OneDevice", 0, {5, -1},
+        InitSequence{"OneDevice",
+                     0,
+                     {5, -1},
                      {ibdev(0), ibeos(1), ibconfig(0, 7, 0), ibconfig(0, 12, 1), ibconfig(0, 13, 1),
                       ibdev(5), ibeos(2), readdr(2)},
                      {{5, 2}}},
-        InitSequence{"ListedOutOfOrder", 0, {7, 3, -1},
-                     join({{ibdev(0), ibeos(1)}, boardConfig(),
+        InitSequence{"ListedOutOfOrder",
+                     0,
+                     {7, 3, -1},
+                     join({{ibdev(0), ibeos(1)},
+                           boardConfig(),
                            {ibdev(3), ibeos(2), readdr(2), ibdev(7), ibeos(3), readdr(3)}}),
                      {{3, 2}, {7, 3}}},
         InitSequence{"EmptyList", 0, {}, join({{ibdev(0), ibeos(1)}, boardConfig()}), {}},
-        InitSequence{"FirstElementNegative", 0, {-1, 5},
-                     join({{ibdev(0), ibeos(1)}, boardConfig()}), {}},
-        InitSequence{"ListedTwice", 0, {4, 4, -1},
+        InitSequence{
+            "FirstElementNegative", 0, {-1, 5}, join({{ibdev(0), ibeos(1)}, boardConfig()}), {}},
+        InitSequence{"ListedTwice",
+                     0,
+                     {4, 4, -1},
                      join({{ibdev(0), ibeos(1)}, boardConfig(), {ibdev(4), ibeos(2), readdr(2)}}),
                      {{4, 2}}},
-        InitSequence{"BoardAddressListed", 0, {0, -1},
+        InitSequence{"BoardAddressListed",
+                     0,
+                     {0, -1},
                      join({{ibdev(0), ibeos(1)}, boardConfig(), {ibdev(0), ibeos(2), readdr(2)}}),
                      {{0, 2}}},
-        InitSequence{"OtherBoardAddress", 4, {5, -1},
+        InitSequence{"OtherBoardAddress",
+                     4,
+                     {5, -1},
                      join({{ibdev(4), ibeos(1)}, boardConfig(), {ibdev(5), ibeos(2), readdr(2)}}),
                      {{5, 2}}},
-        InitSequence{"ListWithoutEnd", 0, {9},
+        InitSequence{"ListWithoutEnd",
+                     0,
+                     {9},
                      join({{ibdev(0), ibeos(1)}, boardConfig(), {ibdev(9), ibeos(2), readdr(2)}}),
                      {{9, 2}}},
         InitSequence{"ThirtyOneAddresses", 0, zeroToThirty(), allThirtyOne(), allThirtyOneInUse()}),
@@ -116,7 +129,8 @@ TEST_F(BusTest, InitTakesThePreviousDescriptorsOfflineAndOpensNewOnes) {
 
     EXPECT_EQ(bus.GpInit(0, second), gpib::sta::CMPL);
 
-    EXPECT_EQ(driver.calls, join({{ibonl(1), ibonl(2), ibonl(3), ibdev(0), ibeos(4)}, boardConfig(),
+    EXPECT_EQ(driver.calls, join({{ibonl(1), ibonl(2), ibonl(3), ibdev(0), ibeos(4)},
+                                  boardConfig(),
                                   {ibdev(5), ibeos(5), readdr(5)}}));
     EXPECT_EQ(bus.GpDevices[3].PrimaryAddr, -1);
     EXPECT_EQ(bus.GpDevices[7].PrimaryAddr, -1);
@@ -147,7 +161,8 @@ TEST_F(BusTest, DescriptorIsTheLowSixteenBitsReadAsSigned) {
 // GpInit(0, [3, 7]) on a bus with nothing open, one call answered otherwise: board 0 gets
 // descriptor 1, address 3 descriptor 2, address 7 descriptor 3.
 const std::vector<DriverCall> kOpenThreeAndSeven =
-    join({{ibdev(0), ibeos(1)}, boardConfig(),
+    join({{ibdev(0), ibeos(1)},
+          boardConfig(),
           {ibdev(3), ibeos(2), readdr(2), ibdev(7), ibeos(3), readdr(3)}});
 
 struct OpenOutcome {
@@ -169,9 +184,9 @@ TEST_P(OpenOutcomeTest, StopsOnErrOnly) {
 
     EXPECT_EQ(bus.GpInit(0, list), c.status);
 
-    const std::vector<DriverCall> expected(kOpenThreeAndSeven.begin(),
-                                           kOpenThreeAndSeven.begin() +
-                                               static_cast<std::ptrdiff_t>(c.callsMade));
+    const std::vector<DriverCall> expected(
+        kOpenThreeAndSeven.begin(),
+        kOpenThreeAndSeven.begin() + static_cast<std::ptrdiff_t>(c.callsMade));
     EXPECT_EQ(driver.calls, expected);
     EXPECT_EQ(bus.GpLastStatus, (bus::GpStatus{c.status, c.error}));
     EXPECT_EQ(bus.GpOpened, 1);

@@ -65,16 +65,26 @@ TEST(StatusText, EveryErrorWithErrSet) {
         int iberr;
         const char* text;
     } errors[] = {
-        {0, " err:EDVR<DOS Error>"},        {1, " err:ECIC<Not CIC>"},
-        {2, " err:ENOL<No Listener>"},      {3, " err:EADR<Address Error>"},
-        {4, " err:EARG<Invalid argument>"}, {5, " err:ESAC<Not Sys Ctrlr>"},
-        {6, " err:EABO<Op. aborted>"},      {7, " err:ENEB<No GPIB board>"},
-        {8, ""},                            {9, ""},
-        {10, " err:EOIP<Async I/O in prg>"}, {11, " err:ECAP<No capability>"},
-        {12, " err:EFSO<File sys. error>"}, {13, ""},
-        {14, " err:EBUS<Command error>"},   {15, " err:ESTB<Status byte lost>"},
-        {16, " err:ESRQ<SRQ stuck high>"},  {17, ""},
-        {20, " err:ETAB<Table overflow>"},  {-1, ""},
+        {0, " err:EDVR<DOS Error>"},
+        {1, " err:ECIC<Not CIC>"},
+        {2, " err:ENOL<No Listener>"},
+        {3, " err:EADR<Address Error>"},
+        {4, " err:EARG<Invalid argument>"},
+        {5, " err:ESAC<Not Sys Ctrlr>"},
+        {6, " err:EABO<Op. aborted>"},
+        {7, " err:ENEB<No GPIB board>"},
+        {8, ""},
+        {9, ""},
+        {10, " err:EOIP<Async I/O in prg>"},
+        {11, " err:ECAP<No capability>"},
+        {12, " err:EFSO<File sys. error>"},
+        {13, ""},
+        {14, " err:EBUS<Command error>"},
+        {15, " err:ESTB<Status byte lost>"},
+        {16, " err:ESRQ<SRQ stuck high>"},
+        {17, ""},
+        {20, " err:ETAB<Table overflow>"},
+        {-1, ""},
     };
     for (const auto& e : errors) {
         EXPECT_EQ(textAfter(0x8000, e.iberr), std::string("STA:&H8000< ERR >") + e.text) << e.iberr;

@@ -68,17 +68,14 @@ TEST_P(SetTimeoutTest, StoresRoundedMillisecondsAndHandsTheirCode) {
     EXPECT_EQ(bus.GpLastStatus, (bus::GpStatus{0x0120, 0}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, SetTimeoutTest,
-                         ::testing::Values(TimeoutCase{3000, 3000, 12}, TimeoutCase{100, 100, 9},
-                                           TimeoutCase{1, 1, 5}, TimeoutCase{0, 0, 0},
-                                           TimeoutCase{-1, -1, 0}, TimeoutCase{-32768, -32768, 0},
-                                           TimeoutCase{32767, 32767, 15},
-                                           TimeoutCase{2.5, 2, 6}, TimeoutCase{3.5, 4, 7},
-                                           TimeoutCase{0.5, 0, 0}, TimeoutCase{1.5, 2, 6},
-                                           TimeoutCase{-0.5, 0, 0}, TimeoutCase{2.4999, 2, 6},
-                                           TimeoutCase{10.6, 11, 8},
-                                           TimeoutCase{32766.5, 32766, 15},
-                                           TimeoutCase{-32768.5, -32768, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, SetTimeoutTest,
+    ::testing::Values(TimeoutCase{3000, 3000, 12}, TimeoutCase{100, 100, 9}, TimeoutCase{1, 1, 5},
+                      TimeoutCase{0, 0, 0}, TimeoutCase{-1, -1, 0}, TimeoutCase{-32768, -32768, 0},
+                      TimeoutCase{32767, 32767, 15}, TimeoutCase{2.5, 2, 6}, TimeoutCase{3.5, 4, 7},
+                      TimeoutCase{0.5, 0, 0}, TimeoutCase{1.5, 2, 6}, TimeoutCase{-0.5, 0, 0},
+                      TimeoutCase{2.4999, 2, 6}, TimeoutCase{10.6, 11, 8},
+                      TimeoutCase{32766.5, 32766, 15}, TimeoutCase{-32768.5, -32768, 0}));
 
 TEST_F(BusTest, SetTimeoutOnTheBoardAddressChangesTheBoardEntryOnly) {
     openBus({0});  // board descriptor 1, table entry 0 descriptor 2

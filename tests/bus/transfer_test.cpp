@@ -49,32 +49,30 @@ TEST_P(ReadTest, ReadsAtMostTheCountAndLeavesTheRestOfTheBuffer) {
     EXPECT_EQ(driver.calls, (std::vector<DriverCall>{{"ibrd", {2, c.handed}, {}}}));
     EXPECT_EQ(count, c.received);
     EXPECT_EQ(buffer, c.bufferHead + std::string(100 - c.bufferHead.size(), '#'));
-    EXPECT_EQ(bus.GpLastStatus,
-              (bus::GpStatus{static_cast<uint16_t>(c.answer.ibsta),
-                             static_cast<int16_t>(c.answer.iberr)}));
+    EXPECT_EQ(bus.GpLastStatus, (bus::GpStatus{static_cast<uint16_t>(c.answer.ibsta),
+                                               static_cast<int16_t>(c.answer.iberr)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, ReadTest,
     ::testing::Values(
-        ReadCase{"CountZeroMeansTheBuffer", 0,
-                 DriverAnswer::status(0x2100).withBytes("5\r\n"), 100, 3, "5\r\n"},
+        ReadCase{"CountZeroMeansTheBuffer", 0, DriverAnswer::status(0x2100).withBytes("5\r\n"), 100,
+                 3, "5\r\n"},
         ReadCase{"CountFive", 5, DriverAnswer::status(0x0100).withBytes("123456789\r\n"), 5, 5,
                  "12345"},
         ReadCase{"CountHundred", 100, DriverAnswer::status(0x2100).withBytes("1A255\r\n"), 100, 7,
                  "1A255\r\n"},
-        ReadCase{"WholeBuffer", 100,
-                 DriverAnswer::status(0x2100).withBytes(std::string(100, 'z')), 100, 100,
-                 std::string(100, 'z')},
-        ReadCase{"CountAboveTheBufferIsCut", 200,
-                 DriverAnswer::status(0x2100).withBytes("7\r\n"), 100, 3, "7\r\n"},
-        ReadCase{"TimeoutStillSetsTheCount", 100,
-                 DriverAnswer::status(0xC100, 6).withBytes("12"), 100, 2, "12"},
+        ReadCase{"WholeBuffer", 100, DriverAnswer::status(0x2100).withBytes(std::string(100, 'z')),
+                 100, 100, std::string(100, 'z')},
+        ReadCase{"CountAboveTheBufferIsCut", 200, DriverAnswer::status(0x2100).withBytes("7\r\n"),
+                 100, 3, "7\r\n"},
+        ReadCase{"TimeoutStillSetsTheCount", 100, DriverAnswer::status(0xC100, 6).withBytes("12"),
+                 100, 2, "12"},
         ReadCase{"NothingReceived", 100, DriverAnswer::status(0xC100, 6), 100, 0, ""},
         ReadCase{"DriverCountAboveWhatWasAskedIsCut", 5,
                  DriverAnswer::status(0x0100).withBytes("12345").withCount(500), 5, 5, "12345"},
-        ReadCase{"NegativeDriverCountIsZero", 5,
-                 DriverAnswer::status(0x0100).withCount(-3), 5, 0, ""}),
+        ReadCase{"NegativeDriverCountIsZero", 5, DriverAnswer::status(0x0100).withCount(-3), 5, 0,
+                 ""}),
     CaseName());
 
 }  // namespace

@@ -9,8 +9,7 @@
 struct FailureMessages {
     std::vector<std::string> received;
 
-    gpib::LibraryDriver::FailureHandler handler()
-    {
+    gpib::LibraryDriver::FailureHandler handler() {
         return [this](const std::string& message) { received.push_back(message); };
     }
 };

@@ -12,16 +12,14 @@
 // process's one copy of the library, the one a LibraryDriver loaded; the log starts empty.
 class FakeLibrary {
 public:
-    explicit FakeLibrary(const std::string& path) : library_(path)
-    {
+    explicit FakeLibrary(const std::string& path) : library_(path) {
         log_ = reinterpret_cast<const char* (*)()>(library_.symbol("fakeCallLog"));
         clear_ = reinterpret_cast<void (*)()>(library_.symbol("fakeClearCallLog"));
         EXPECT_TRUE(log_ != nullptr && clear_ != nullptr) << path << ": " << library_.error();
         if (clear_ != nullptr) clear_();
     }
 
-    std::vector<std::string> calls() const
-    {
+    std::vector<std::string> calls() const {
         std::vector<std::string> lines;
         if (log_ == nullptr) return lines;
         std::istringstream text(log_());

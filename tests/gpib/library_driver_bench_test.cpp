@@ -22,8 +22,7 @@ protected:
     LibraryDriver driver{{GPIB_SIM_PATH}, failures.handler()};
 };
 
-TEST_F(LibraryDriverOnTheBench, WritesTheOutputByteAndReadsItBackFromTheInputPort)
-{
+TEST_F(LibraryDriverOnTheBench, WritesTheOutputByteAndReadsItBackFromTheInputPort) {
     const int ud = driver.ibdev(0, 2, 0, 12, 1, 0x80D);
     ASSERT_GT(ud, 0);
     EXPECT_EQ(driver.ibsta(), sta::CMPL);
@@ -43,8 +42,7 @@ TEST_F(LibraryDriverOnTheBench, WritesTheOutputByteAndReadsItBackFromTheInputPor
     EXPECT_TRUE(failures.received.empty());
 }
 
-TEST_F(LibraryDriverOnTheBench, ReportsTheBenchsErrorForAnAddressWithoutAnInstrument)
-{
+TEST_F(LibraryDriverOnTheBench, ReportsTheBenchsErrorForAnAddressWithoutAnInstrument) {
     const int ud = driver.ibdev(0, 5, 0, 12, 1, 0x80D);
     ASSERT_GT(ud, 0);
 

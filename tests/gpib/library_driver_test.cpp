@@ -21,14 +21,14 @@ constexpr const char* withoutIbsicLibrary = FAKE_WITHOUT_IBSIC_PATH;
 constexpr const char* withoutCountLibrary = FAKE_WITHOUT_COUNT_PATH;
 constexpr const char* olderLibrary = FAKE_OLDER_PATH;  // no ibeos, ibtmo, ThreadIbcntl
 
-TEST(LibraryDriverLoading, KeepsTheFirstLibraryThatHasEveryEntryPoint)
-{
+TEST(LibraryDriverLoading, KeepsTheFirstLibraryThatHasEveryEntryPoint) {
     FakeLibrary withoutIbsic(withoutIbsicLibrary);
     FakeLibrary complete(completeLibrary);
     FakeLibrary older(olderLibrary);
     FailureMessages failures;
-    LibraryDriver driver({"libgpib-absent.so.0", withoutIbsicLibrary, completeLibrary, olderLibrary},
-                         failures.handler());
+    LibraryDriver driver(
+        {"libgpib-absent.so.0", withoutIbsicLibrary, completeLibrary, olderLibrary},
+        failures.handler());
 
     EXPECT_EQ(driver.ibsic(0), gpib::sta::CMPL);
 
@@ -46,12 +46,13 @@ struct ForwardingCase {
     std::vector<std::string> expectedCalls;
 };
 
-void PrintTo(const ForwardingCase& testCase, std::ostream* out) { *out << testCase.name; }
+void PrintTo(const ForwardingCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
 
 class LibraryDriverForwarding : public testing::TestWithParam<ForwardingCase> {};
 
-TEST_P(LibraryDriverForwarding, PassesEveryCallToTheLibrary)
-{
+TEST_P(LibraryDriverForwarding, PassesEveryCallToTheLibrary) {
     FakeLibrary fake(GetParam().library);
     FailureMessages failures;
     LibraryDriver driver({GetParam().library}, failures.handler());
@@ -75,15 +76,18 @@ TEST_P(LibraryDriverForwarding, PassesEveryCallToTheLibrary)
 
 INSTANTIATE_TEST_SUITE_P(
     , LibraryDriverForwarding,
-    testing::Values(
-        ForwardingCase{"CompleteLibrary", completeLibrary,
-                       {"ibdev(0, 2, 0, 12, 1, 2061)", "ibeos(16, 1034)", "ibtmo(16, 12)",
-                        "ibconfig(16, 6, 1)", "ibrd(16, 100)", "ibwrt(16, 3)", "ThreadIbcntl()",
-                        "ThreadIberr()", "ThreadIbsta()", "ibsic(0)", "ibonl(16, 0)"}},
-        ForwardingCase{"LibraryWithoutEosTimeoutOrLongCount", olderLibrary,
-                       {"ibdev(0, 2, 0, 12, 1, 2061)", "ibconfig(16, 37, 1034)", "ibconfig(16, 3, 12)",
-                        "ibconfig(16, 6, 1)", "ibrd(16, 100)", "ibwrt(16, 3)", "ThreadIbcnt()",
-                        "ThreadIberr()", "ThreadIbsta()", "ibsic(0)", "ibonl(16, 0)"}}),
+    testing::Values(ForwardingCase{"CompleteLibrary",
+                                   completeLibrary,
+                                   {"ibdev(0, 2, 0, 12, 1, 2061)", "ibeos(16, 1034)",
+                                    "ibtmo(16, 12)", "ibconfig(16, 6, 1)", "ibrd(16, 100)",
+                                    "ibwrt(16, 3)", "ThreadIbcntl()", "ThreadIberr()",
+                                    "ThreadIbsta()", "ibsic(0)", "ibonl(16, 0)"}},
+                    ForwardingCase{"LibraryWithoutEosTimeoutOrLongCount",
+                                   olderLibrary,
+                                   {"ibdev(0, 2, 0, 12, 1, 2061)", "ibconfig(16, 37, 1034)",
+                                    "ibconfig(16, 3, 12)", "ibconfig(16, 6, 1)", "ibrd(16, 100)",
+                                    "ibwrt(16, 3)", "ThreadIbcnt()", "ThreadIberr()",
+                                    "ThreadIbsta()", "ibsic(0)", "ibonl(16, 0)"}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct MissingSymbolCase {
@@ -92,20 +96,22 @@ struct MissingSymbolCase {
     std::string reason;
 };
 
-void PrintTo(const MissingSymbolCase& testCase, std::ostream* out) { *out << testCase.name; }
+void PrintTo(const MissingSymbolCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
 
 class LibraryDriverMissingSymbol : public testing::TestWithParam<MissingSymbolCase> {};
 
-TEST_P(LibraryDriverMissingSymbol, NamesTheLibraryAndTheSymbol)
-{
+TEST_P(LibraryDriverMissingSymbol, NamesTheLibraryAndTheSymbol) {
     FailureMessages failures;
     LibraryDriver driver({GetParam().library}, failures.handler());
 
     EXPECT_EQ(driver.ibdev(0, 2, 0, 12, 1, 0x80D), -1);
 
     ASSERT_EQ(failures.received.size(), 1u);
-    EXPECT_NE(failures.received[0].find("  " + GetParam().library + " (" + GetParam().reason + ")\n"),
-              std::string::npos)
+    EXPECT_NE(
+        failures.received[0].find("  " + GetParam().library + " (" + GetParam().reason + ")\n"),
+        std::string::npos)
         << failures.received[0];
 }
 
@@ -116,8 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       "missing symbols ThreadIbcntl, ThreadIbcnt"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
-TEST(LibraryDriverNothingLoads, TheMessageListsEveryLibraryTriedAndWhatToDo)
-{
+TEST(LibraryDriverNothingLoads, TheMessageListsEveryLibraryTriedAndWhatToDo) {
     // A relative path is never tried, even where it would name a loadable library.
     const std::filesystem::path complete(completeLibrary);
     const std::filesystem::path startDirectory = std::filesystem::current_path();
@@ -140,7 +145,8 @@ TEST(LibraryDriverNothingLoads, TheMessageListsEveryLibraryTriedAndWhatToDo)
         "  " + relative + " (not tried: only a bare library name or an absolute path is loaded)\n"};
     for (const std::string& expected : expectedLines) {
         const std::size_t found = message.find(expected, position);
-        EXPECT_NE(found, std::string::npos) << "missing or out of order: " << expected << "\n" << message;
+        EXPECT_NE(found, std::string::npos) << "missing or out of order: " << expected << "\n"
+                                            << message;
         if (found != std::string::npos) position = found;
     }
     for (const char* advice : {"Install an NI-488.2-compatible GPIB driver", "libgpib.so.0",
@@ -154,8 +160,7 @@ struct FailedCall {
     int expected;
 };
 
-TEST(LibraryDriverNothingLoads, EveryCallFailsWithoutReachingALibraryAndTheMessageComesOnce)
-{
+TEST(LibraryDriverNothingLoads, EveryCallFailsWithoutReachingALibraryAndTheMessageComesOnce) {
     FakeLibrary withoutIbsic(withoutIbsicLibrary);
     FailureMessages failures;
     LibraryDriver driver({withoutIbsicLibrary}, failures.handler());
@@ -164,10 +169,12 @@ TEST(LibraryDriverNothingLoads, EveryCallFailsWithoutReachingALibraryAndTheMessa
         {"ibdev", [](Driver& d) { return d.ibdev(0, 2, 0, 12, 1, 0x80D); }, -1},
         {"ibeos", [](Driver& d) { return d.ibeos(16, 0x40A); }, gpib::sta::ERR},
         {"ibtmo", [](Driver& d) { return d.ibtmo(16, 12); }, gpib::sta::ERR},
-        {"ibconfig", [](Driver& d) { return d.ibconfig(0, gpib::cfg::AUTOPOLL, 0); }, gpib::sta::ERR},
+        {"ibconfig", [](Driver& d) { return d.ibconfig(0, gpib::cfg::AUTOPOLL, 0); },
+         gpib::sta::ERR},
         {"ibsic", [](Driver& d) { return d.ibsic(0); }, gpib::sta::ERR},
         {"ibwrt", [](Driver& d) { return d.ibwrt(16, "abc", 3); }, gpib::sta::ERR},
-        {"ibrd", [&buffer](Driver& d) { return d.ibrd(16, buffer, sizeof buffer); }, gpib::sta::ERR},
+        {"ibrd", [&buffer](Driver& d) { return d.ibrd(16, buffer, sizeof buffer); },
+         gpib::sta::ERR},
         {"ibonl", [](Driver& d) { return d.ibonl(16, 0); }, gpib::sta::ERR},
     };
 

@@ -25,7 +25,8 @@ std::string stateOf(const sim::Bench& bench, int address) {
     const sim::Zaq415& zaq = *bench.zaq();
     char text[80];
     std::snprintf(text, sizeof text, "%s %g %s %g", std::string(zaq.rangeCode(0)).c_str(),
-                  zaq.outputMillivolts(0), std::string(zaq.rangeCode(1)).c_str(), zaq.outputMillivolts(1));
+                  zaq.outputMillivolts(0), std::string(zaq.rangeCode(1)).c_str(),
+                  zaq.outputMillivolts(1));
     return text;
 }
 
@@ -41,7 +42,9 @@ struct Command {
     std::optional<std::string> stateAfter;  // nullopt: refused, the state stays as it was
 };
 
-void PrintTo(const Command& command, std::ostream* out) { *out << command.name; }
+void PrintTo(const Command& command, std::ostream* out) {
+    *out << command.name;
+}
 
 const std::string kLongMessage = ":OUT CH0," + std::string(100000, '1');
 
@@ -52,7 +55,11 @@ const std::vector<Command> kCommands = {
     {"RangePositive5", kZaq, {}, ":CONF:OUT CH0,P05,V11", "P05 0 P10 0"},
     {"RangeBipolar5", kZaq, {}, ":CONF:OUT CH1,B05,V11", "P10 0 B05 0"},
     {"RangeNegative10", kZaq, {}, ":CONF:OUT CH0,N10,V11", "N10 0 P10 0"},
-    {"RangeBackToPositive10", kZaq, {":CONF:OUT CH0,N10,V11"}, ":CONF:OUT CH0,P10,V11", "P10 0 P10 0"},
+    {"RangeBackToPositive10",
+     kZaq,
+     {":CONF:OUT CH0,N10,V11"},
+     ":CONF:OUT CH0,P10,V11",
+     "P10 0 P10 0"},
     {"RangeWithLineEnd", kZaq, {}, ":CONF:OUT CH1,B10,V11\r\n", "P10 0 B10 0"},
     {"RangeChannel2", kZaq, {}, ":CONF:OUT CH2,P10,V11", std::nullopt},
     {"RangeUnknownCode", kZaq, {}, ":CONF:OUT CH0,X10,V11", std::nullopt},
@@ -74,17 +81,33 @@ const std::vector<Command> kCommands = {
     {"OutputHugeNumber", kZaq, {}, ":OUT CH0,99999999999999999999", std::nullopt},
     {"OutputTopOfPositive5", kZaq, {":CONF:OUT CH0,P05,V11"}, ":OUT CH0,5120", "P05 5120 P10 0"},
     {"OutputAbovePositive5", kZaq, {":CONF:OUT CH0,P05,V11"}, ":OUT CH0,5120.000001", std::nullopt},
-    {"OutputBottomOfBipolar10", kZaq, {":CONF:OUT CH0,B10,V11"}, ":OUT CH0,-10240", "B10 -10240 P10 0"},
+    {"OutputBottomOfBipolar10",
+     kZaq,
+     {":CONF:OUT CH0,B10,V11"},
+     ":OUT CH0,-10240",
+     "B10 -10240 P10 0"},
     {"OutputBelowBipolar10", kZaq, {":CONF:OUT CH0,B10,V11"}, ":OUT CH0,-10240.1", std::nullopt},
     {"OutputAboveBipolar10", kZaq, {":CONF:OUT CH0,B10,V11"}, ":OUT CH0,10241", std::nullopt},
-    {"OutputBottomOfBipolar5", kZaq, {":CONF:OUT CH1,B05,V11"}, ":OUT CH1,-5120", "P10 0 B05 -5120"},
+    {"OutputBottomOfBipolar5",
+     kZaq,
+     {":CONF:OUT CH1,B05,V11"},
+     ":OUT CH1,-5120",
+     "P10 0 B05 -5120"},
     {"OutputBelowBipolar5", kZaq, {":CONF:OUT CH1,B05,V11"}, ":OUT CH1,-5120.01", std::nullopt},
     {"OutputAboveBipolar5", kZaq, {":CONF:OUT CH1,B05,V11"}, ":OUT CH1,5121", std::nullopt},
     {"OutputTopOfNegative10", kZaq, {":CONF:OUT CH0,N10,V11"}, ":OUT CH0,0", "N10 0 P10 0"},
     {"OutputAboveNegative10", kZaq, {":CONF:OUT CH0,N10,V11"}, ":OUT CH0,0.1", std::nullopt},
-    {"OutputBottomOfNegative10", kZaq, {":CONF:OUT CH0,N10,V11"}, ":OUT CH0,-10240", "N10 -10240 P10 0"},
+    {"OutputBottomOfNegative10",
+     kZaq,
+     {":CONF:OUT CH0,N10,V11"},
+     ":OUT CH0,-10240",
+     "N10 -10240 P10 0"},
     {"OutputBelowNegative10", kZaq, {":CONF:OUT CH0,N10,V11"}, ":OUT CH0,-10240.5", std::nullopt},
-    {"OutputBottomOfNegative5", kZaq, {":CONF:OUT CH1,N05,V11"}, ":OUT CH1,-5117.5", "P10 0 N05 -5117.5"},
+    {"OutputBottomOfNegative5",
+     kZaq,
+     {":CONF:OUT CH1,N05,V11"},
+     ":OUT CH1,-5117.5",
+     "P10 0 N05 -5117.5"},
     {"OutputBelowNegative5", kZaq, {":CONF:OUT CH1,N05,V11"}, ":OUT CH1,-5121", std::nullopt},
     {"OutputOnlyItsOwnChannelRange", kZaq, {":CONF:OUT CH1,N05,V11"}, ":OUT CH0,-1", std::nullopt},
     {"OutputWithLineEnd", kZaq, {}, ":OUT CH1,5\r\n", "P10 0 P10 5"},
@@ -102,7 +125,11 @@ const std::vector<Command> kCommands = {
     {"OutputVeryLong", kZaq, {}, kLongMessage, std::nullopt},
     {"DigitalCommandToAnalogModule", kZaq, {}, ":OUT BYTE0,0,5", std::nullopt},
     {"EmptyMessageToAnalogModule", kZaq, {}, "", std::nullopt},
-    {"BinaryMessageToAnalogModule", kZaq, {}, std::string("\0\xFF\x80:OUT CH0,1", 13), std::nullopt},
+    {"BinaryMessageToAnalogModule",
+     kZaq,
+     {},
+     std::string("\0\xFF\x80:OUT CH0,1", 13),
+     std::nullopt},
 
     // XDP-926 output byte and lines.
     {"ByteHighest", kXdp, {}, ":OUT BYTE0,0,255", "255"},
@@ -142,10 +169,12 @@ TEST_P(ModuleCommand, IsCarriedOutOrSetsTheCommandError) {
 
     EXPECT_EQ(writeText(bench, ud, command.message), gpib::sta::CMPL);
     EXPECT_EQ(stateOf(bench, command.address), command.stateAfter.value_or(stateBefore));
-    EXPECT_EQ(statusRegisterOf(bench, command.address), command.stateAfter ? 0 : sim::Module::kCommandError);
+    EXPECT_EQ(statusRegisterOf(bench, command.address),
+              command.stateAfter ? 0 : sim::Module::kCommandError);
 }
 
-INSTANTIATE_TEST_SUITE_P(Instruments, ModuleCommand, ::testing::ValuesIn(kCommands), nameOf<Command>);
+INSTANTIATE_TEST_SUITE_P(Instruments, ModuleCommand, ::testing::ValuesIn(kCommands),
+                         nameOf<Command>);
 
 struct Query {
     std::string name;
@@ -155,21 +184,33 @@ struct Query {
     std::optional<std::string> reply;  // nullopt: nothing is queued and the read times out
 };
 
-void PrintTo(const Query& query, std::ostream* out) { *out << query.name; }
+void PrintTo(const Query& query, std::ostream* out) {
+    *out << query.name;
+}
 
 const std::vector<Query> kQueries = {
     {"AnalogStatusAtStart", kZaq, {}, ":STAT:EXT:COND?", "0\r\n"},
     {"AnalogStatusAfterCommandError", kZaq, {":OUT CH0,99999"}, ":STAT:EXT:COND?", "1\r\n"},
-    {"AnalogStatusReadClearsCommandError", kZaq, {"FOO", ":STAT:EXT:COND?"}, ":STAT:EXT:COND?", "0\r\n"},
+    {"AnalogStatusReadClearsCommandError",
+     kZaq,
+     {"FOO", ":STAT:EXT:COND?"},
+     ":STAT:EXT:COND?",
+     "0\r\n"},
     {"AnalogStatusAfterGoodCommand", kZaq, {":OUT CH0,5"}, ":STAT:EXT:COND?", "0\r\n"},
     {"AnalogInputPort", kZaq, {":OUT CH0,255"}, ":INPUT? BYTE0", "IN0\r\n"},
     {"QueryWithLineEnd", kZaq, {}, ":STAT:EXT:COND?\r\n", "0\r\n"},
     {"QueryWithLinefeed", kZaq, {}, ":INPUT? BYTE0\n", "IN0\r\n"},
     {"DigitalStatusAfterCommandError", kXdp, {":OUT LD9,0,1"}, ":STAT:EXT:COND?", "1\r\n"},
     {"DigitalInputFollowsByte", kXdp, {":OUT BYTE0,0,165"}, ":INPUT? BYTE0", "IN165\r\n"},
-    {"DigitalInputFollowsLines", kXdp, {":OUT LD1,0,1", ":OUT LD8,0,1", ":OUT LD3,0,1", ":OUT LD3,0,0"},
-     ":INPUT? BYTE0", "IN129\r\n"},
-    {"DigitalInputKeepsByteAfterRefusal", kXdp, {":OUT BYTE0,0,7", ":OUT BYTE0,0,256"}, ":INPUT? BYTE0",
+    {"DigitalInputFollowsLines",
+     kXdp,
+     {":OUT LD1,0,1", ":OUT LD8,0,1", ":OUT LD3,0,1", ":OUT LD3,0,0"},
+     ":INPUT? BYTE0",
+     "IN129\r\n"},
+    {"DigitalInputKeepsByteAfterRefusal",
+     kXdp,
+     {":OUT BYTE0,0,7", ":OUT BYTE0,0,256"},
+     ":INPUT? BYTE0",
      "IN7\r\n"},
     {"UnknownQuery", kZaq, {}, ":FOO?", std::nullopt},
     {"LowerCaseQuery", kZaq, {}, ":stat:ext:cond?", std::nullopt},

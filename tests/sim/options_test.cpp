@@ -21,40 +21,92 @@ std::string nameOf(const ::testing::TestParamInfo<Row>& info) {
     return info.param.name;
 }
 
-void PrintTo(const Accepted& accepted, std::ostream* out) { *out << accepted.name; }
+void PrintTo(const Accepted& accepted, std::ostream* out) {
+    *out << accepted.name;
+}
 
 const std::vector<Accepted> kAccepted = {
     {"Nothing", {}, [](BenchOptions&) {}},
     {"AnalogAddress", {"--zaq", "5"}, [](BenchOptions& o) { o.zaqAddress = 5; }},
     {"AnalogAddressAttached", {"--zaq=5"}, [](BenchOptions& o) { o.zaqAddress = 5; }},
     {"AddressLeadingZero", {"--xdp", "07"}, [](BenchOptions& o) { o.xdpAddress = 7; }},
-    {"AddressesAtTheEdges", {"--zaq", "0", "--xdp=30"},
-     [](BenchOptions& o) { o.zaqAddress = 0; o.xdpAddress = 30; }},
-    {"InstrumentsSwapped", {"--zaq", "2", "--xdp", "1"},
-     [](BenchOptions& o) { o.zaqAddress = 2; o.xdpAddress = 1; }},
-    {"BothAbsent", {"--zaq", "none", "--xdp=none"},
-     [](BenchOptions& o) { o.zaqAddress.reset(); o.xdpAddress.reset(); }},
-    {"AbsentFreesTheAddress", {"--xdp", "none", "--zaq", "2"},
-     [](BenchOptions& o) { o.zaqAddress = 2; o.xdpAddress.reset(); }},
+    {"AddressesAtTheEdges",
+     {"--zaq", "0", "--xdp=30"},
+     [](BenchOptions& o) {
+         o.zaqAddress = 0;
+         o.xdpAddress = 30;
+     }},
+    {"InstrumentsSwapped",
+     {"--zaq", "2", "--xdp", "1"},
+     [](BenchOptions& o) {
+         o.zaqAddress = 2;
+         o.xdpAddress = 1;
+     }},
+    {"BothAbsent",
+     {"--zaq", "none", "--xdp=none"},
+     [](BenchOptions& o) {
+         o.zaqAddress.reset();
+         o.xdpAddress.reset();
+     }},
+    {"AbsentFreesTheAddress",
+     {"--xdp", "none", "--zaq", "2"},
+     [](BenchOptions& o) {
+         o.zaqAddress = 2;
+         o.xdpAddress.reset();
+     }},
     {"LastPlaceWins", {"--zaq", "4", "--zaq", "6"}, [](BenchOptions& o) { o.zaqAddress = 6; }},
-    {"Reply", {"--reply", "2=IN5\\r\\n"}, [](BenchOptions& o) { o.replies = {{2, "IN5\r\n"}}; }},
-    {"ReplyEscapes", {"--reply=7=a\\tb\\\\c\\x41\\x7e\\n"},
-     [](BenchOptions& o) { o.replies = {{7, "a\tb\\cA~\n"}}; }},
-    {"ReplyEmpty", {"--reply", "3="}, [](BenchOptions& o) { o.replies = {{3, ""}}; }},
-    {"ReplyContainingEquals", {"--reply", "3=a=b"}, [](BenchOptions& o) { o.replies = {{3, "a=b"}}; }},
-    {"ReplyBlanksKept", {"--reply", "3= a b "}, [](BenchOptions& o) { o.replies = {{3, " a b "}}; }},
-    {"RepliesAtTwoAddresses", {"--reply", "3=x", "--reply", "4=y", "--reply", "3=z"},
-     [](BenchOptions& o) { o.replies = {{3, "z"}, {4, "y"}}; }},
-    {"FaultOnEveryCall", {"--fault", "ibrd=EABO"},
-     [](BenchOptions& o) { o.faults = {Fault{"ibrd", 0, false, gpib::err::EABO}}; }},
-    {"FaultOnNthCall", {"--fault=ibwrt#3=TIMO"},
-     [](BenchOptions& o) { o.faults = {Fault{"ibwrt", 3, true, 0}}; }},
-    {"SeveralFaults", {"--fault", "ibdev=ENEB", "--fault", "ibonl#12=ETAB"},
+    {"Reply",
+     {"--reply", "2=IN5\\r\\n"},
+     [](BenchOptions& o) {
+         o.replies = {{2, "IN5\r\n"}};
+     }},
+    {"ReplyEscapes",
+     {"--reply=7=a\\tb\\\\c\\x41\\x7e\\n"},
+     [](BenchOptions& o) {
+         o.replies = {{7, "a\tb\\cA~\n"}};
+     }},
+    {"ReplyEmpty",
+     {"--reply", "3="},
+     [](BenchOptions& o) {
+         o.replies = {{3, ""}};
+     }},
+    {"ReplyContainingEquals",
+     {"--reply", "3=a=b"},
+     [](BenchOptions& o) {
+         o.replies = {{3, "a=b"}};
+     }},
+    {"ReplyBlanksKept",
+     {"--reply", "3= a b "},
+     [](BenchOptions& o) {
+         o.replies = {{3, " a b "}};
+     }},
+    {"RepliesAtTwoAddresses",
+     {"--reply", "3=x", "--reply", "4=y", "--reply", "3=z"},
+     [](BenchOptions& o) {
+         o.replies = {{3, "z"}, {4, "y"}};
+     }},
+    {"FaultOnEveryCall",
+     {"--fault", "ibrd=EABO"},
+     [](BenchOptions& o) {
+         o.faults = {Fault{"ibrd", 0, false, gpib::err::EABO}};
+     }},
+    {"FaultOnNthCall",
+     {"--fault=ibwrt#3=TIMO"},
+     [](BenchOptions& o) {
+         o.faults = {Fault{"ibwrt", 3, true, 0}};
+     }},
+    {"SeveralFaults",
+     {"--fault", "ibdev=ENEB", "--fault", "ibonl#12=ETAB"},
      [](BenchOptions& o) {
          o.faults = {Fault{"ibdev", 0, false, gpib::err::ENEB},
                      Fault{"ibonl", 12, false, gpib::err::ETAB}};
      }},
-    {"Flags", {"--trace", "--real-time"}, [](BenchOptions& o) { o.realTime = true; o.trace = true; }},
+    {"Flags",
+     {"--trace", "--real-time"},
+     [](BenchOptions& o) {
+         o.realTime = true;
+         o.trace = true;
+     }},
     {"Help", {"--help"}, [](BenchOptions&) {}, true},
     {"HelpEndsTheReading", {"--help", "--bogus"}, [](BenchOptions&) {}, true},
 };
@@ -92,8 +144,10 @@ TEST(FaultOptions, EveryErrorNameGivesItsCode) {
 }
 
 TEST(FaultOptions, EveryDriverCallCanBeNamed) {
-    for (const char* call : {"ibdev", "ibeos", "ibtmo", "ibconfig", "ibsic", "ibonl", "ibwrt", "ibrd"}) {
-        const sim::ParsedOptions parsed = sim::parseBenchOptions({"--fault", std::string(call) + "#2=TIMO"});
+    for (const char* call :
+         {"ibdev", "ibeos", "ibtmo", "ibconfig", "ibsic", "ibonl", "ibwrt", "ibrd"}) {
+        const sim::ParsedOptions parsed =
+            sim::parseBenchOptions({"--fault", std::string(call) + "#2=TIMO"});
         EXPECT_EQ(parsed.error, "") << call;
         EXPECT_TRUE((parsed.options.faults == std::vector<Fault>{Fault{call, 2, true, 0}})) << call;
     }
@@ -105,7 +159,9 @@ struct Refused {
     std::string error;
 };
 
-void PrintTo(const Refused& refused, std::ostream* out) { *out << refused.name; }
+void PrintTo(const Refused& refused, std::ostream* out) {
+    *out << refused.name;
+}
 
 const std::vector<Refused> kRefused = {
     {"UnknownOption", {"--foo"}, "unknown option: --foo"},
@@ -140,7 +196,9 @@ const std::vector<Refused> kRefused = {
     {"FaultNumberZero", {"--fault", "ibrd#0=EABO"}, "bad call number in --fault: 0"},
     {"FaultNumberEmpty", {"--fault", "ibrd#=EABO"}, "bad call number in --fault: "},
     {"FaultNumberNegative", {"--fault", "ibrd#-1=EABO"}, "bad call number in --fault: -1"},
-    {"FaultNumberTooLarge", {"--fault", "ibrd#99999999999=EABO"}, "bad call number in --fault: 99999999999"},
+    {"FaultNumberTooLarge",
+     {"--fault", "ibrd#99999999999=EABO"},
+     "bad call number in --fault: 99999999999"},
     {"FlagWithValue", {"--trace=yes"}, "unexpected value for --trace: yes"},
     {"HelpWithValue", {"--help=1"}, "unexpected value for --help: 1"},
 };
@@ -152,12 +210,12 @@ TEST_P(RefusedOptions, NameTheBadWord) {
     EXPECT_EQ(sim::parseBenchOptions(refused.args).error, refused.error);
 }
 
-INSTANTIATE_TEST_SUITE_P(Options, RefusedOptions, ::testing::ValuesIn(kRefused),
-                         nameOf<Refused>);
+INSTANTIATE_TEST_SUITE_P(Options, RefusedOptions, ::testing::ValuesIn(kRefused), nameOf<Refused>);
 
 TEST(BenchUsage, ShowsEveryOptionWithAnExample) {
     const std::string usage = sim::benchUsage();
-    for (const char* option : {"--zaq", "--xdp", "--reply", "--fault", "--real-time", "--trace", "--help"}) {
+    for (const char* option :
+         {"--zaq", "--xdp", "--reply", "--fault", "--real-time", "--trace", "--help"}) {
         EXPECT_NE(usage.find(std::string("  ") + option + " "), std::string::npos) << option;
         EXPECT_NE(usage.find(std::string("e.g. ") + option), std::string::npos) << option;
     }

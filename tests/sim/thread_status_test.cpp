@@ -12,7 +12,9 @@ struct SeenStatus {
     long ibcntl = -1;
 };
 
-SeenStatus statusOf(const sim::Bench& bench) { return {bench.ibsta(), bench.iberr(), bench.ibcntl()}; }
+SeenStatus statusOf(const sim::Bench& bench) {
+    return {bench.ibsta(), bench.iberr(), bench.ibcntl()};
+}
 
 TEST(ThreadStatus, EachThreadSeesItsOwnLastCall) {
     sim::Bench bench(sim::BenchOptions{});

@@ -1,6 +1,6 @@
 // The trace line of each driver call.
-#include "bench_calls.h"
 #include "sim/trace.h"
+#include "bench_calls.h"
 
 namespace {
 

@@ -9,8 +9,8 @@ namespace test_support {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kCallNames = {
-    "ibdev", "ibeos", "ibtmo", "ibconfig", "ibsic", "ibonl", "ibwrt", "ibrd"};
+constexpr std::array<std::string_view, 8> kCallNames = {"ibdev", "ibeos", "ibtmo", "ibconfig",
+                                                        "ibsic", "ibonl", "ibwrt", "ibrd"};
 
 // A misspelt name in a script would never match and silently leave the default answer.
 void requireKnownCall(std::string_view call) {

@@ -28,7 +28,9 @@ std::ostream& operator<<(std::ostream& out, const DriverCall& call);
 // ibsta CMPL, iberr 0, the result ibsta (for ibdev the next descriptor: 1, 2, 3 ... in call
 // order), ibcntl the byte count moved, and nothing arrives for ibrd.
 struct DriverAnswer {
-    static DriverAnswer status(int ibsta, int iberr = 0) { return DriverAnswer{}.with(ibsta, iberr); }
+    static DriverAnswer status(int ibsta, int iberr = 0) {
+        return DriverAnswer{}.with(ibsta, iberr);
+    }
     DriverAnswer with(int status, int error) const;
     DriverAnswer withResult(int value) const;
     DriverAnswer withCount(long value) const;

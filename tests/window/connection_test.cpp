@@ -20,12 +20,11 @@ const QString kOk = QStringLiteral("STA:&H100< CMPL > err:&H0");
 // A bench built from command-line words, the bus layer on it, and a connection logging to a string.
 struct Rig {
     explicit Rig(const std::vector<std::string>& words = {})
-        : bench(parsed(words)), gp(bench), connection(gp, log)
-    {
-        bench.setTraceSink([this](const std::string& line) { trace.push_back(line.substr(0, line.find(" = "))); });
+        : bench(parsed(words)), gp(bench), connection(gp, log) {
+        bench.setTraceSink(
+            [this](const std::string& line) { trace.push_back(line.substr(0, line.find(" = "))); });
     }
-    static sim::BenchOptions parsed(const std::vector<std::string>& words)
-    {
+    static sim::BenchOptions parsed(const std::vector<std::string>& words) {
         sim::ParsedOptions p = sim::parseBenchOptions(words);
         EXPECT_EQ(p.error, "");
         return p.options;
@@ -38,13 +37,11 @@ struct Rig {
     std::vector<std::string> trace;  // each call as "name(args)"
 };
 
-QString preamble(const QString& model, const QString& address)
-{
+QString preamble(const QString& model, const QString& address) {
     return CrLf + model + address + CrLf + PcAddress + "0" + CrLf;
 }
 
-QString opened()
-{
+QString opened() {
     return InitStart + kOk + Done + CrLf + TimeoutStart + Done + CrLf + ClearStart + Done + CrLf;
 }
 
@@ -55,18 +52,25 @@ struct OpenCase {
     bool opens;
 };
 
-TEST(DevOpen, LogsEachStepAndStopsAtTheFirstFailure)
-{
+TEST(DevOpen, LogsEachStepAndStopsAtTheFirstFailure) {
     const std::vector<OpenCase> cases = {
         {"every step succeeds", {}, opened(), true},
-        {"the board cannot be opened", {"--fault", "ibdev#1=ENEB"},
-         InitStart + "STA:&H8100< ERR CMPL > err:ENEB<No GPIB board>" + Failed + CrLf, false},
-        {"the device cannot be configured", {"--fault", "ibconfig#4=EARG"},
-         InitStart + "STA:&H8100< ERR CMPL > err:EARG<Invalid argument>" + Failed + CrLf, false},
-        {"the timeout is refused", {"--fault", "ibtmo=EARG"},
-         InitStart + kOk + Done + CrLf + TimeoutStart + Failed + CrLf, false},
-        {"interface clear times out", {"--fault", "ibsic=EABO"},
-         InitStart + kOk + Done + CrLf + TimeoutStart + Done + CrLf + ClearStart + Failed + CrLf, false},
+        {"the board cannot be opened",
+         {"--fault", "ibdev#1=ENEB"},
+         InitStart + "STA:&H8100< ERR CMPL > err:ENEB<No GPIB board>" + Failed + CrLf,
+         false},
+        {"the device cannot be configured",
+         {"--fault", "ibconfig#4=EARG"},
+         InitStart + "STA:&H8100< ERR CMPL > err:EARG<Invalid argument>" + Failed + CrLf,
+         false},
+        {"the timeout is refused",
+         {"--fault", "ibtmo=EARG"},
+         InitStart + kOk + Done + CrLf + TimeoutStart + Failed + CrLf,
+         false},
+        {"interface clear times out",
+         {"--fault", "ibsic=EABO"},
+         InitStart + kOk + Done + CrLf + TimeoutStart + Done + CrLf + ClearStart + Failed + CrLf,
+         false},
     };
     for (const OpenCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,8 +84,7 @@ TEST(DevOpen, LogsEachStepAndStopsAtTheFirstFailure)
     }
 }
 
-TEST(DevClose, TakesEverythingOfflineAndLogsTheStatus)
-{
+TEST(DevClose, TakesEverythingOfflineAndLogsTheStatus) {
     Rig rig;
     rig.connection.DevOpen(0, 2);
     rig.connection.DevClose();
@@ -89,8 +92,7 @@ TEST(DevClose, TakesEverythingOfflineAndLogsTheStatus)
     EXPECT_TRUE(rig.bench.onlineDescriptors().empty());
 }
 
-TEST(Connection, OneRequestMakesTheDriverCallsInOrder)
-{
+TEST(Connection, OneRequestMakesTheDriverCallsInOrder) {
     Rig rig;
     rig.connection.LogAddresses(XdpAddress, QStringLiteral(" 2"));
     rig.connection.DevOpen(0, 2);
@@ -100,18 +102,25 @@ TEST(Connection, OneRequestMakesTheDriverCallsInOrder)
     rig.gp.GpRead(rig.connection.DevList[0], reply, count);
     rig.connection.DevClose();
     const std::vector<std::string> expected = {
-        "ibdev(0, 0, 0, 11, 1, 2061)", "ibeos(16, 1034)",
-        "ibconfig(0, 7, 0)", "ibconfig(0, 12, 1)", "ibconfig(0, 13, 1)",
-        "ibdev(0, 2, 0, 11, 1, 2061)", "ibeos(17, 1034)", "ibconfig(17, 6, 1)",
-        "ibtmo(17, 12)", "ibsic(0)",
-        R"(ibwrt(17, ":INPUT? BYTE0", 13))", R"(ibrd(17, "IN0\r\n", 100))",
-        "ibonl(16, 0)", "ibonl(17, 0)",
+        "ibdev(0, 0, 0, 11, 1, 2061)",
+        "ibeos(16, 1034)",
+        "ibconfig(0, 7, 0)",
+        "ibconfig(0, 12, 1)",
+        "ibconfig(0, 13, 1)",
+        "ibdev(0, 2, 0, 11, 1, 2061)",
+        "ibeos(17, 1034)",
+        "ibconfig(17, 6, 1)",
+        "ibtmo(17, 12)",
+        "ibsic(0)",
+        R"(ibwrt(17, ":INPUT? BYTE0", 13))",
+        R"(ibrd(17, "IN0\r\n", 100))",
+        "ibonl(16, 0)",
+        "ibonl(17, 0)",
     };
     EXPECT_EQ(rig.trace, expected);
 }
 
-TEST(DevOpen, TheBoardsOwnAddressGivesTheTimeoutToTheBoardEntry)
-{
+TEST(DevOpen, TheBoardsOwnAddressGivesTheTimeoutToTheBoardEntry) {
     Rig rig;
     rig.connection.DevOpen(0, 0);
     EXPECT_EQ(rig.log.text(), opened());
@@ -120,14 +129,14 @@ TEST(DevOpen, TheBoardsOwnAddressGivesTheTimeoutToTheBoardEntry)
     EXPECT_EQ(rig.trace.at(8), "ibtmo(16, 12)");
 }
 
-TEST(DevOpen, AFailedCloseOfTheBusLeftOnlineFailsTheNextOpen)
-{
+TEST(DevOpen, AFailedCloseOfTheBusLeftOnlineFailsTheNextOpen) {
     Rig rig({"--fault", "ibonl#1=EDVR"});
     rig.connection.DevOpen(0, 1);  // an action that then failed: no DevClose
     rig.log.removeHead(rig.log.length());
     const uint16_t status = rig.connection.DevOpen(0, 1);
     EXPECT_NE(status & bus::kFailMask, 0);
-    EXPECT_EQ(rig.log.text(), InitStart + "STA:&H8100< ERR CMPL > err:EDVR<DOS Error>" + Failed + CrLf);
+    EXPECT_EQ(rig.log.text(),
+              InitStart + "STA:&H8100< ERR CMPL > err:EDVR<DOS Error>" + Failed + CrLf);
     // The one after it opens afresh.
     rig.log.removeHead(rig.log.length());
     EXPECT_EQ(rig.connection.DevOpen(0, 1) & bus::kFailMask, 0);

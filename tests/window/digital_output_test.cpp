@@ -12,21 +12,20 @@ namespace {
 
 const QString kXdp = QStringLiteral("XDP-926 GPIB ADDRESS =");
 
-TEST(DigitalOutput, SwitchesOneLineAndLogsTheResultWithThreeDots)
-{
+TEST(DigitalOutput, SwitchesOneLineAndLogsTheResultWithThreeDots) {
     Panel panel;
     panel.control<QComboBox>("Combo6")->setCurrentIndex(2);
     panel.control<QComboBox>("Combo5")->setCurrentIndex(1);
-    EXPECT_EQ(panel.press("Command5(1)"), openedLog(kXdp, 2) +
-                                              QStringLiteral("出力コマンド 「:OUT LD3,0,1」を送信・・・\r\n"
-                                                             "出力結果・・・STA:&H100< CMPL > err:&H0・・・成功\r\n") +
-                                              kClosedLog);
+    EXPECT_EQ(panel.press("Command5(1)"),
+              openedLog(kXdp, 2) +
+                  QStringLiteral("出力コマンド 「:OUT LD3,0,1」を送信・・・\r\n"
+                                 "出力結果・・・STA:&H100< CMPL > err:&H0・・・成功\r\n") +
+                  kClosedLog);
     EXPECT_EQ(panel.bench.xdp()->outputByte(), 0b100);
     EXPECT_FALSE(panel.busOnline());
 }
 
-TEST(DigitalOutput, LineCommands)
-{
+TEST(DigitalOutput, LineCommands) {
     const struct {
         int line, state;
         std::string command;
@@ -41,8 +40,7 @@ TEST(DigitalOutput, LineCommands)
     }
 }
 
-TEST(DigitalOutput, SendsTheEntryAsAWholeNumberAndLogsTheResultWithTwoDots)
-{
+TEST(DigitalOutput, SendsTheEntryAsAWholeNumberAndLogsTheResultWithTwoDots) {
     const struct {
         const char* entry;
         std::string command;
@@ -59,12 +57,12 @@ TEST(DigitalOutput, SendsTheEntryAsAWholeNumberAndLogsTheResultWithTwoDots)
         const QString command = QString::fromStdString(c.command);
         // The bus takes every one; the module itself refuses -5 with its command-error bit.
         EXPECT_EQ(log, openedLog(kXdp, 2) + "出力コマンド 「" + command +
-                           "」を送信・・・\r\n出力結果・・・STA:&H100< CMPL > err:&H0・・成功\r\n" + kClosedLog);
+                           "」を送信・・・\r\n出力結果・・・STA:&H100< CMPL > err:&H0・・成功\r\n" +
+                           kClosedLog);
     }
 }
 
-TEST(DigitalOutput, AnEntryWithoutAWholeNumberSendsNothing)
-{
+TEST(DigitalOutput, AnEntryWithoutAWholeNumberSendsNothing) {
     Panel panel;
     panel.control<QLineEdit>("Text4")->setText("-1e400");
     EXPECT_EQ(panel.press("Command5(0)"),
@@ -73,18 +71,20 @@ TEST(DigitalOutput, AnEntryWithoutAWholeNumberSendsNothing)
     EXPECT_TRUE(panel.busOnline());
 }
 
-TEST(DigitalOutput, AFailedWriteEndsWithTheButtonsFailureText)
-{
+TEST(DigitalOutput, AFailedWriteEndsWithTheButtonsFailureText) {
     const struct {
         const char* button;
         QString failure;
-    } cases[] = {{"Command5(0)", QStringLiteral("・・失敗")}, {"Command5(1)", QStringLiteral("・・・失敗")}};
+    } cases[] = {{"Command5(0)", QStringLiteral("・・失敗")},
+                 {"Command5(1)", QStringLiteral("・・・失敗")}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         Panel panel({"--xdp", "none"});
         const QString log = panel.press(c.button);
-        EXPECT_TRUE(log.endsWith(QStringLiteral("」を送信・・・\r\n出力結果・・・STA:&H8100< ERR CMPL > err:ENOL<No Listener>") +
-                                 c.failure + "\r\n"));
+        EXPECT_TRUE(log.endsWith(
+            QStringLiteral(
+                "」を送信・・・\r\n出力結果・・・STA:&H8100< ERR CMPL > err:ENOL<No Listener>") +
+            c.failure + "\r\n"));
         EXPECT_TRUE(panel.busOnline());
     }
 }

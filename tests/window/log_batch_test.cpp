@@ -11,9 +11,9 @@
 
 namespace {
 
-void appendAll(LogBox& box, const QString& text, qsizetype pieceLength)
-{
-    for (qsizetype at = 0; at < text.size(); at += pieceLength) LogAppend(box, text.mid(at, pieceLength));
+void appendAll(LogBox& box, const QString& text, qsizetype pieceLength) {
+    for (qsizetype at = 0; at < text.size(); at += pieceLength)
+        LogAppend(box, text.mid(at, pieceLength));
 }
 
 struct BatchCase {
@@ -22,13 +22,13 @@ struct BatchCase {
     std::function<void(LogBox&)> run;  // what happens to the log while the batch holds
 };
 
-std::vector<BatchCase> batchCases()
-{
+std::vector<BatchCase> batchCases() {
     const QString lines = QStringLiteral("0123456789abcdefghi\r\n");
     return {
         {"line ends split across appends", QStringLiteral("x\r"),
          [](LogBox& box) {
-             for (const char* piece : {"\nA\r", "\n", "B\r", "\r\n", "C"}) LogAppend(box, QString::fromLatin1(piece));
+             for (const char* piece : {"\nA\r", "\n", "B\r", "\r\n", "C"})
+                 LogAppend(box, QString::fromLatin1(piece));
          }},
         {"the log passes the limit inside the batch", repeated(lines, 8990),
          [lines](LogBox& box) { appendAll(box, repeated(lines, 300), 40); }},
@@ -50,10 +50,10 @@ std::vector<BatchCase> batchCases()
     };
 }
 
-// A batch changes when the pane gets the log, never what it shows: the same steps with and without one
-// leave the same text, the same pane and the pane's cursor at the same place with nothing selected.
-TEST(PaneLogBatch, LeavesThePaneAsTheSameStepsOneByOne)
-{
+// A batch changes when the pane gets the log, never what it shows: the same steps with and without
+// one leave the same text, the same pane and the pane's cursor at the same place with nothing
+// selected.
+TEST(PaneLogBatch, LeavesThePaneAsTheSameStepsOneByOne) {
     for (const BatchCase& c : batchCases()) {
         SCOPED_TRACE(c.name);
         QPlainTextEdit plainPane;

@@ -15,8 +15,7 @@ struct TrimCase {
     QString expected;  // the log after appending "X"
 };
 
-std::vector<TrimCase> trimCases()
-{
+std::vector<TrimCase> trimCases() {
     const QString lines9000 = repeated(QStringLiteral("ab\r\n"), 9000);
     const QString lines9001 = repeated(QStringLiteral("ab\r\n"), 9001);
     const QString crlfOnly = repeated(QStringLiteral("\r\n"), 9000);
@@ -31,8 +30,7 @@ std::vector<TrimCase> trimCases()
     };
 }
 
-TEST(LogAppend, CutsTheHeadOnlyPastTheLimit)
-{
+TEST(LogAppend, CutsTheHeadOnlyPastTheLimit) {
     for (const TrimCase& c : trimCases()) {
         SCOPED_TRACE(c.name);
         StringLogBox box(c.log);
@@ -42,16 +40,15 @@ TEST(LogAppend, CutsTheHeadOnlyPastTheLimit)
     }
 }
 
-TEST(LogAppend, OnePastTheLimitGivesEightThousandTwoBeforeTheText)
-{
+TEST(LogAppend, OnePastTheLimitGivesEightThousandTwoBeforeTheText) {
     StringLogBox box(repeated(QStringLiteral("0123456789\r\n"), 9001));
     LogAppend(box, QString());
     EXPECT_EQ(box.length(), 8002);
-    EXPECT_TRUE(box.text().startsWith(QStringLiteral("3456789\r\n")));  // character 1000 is the 4th of line 84
+    EXPECT_TRUE(box.text().startsWith(
+        QStringLiteral("3456789\r\n")));  // character 1000 is the 4th of line 84
 }
 
-TEST(LogAppend, TheLogMayExceedTheLimitByTheLastAppendUntilTheNextOne)
-{
+TEST(LogAppend, TheLogMayExceedTheLimitByTheLastAppendUntilTheNextOne) {
     StringLogBox box(repeated(QStringLiteral("x"), 8990));
     const QString chunk = repeated(QStringLiteral("y"), 50);
     LogAppend(box, chunk);
@@ -60,9 +57,9 @@ TEST(LogAppend, TheLogMayExceedTheLimitByTheLastAppendUntilTheNextOne)
     EXPECT_EQ(box.length(), 9040 - 999 + 50);
 }
 
-// The pane adapter holds the same text as the plain reference through appends and cuts, and shows it.
-TEST(PaneLogText, KeepsTheTextOfThePlainReference)
-{
+// The pane adapter holds the same text as the plain reference through appends and cuts, and shows
+// it.
+TEST(PaneLogText, KeepsTheTextOfThePlainReference) {
     for (const TrimCase& c : trimCases()) {
         SCOPED_TRACE(c.name);
         QPlainTextEdit pane;
@@ -79,7 +76,8 @@ TEST(PaneLogText, KeepsTheTextOfThePlainReference)
             ASSERT_EQ(fresh.text(), reference.text());
         }
         // Every CR LF shows as one line break.
-        EXPECT_EQ(pane.toPlainText().size(), fresh.length() - fresh.text().count(QStringLiteral("\r\n")));
+        EXPECT_EQ(pane.toPlainText().size(),
+                  fresh.length() - fresh.text().count(QStringLiteral("\r\n")));
     }
 }
 
@@ -89,24 +87,22 @@ protected:
     PlainTextLogBox box{pane};
 };
 
-TEST_F(PaneLog, ShowsEveryReceivedByteAsOneCharacterOfText)
-{
+TEST_F(PaneLog, ShowsEveryReceivedByteAsOneCharacterOfText) {
     const QString reply = QString::fromLatin1("<b>5</b>\0\x01\xE9\x7F", 12);
     LogAppend(box, QStringLiteral("受信データ「") + reply + QStringLiteral("」\r\n"));
     EXPECT_EQ(box.text(), QStringLiteral("受信データ「") + reply + QStringLiteral("」\r\n"));
     EXPECT_EQ(pane.toPlainText(), QStringLiteral("受信データ「<b>5</b>␀␁é␡」\n"));
 }
 
-TEST_F(PaneLog, BreaksLinesAtCrLfLoneCrAndLoneLf)
-{
-    for (const char* piece : {"a\r", "\nb\r", "c\n", "d\r\n", "e"}) LogAppend(box, QString::fromLatin1(piece));
+TEST_F(PaneLog, BreaksLinesAtCrLfLoneCrAndLoneLf) {
+    for (const char* piece : {"a\r", "\nb\r", "c\n", "d\r\n", "e"})
+        LogAppend(box, QString::fromLatin1(piece));
     EXPECT_EQ(box.text(), QStringLiteral("a\r\nb\rc\nd\r\ne"));
     EXPECT_EQ(pane.toPlainText(), QStringLiteral("a\nb\nc\nd\ne"));
     EXPECT_EQ(pane.textCursor().position(), pane.document()->characterCount() - 1);
 }
 
-TEST_F(PaneLog, WhatTheOperatorTypesBecomesPartOfTheLog)
-{
+TEST_F(PaneLog, WhatTheOperatorTypesBecomesPartOfTheLog) {
     LogAppend(box, QStringLiteral("line\r\n"));
     pane.moveCursor(QTextCursor::End);
     QTest::keyClicks(&pane, "note");

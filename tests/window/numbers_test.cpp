@@ -19,15 +19,13 @@ struct ReadCase {
     std::optional<double> expected;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* out)
-{
+void PrintTo(const ReadCase& c, std::ostream* out) {
     *out << '"' << (c.text.size() > 40 ? c.text.substr(0, 40) + "..." : c.text) << '"';
 }
 
 class ReadDecimalTest : public testing::TestWithParam<ReadCase> {};
 
-TEST_P(ReadDecimalTest, ReadsOnlyPlainDecimals)
-{
+TEST_P(ReadDecimalTest, ReadsOnlyPlainDecimals) {
     const ReadCase& c = GetParam();
     const std::optional<double> read = ReadDecimal(c.text, c.blanks);
     ASSERT_EQ(read.has_value(), c.expected.has_value());
@@ -37,70 +35,56 @@ TEST_P(ReadDecimalTest, ReadsOnlyPlainDecimals)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, ReadDecimalTest, testing::Values(
-    ReadCase{"0", kEntryBlanks, 0.0},
-    ReadCase{"255", kEntryBlanks, 255.0},
-    ReadCase{"007", kEntryBlanks, 7.0},
-    ReadCase{"  12.5  ", kEntryBlanks, 12.5},
-    ReadCase{"+3", kEntryBlanks, 3.0},
-    ReadCase{"-5", kEntryBlanks, -5.0},
-    ReadCase{"5.", kEntryBlanks, 5.0},
-    ReadCase{".5", kEntryBlanks, 0.5},
-    ReadCase{"-.5e1", kEntryBlanks, -5.0},
-    ReadCase{"1e3", kEntryBlanks, 1000.0},
-    ReadCase{"1E+3", kEntryBlanks, 1000.0},
-    ReadCase{"2.5e-1", kEntryBlanks, 0.25},
-    ReadCase{"255.0", kEntryBlanks, 255.0}));
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, ReadDecimalTest,
+    testing::Values(ReadCase{"0", kEntryBlanks, 0.0}, ReadCase{"255", kEntryBlanks, 255.0},
+                    ReadCase{"007", kEntryBlanks, 7.0}, ReadCase{"  12.5  ", kEntryBlanks, 12.5},
+                    ReadCase{"+3", kEntryBlanks, 3.0}, ReadCase{"-5", kEntryBlanks, -5.0},
+                    ReadCase{"5.", kEntryBlanks, 5.0}, ReadCase{".5", kEntryBlanks, 0.5},
+                    ReadCase{"-.5e1", kEntryBlanks, -5.0}, ReadCase{"1e3", kEntryBlanks, 1000.0},
+                    ReadCase{"1E+3", kEntryBlanks, 1000.0}, ReadCase{"2.5e-1", kEntryBlanks, 0.25},
+                    ReadCase{"255.0", kEntryBlanks, 255.0}));
 
-INSTANTIATE_TEST_SUITE_P(Extremes, ReadDecimalTest, testing::Values(
-    ReadCase{"1e400", kEntryBlanks, kInf},
-    ReadCase{"-1e400", kEntryBlanks, -kInf},
-    ReadCase{"1e99999999999999999999999", kEntryBlanks, kInf},
-    ReadCase{std::string(100000, '9'), kEntryBlanks, kInf},
-    ReadCase{"0.001e310", kEntryBlanks, 1e307},
-    ReadCase{"1e-400", kEntryBlanks, 0.0},
-    ReadCase{"-1e-400", kEntryBlanks, -0.0},
-    ReadCase{"1000e-330", kEntryBlanks, 0.0},
-    ReadCase{"0e99999999999999999999999", kEntryBlanks, 0.0},
-    ReadCase{"0." + std::string(100000, '0') + "1", kEntryBlanks, 0.0},
-    ReadCase{"1" + std::string(400, '0') + "e-400", kEntryBlanks, 1.0}));
+INSTANTIATE_TEST_SUITE_P(
+    Extremes, ReadDecimalTest,
+    testing::Values(ReadCase{"1e400", kEntryBlanks, kInf}, ReadCase{"-1e400", kEntryBlanks, -kInf},
+                    ReadCase{"1e99999999999999999999999", kEntryBlanks, kInf},
+                    ReadCase{std::string(100000, '9'), kEntryBlanks, kInf},
+                    ReadCase{"0.001e310", kEntryBlanks, 1e307},
+                    ReadCase{"1e-400", kEntryBlanks, 0.0}, ReadCase{"-1e-400", kEntryBlanks, -0.0},
+                    ReadCase{"1000e-330", kEntryBlanks, 0.0},
+                    ReadCase{"0e99999999999999999999999", kEntryBlanks, 0.0},
+                    ReadCase{"0." + std::string(100000, '0') + "1", kEntryBlanks, 0.0},
+                    ReadCase{"1" + std::string(400, '0') + "e-400", kEntryBlanks, 1.0}));
 
-INSTANTIATE_TEST_SUITE_P(NotNumbers, ReadDecimalTest, testing::Values(
-    ReadCase{"", kEntryBlanks, std::nullopt},
-    ReadCase{"   ", kEntryBlanks, std::nullopt},
-    ReadCase{"abc", kEntryBlanks, std::nullopt},
-    ReadCase{"inf", kEntryBlanks, std::nullopt},
-    ReadCase{"-inf", kEntryBlanks, std::nullopt},
-    ReadCase{"nan", kEntryBlanks, std::nullopt},
-    ReadCase{"Infinity", kEntryBlanks, std::nullopt},
-    ReadCase{"0x10", kEntryBlanks, std::nullopt},
-    ReadCase{"\uFF11\uFF12", kEntryBlanks, std::nullopt},
-    ReadCase{"1,000", kEntryBlanks, std::nullopt},
-    ReadCase{"+", kEntryBlanks, std::nullopt},
-    ReadCase{"-", kEntryBlanks, std::nullopt},
-    ReadCase{".", kEntryBlanks, std::nullopt},
-    ReadCase{"-.", kEntryBlanks, std::nullopt},
-    ReadCase{"e3", kEntryBlanks, std::nullopt},
-    ReadCase{"1e", kEntryBlanks, std::nullopt},
-    ReadCase{"1e+", kEntryBlanks, std::nullopt},
-    ReadCase{"1.2.3", kEntryBlanks, std::nullopt},
-    ReadCase{"--1", kEntryBlanks, std::nullopt},
-    ReadCase{"- 1", kEntryBlanks, std::nullopt},
-    ReadCase{"1 2", kEntryBlanks, std::nullopt},
-    ReadCase{"\t5", kEntryBlanks, std::nullopt},
-    ReadCase{"5\r\n", kEntryBlanks, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    NotNumbers, ReadDecimalTest,
+    testing::Values(
+        ReadCase{"", kEntryBlanks, std::nullopt}, ReadCase{"   ", kEntryBlanks, std::nullopt},
+        ReadCase{"abc", kEntryBlanks, std::nullopt}, ReadCase{"inf", kEntryBlanks, std::nullopt},
+        ReadCase{"-inf", kEntryBlanks, std::nullopt}, ReadCase{"nan", kEntryBlanks, std::nullopt},
+        ReadCase{"Infinity", kEntryBlanks, std::nullopt},
+        ReadCase{"0x10", kEntryBlanks, std::nullopt},
+        ReadCase{"\uFF11\uFF12", kEntryBlanks, std::nullopt},
+        ReadCase{"1,000", kEntryBlanks, std::nullopt}, ReadCase{"+", kEntryBlanks, std::nullopt},
+        ReadCase{"-", kEntryBlanks, std::nullopt}, ReadCase{".", kEntryBlanks, std::nullopt},
+        ReadCase{"-.", kEntryBlanks, std::nullopt}, ReadCase{"e3", kEntryBlanks, std::nullopt},
+        ReadCase{"1e", kEntryBlanks, std::nullopt}, ReadCase{"1e+", kEntryBlanks, std::nullopt},
+        ReadCase{"1.2.3", kEntryBlanks, std::nullopt}, ReadCase{"--1", kEntryBlanks, std::nullopt},
+        ReadCase{"- 1", kEntryBlanks, std::nullopt}, ReadCase{"1 2", kEntryBlanks, std::nullopt},
+        ReadCase{"\t5", kEntryBlanks, std::nullopt},
+        ReadCase{"5\r\n", kEntryBlanks, std::nullopt}));
 
-INSTANTIATE_TEST_SUITE_P(Replies, ReadDecimalTest, testing::Values(
-    ReadCase{"5\r\n", kReplyBlanks, 5.0},
-    ReadCase{" \t5\t\r\n", kReplyBlanks, 5.0},
-    ReadCase{"-1\r\n", kReplyBlanks, -1.0},
-    ReadCase{"2.5\n", kReplyBlanks, 2.5},
-    ReadCase{"\r\n", kReplyBlanks, std::nullopt},
-    ReadCase{"5\v", kReplyBlanks, std::nullopt},
-    ReadCase{"AB5\r\n", kReplyBlanks, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Replies, ReadDecimalTest,
+                         testing::Values(ReadCase{"5\r\n", kReplyBlanks, 5.0},
+                                         ReadCase{" \t5\t\r\n", kReplyBlanks, 5.0},
+                                         ReadCase{"-1\r\n", kReplyBlanks, -1.0},
+                                         ReadCase{"2.5\n", kReplyBlanks, 2.5},
+                                         ReadCase{"\r\n", kReplyBlanks, std::nullopt},
+                                         ReadCase{"5\v", kReplyBlanks, std::nullopt},
+                                         ReadCase{"AB5\r\n", kReplyBlanks, std::nullopt}));
 
-TEST(RoundTest, TiesGoToTheEvenNeighbour)
-{
+TEST(RoundTest, TiesGoToTheEvenNeighbour) {
     const struct {
         double value;
         std::optional<int32_t> expected;
@@ -125,27 +109,19 @@ TEST(RoundTest, TiesGoToTheEvenNeighbour)
     for (const auto& c : cases) EXPECT_EQ(RoundToInt32(c.value), c.expected) << c.value;
 }
 
-TEST(RoundTest, SixteenBitRangeIsChecked)
-{
+TEST(RoundTest, SixteenBitRangeIsChecked) {
     const struct {
         double value;
         std::optional<int16_t> expected;
     } cases[] = {
-        {3000.0, 3000},
-        {30.5, 30},
-        {32766.5, 32766},
-        {32767.4, 32767},
-        {32767.5, std::nullopt},
-        {-32768.5, -32768},
-        {-32769.0, std::nullopt},
-        {1e10, std::nullopt},
+        {3000.0, 3000},          {30.5, 30},         {32766.5, 32766},         {32767.4, 32767},
+        {32767.5, std::nullopt}, {-32768.5, -32768}, {-32769.0, std::nullopt}, {1e10, std::nullopt},
         {kNaN, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(RoundToInt16(c.value), c.expected) << c.value;
 }
 
-TEST(MillivoltDisplayTextTest, NearestTenthWithHalvesAwayFromZero)
-{
+TEST(MillivoltDisplayTextTest, NearestTenthWithHalvesAwayFromZero) {
     const struct {
         double millivolts;
         const char* expected;
@@ -167,15 +143,16 @@ TEST(MillivoltDisplayTextTest, NearestTenthWithHalvesAwayFromZero)
         {-10240.0, "-10240.0"},
         // 0.35 is stored a little below 0.35, so its nearest tenth is 0.3.
         {0.35, "0.3"},
-        // Ten times these is no longer exact in a double: the tenth still comes from the value itself.
+        // Ten times these is no longer exact in a double: the tenth still comes from the value
+        // itself.
         {600000000000000.25, "600000000000000.3"},
         {-4503599627370497.0, "-4503599627370497.0"},
     };
-    for (const auto& c : cases) EXPECT_EQ(MillivoltDisplayText(c.millivolts), c.expected) << c.millivolts;
+    for (const auto& c : cases)
+        EXPECT_EQ(MillivoltDisplayText(c.millivolts), c.expected) << c.millivolts;
 }
 
-TEST(VoltageNumberTextTest, PlainDecimalWithFifteenSignificantDigits)
-{
+TEST(VoltageNumberTextTest, PlainDecimalWithFifteenSignificantDigits) {
     const struct {
         double millivolts;
         std::optional<std::string> expected;
@@ -199,11 +176,11 @@ TEST(VoltageNumberTextTest, PlainDecimalWithFifteenSignificantDigits)
         {-kInf, std::nullopt},
         {kNaN, std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(VoltageNumberText(c.millivolts), c.expected) << c.millivolts;
+    for (const auto& c : cases)
+        EXPECT_EQ(VoltageNumberText(c.millivolts), c.expected) << c.millivolts;
 }
 
-TEST(LampBitsTest, EightLowBitsOfNonNegativeValues)
-{
+TEST(LampBitsTest, EightLowBitsOfNonNegativeValues) {
     const struct {
         int32_t value;
         unsigned litMask;  // bit k set: lamp k lit
@@ -224,7 +201,8 @@ TEST(LampBitsTest, EightLowBitsOfNonNegativeValues)
     };
     for (const auto& c : cases) {
         const std::array<bool, 8> lit = LampBits(c.value);
-        for (unsigned k = 0; k < 8; ++k) EXPECT_EQ(lit[k], ((c.litMask >> k) & 1u) != 0) << c.value << " bit " << k;
+        for (unsigned k = 0; k < 8; ++k)
+            EXPECT_EQ(lit[k], ((c.litMask >> k) & 1u) != 0) << c.value << " bit " << k;
     }
 }
 

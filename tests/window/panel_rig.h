@@ -15,13 +15,12 @@
 #include "tests/window/window_probe.h"
 #include "window/zaq415xdp926.h"
 
-// The window on the simulated bench, built from the bench's command-line words, with the bench's record
-// of every driver call.
+// The window on the simulated bench, built from the bench's command-line words, with the bench's
+// record of every driver call.
 class Panel {
 public:
     explicit Panel(const std::vector<std::string>& benchWords = {})
-        : bench(options(benchWords)), gp(bench), window(gp)
-    {
+        : bench(options(benchWords)), gp(bench), window(gp) {
         bench.setTraceSink([this](const std::string& line) { calls.push_back(line); });
     }
 
@@ -31,14 +30,12 @@ public:
     std::vector<std::string> calls;  // trace lines, one per driver call
 
     template <typename Control>
-    Control* control(const QString& name) const
-    {
+    Control* control(const QString& name) const {
         return findControl<Control>(window, name);
     }
 
     // Presses the button and returns what the press added to the log.
-    QString press(const QString& button)
-    {
+    QString press(const QString& button) {
         calls.clear();
         const QString before = window.logText();
         control<QAbstractButton>(button)->click();
@@ -48,8 +45,7 @@ public:
     }
 
     // The messages written since the last press, as the bench's trace quotes them.
-    std::vector<std::string> writes() const
-    {
+    std::vector<std::string> writes() const {
         std::vector<std::string> messages;
         for (const std::string& line : calls) {
             if (line.rfind("ibwrt(", 0) != 0) continue;
@@ -66,8 +62,7 @@ public:
     bool busOnline() const { return !bench.onlineDescriptors().empty(); }
 
 private:
-    static sim::BenchOptions options(const std::vector<std::string>& words)
-    {
+    static sim::BenchOptions options(const std::vector<std::string>& words) {
         const sim::ParsedOptions parsed = sim::parseBenchOptions(words);
         if (!parsed.error.empty()) throw std::invalid_argument(parsed.error);
         return parsed.options;
@@ -75,13 +70,13 @@ private:
 };
 
 // The lines every press logs before its own: the address lines and a successful open.
-inline QString openedLog(const QString& model, int address)
-{
+inline QString openedLog(const QString& model, int address) {
     return QStringLiteral("\r\n") + model + " " + QString::number(address) +
-           QStringLiteral("\r\nパソコン GPIB ADDRESS = 0\r\n"
-                          "初期設定開始・・・STA:&H100< CMPL > err:&H0・・完了\r\n"
-                          "タイムアウト設定・・・・・完了\r\n"
-                          "インターフェースクリアを発行・・・・・完了\r\n");
+           QStringLiteral(
+               "\r\nパソコン GPIB ADDRESS = 0\r\n"
+               "初期設定開始・・・STA:&H100< CMPL > err:&H0・・完了\r\n"
+               "タイムアウト設定・・・・・完了\r\n"
+               "インターフェースクリアを発行・・・・・完了\r\n");
 }
 
 inline const QString kClosedLog = QStringLiteral("終了処理開始・・・STA:&H100< CMPL > err:&H0\r\n");

@@ -11,12 +11,12 @@ namespace {
 
 const QString kInitFailedNoBoard =
     QStringLiteral("初期設定開始・・・STA:&H8100< ERR CMPL > err:ENEB<No GPIB board>・・失敗\r\n");
-const QString kInitFailedStaleBoard = QStringLiteral("初期設定開始・・・STA:&H8000< ERR > err:EDVR<DOS Error>・・失敗\r\n");
+const QString kInitFailedStaleBoard =
+    QStringLiteral("初期設定開始・・・STA:&H8000< ERR > err:EDVR<DOS Error>・・失敗\r\n");
 
-// A status read that lights all eight lamps of its row, then a press that fails at one step, then presses
-// until one works again.
-TEST(PressFailures, AFailedStepEndsThePressAndLeavesTheLampsAsTheyWere)
-{
+// A status read that lights all eight lamps of its row, then a press that fails at one step, then
+// presses until one works again.
+TEST(PressFailures, AFailedStepEndsThePressAndLeavesTheLampsAsTheyWere) {
     const struct {
         const char* fault;  // the failing call of the second press
         QString logEnd;
@@ -25,11 +25,19 @@ TEST(PressFailures, AFailedStepEndsThePressAndLeavesTheLampsAsTheyWere)
     } cases[] = {
         {"ibdev#3=ENEB", kInitFailedNoBoard, false, {kInitFailedStaleBoard, kClosedLog}},
         {"ibtmo#2=EARG", QStringLiteral("タイムアウト設定・・・・・失敗\r\n"), true, {kClosedLog}},
-        {"ibsic#2=EABO", QStringLiteral("インターフェースクリアを発行・・・・・失敗\r\n"), true, {kClosedLog}},
-        {"ibwrt#2=ENOL", QStringLiteral("を送信・・・\r\nSTA:&H8100< ERR CMPL > err:ENOL<No Listener>・・失敗\r\n"), true,
+        {"ibsic#2=EABO",
+         QStringLiteral("インターフェースクリアを発行・・・・・失敗\r\n"),
+         true,
          {kClosedLog}},
-        {"ibrd#2=EABO", QStringLiteral("応答を受信する・・・STA:&HC100< ERR TIMO CMPL > err:EABO<Op. aborted>・・失敗\r\n"),
-         true, {kClosedLog}},
+        {"ibwrt#2=ENOL",
+         QStringLiteral("を送信・・・\r\nSTA:&H8100< ERR CMPL > err:ENOL<No Listener>・・失敗\r\n"),
+         true,
+         {kClosedLog}},
+        {"ibrd#2=EABO",
+         QStringLiteral(
+             "応答を受信する・・・STA:&HC100< ERR TIMO CMPL > err:EABO<Op. aborted>・・失敗\r\n"),
+         true,
+         {kClosedLog}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -51,22 +59,23 @@ TEST(PressFailures, AFailedStepEndsThePressAndLeavesTheLampsAsTheyWere)
     }
 }
 
-TEST(PressFailures, ADeviceThatNeverAnswersTimesOutTheRead)
-{
+TEST(PressFailures, ADeviceThatNeverAnswersTimesOutTheRead) {
     Panel panel({"--reply", "3="});
     panel.control<QComboBox>("Combo4")->setCurrentIndex(3);
     const QString log = panel.press("Command4(2)");
-    EXPECT_TRUE(log.endsWith(QStringLiteral("・・成功\r\n応答を受信する・・・STA:&HC100< ERR TIMO CMPL > err:EABO<Op. aborted>・・失敗\r\n")))
+    EXPECT_TRUE(
+        log.endsWith(QStringLiteral("・・成功\r\n応答を受信する・・・STA:&HC100< ERR TIMO CMPL > "
+                                    "err:EABO<Op. aborted>・・失敗\r\n")))
         << log.toStdString();
     EXPECT_EQ(panel.litMask(16), 0u);
     EXPECT_TRUE(panel.busOnline());
 }
 
-TEST(PressFailures, ClosingTheWindowTakesOfflineWhatAFailedPressLeftOnline)
-{
+TEST(PressFailures, ClosingTheWindowTakesOfflineWhatAFailedPressLeftOnline) {
     Panel panel({"--zaq", "none"});
     const QString log = panel.press("Command3(1)");
-    EXPECT_TRUE(log.endsWith(QStringLiteral("STA:&H8100< ERR CMPL > err:ENOL<No Listener>・・失敗\r\n")));
+    EXPECT_TRUE(
+        log.endsWith(QStringLiteral("STA:&H8100< ERR CMPL > err:ENOL<No Listener>・・失敗\r\n")));
     ASSERT_TRUE(panel.busOnline());
     panel.window.close();
     EXPECT_FALSE(panel.busOnline());

@@ -11,8 +11,8 @@
 
 namespace {
 
-// One press of the mix: the button, the address chosen for its instrument, and how the press ends: with
-// DevClose, or on a failure, and the last text it appends.
+// One press of the mix: the button, the address chosen for its instrument, and how the press ends:
+// with DevClose, or on a failure, and the last text it appends.
 struct MixedPress {
     const char* button;
     const char* addressList;
@@ -27,16 +27,15 @@ const QString kNotNumber = QStringLiteral("受信データを数値に変換で�
 
 // Address 3 holds a bare device whose reply has no number; nothing listens at address 4.
 const MixedPress kMix[] = {
-    {"Command1", "Combo3", 1, true, kClosed},        {"Command3(0)", "Combo3", 1, true, kClosed},
-    {"Command4(3)", "Combo4", 2, true, kClosed},     {"Command5(0)", "Combo4", 2, true, kClosed},
-    {"Command3(0)", "Combo3", 4, false, kFailed},    {"Command2", "Combo3", 1, true, kClosed},
-    {"Command3(1)", "Combo3", 1, true, kClosed},     {"Command4(2)", "Combo4", 2, true, kClosed},
-    {"Command5(1)", "Combo4", 2, true, kClosed},     {"Command4(3)", "Combo4", 3, false, kNotNumber},
+    {"Command1", "Combo3", 1, true, kClosed},     {"Command3(0)", "Combo3", 1, true, kClosed},
+    {"Command4(3)", "Combo4", 2, true, kClosed},  {"Command5(0)", "Combo4", 2, true, kClosed},
+    {"Command3(0)", "Combo3", 4, false, kFailed}, {"Command2", "Combo3", 1, true, kClosed},
+    {"Command3(1)", "Combo3", 1, true, kClosed},  {"Command4(2)", "Combo4", 2, true, kClosed},
+    {"Command5(1)", "Combo4", 2, true, kClosed},  {"Command4(3)", "Combo4", 3, false, kNotNumber},
 };
 
 // Varies what the presses send, so that their log lines vary in length.
-void vary(Panel& panel, int n)
-{
+void vary(Panel& panel, int n) {
     panel.control<QComboBox>("Combo1")->setCurrentIndex(n % 6);
     panel.control<QSlider>("Slider1")->setValue(n * 37 % 4096);
     panel.control<QSlider>("Slider2")->setValue(n * 101 % 4096);
@@ -45,10 +44,10 @@ void vary(Panel& panel, int n)
     panel.control<QComboBox>("Combo5")->setCurrentIndex(n % 2);
 }
 
-// 10,000 presses of a mix that also fails: after each, the log holds at most 9000 characters plus the
-// press's last append, the pane shows exactly the log, and a press that ended normally left nothing online.
-TEST(Soak, TenThousandMixedPressesKeepTheLogTrimmedAndTheBusClosed)
-{
+// 10,000 presses of a mix that also fails: after each, the log holds at most 9000 characters plus
+// the press's last append, the pane shows exactly the log, and a press that ended normally left
+// nothing online.
+TEST(Soak, TenThousandMixedPressesKeepTheLogTrimmedAndTheBusClosed) {
     Panel panel({"--reply", "3=IN\\r\\n"});
     bool trimmed = false;
     for (int n = 0; n < 10000; ++n) {
@@ -62,7 +61,8 @@ TEST(Soak, TenThousandMixedPressesKeepTheLogTrimmedAndTheBusClosed)
         const QString log = panel.window.logText();
         ASSERT_TRUE(log.endsWith(press.lastAppend)) << log.right(200).toStdString();
         ASSERT_LE(log.size(), kLogLimit + press.lastAppend.size());
-        ASSERT_EQ(panel.window.logPane()->toPlainText(), QString(log).replace(QStringLiteral("\r\n"), "\n"));
+        ASSERT_EQ(panel.window.logPane()->toPlainText(),
+                  QString(log).replace(QStringLiteral("\r\n"), "\n"));
         if (press.endsNormally) {
             ASSERT_FALSE(panel.busOnline());
         }

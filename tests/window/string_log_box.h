@@ -7,8 +7,7 @@
 #include "window/log_box.h"
 
 // `piece` repeated and cut to `totalLength` characters: a log of a given length.
-inline QString repeated(const QString& piece, qsizetype totalLength)
-{
+inline QString repeated(const QString& piece, qsizetype totalLength) {
     QString text;
     while (text.size() < totalLength) text += piece;
     text.truncate(totalLength);
@@ -22,14 +21,12 @@ public:
 
     QString text() const override { return text_; }
     qsizetype length() const override { return text_.size(); }
-    void removeHead(qsizetype count) override
-    {
+    void removeHead(qsizetype count) override {
         text_.remove(0, count);
         caret_ = std::max<qsizetype>(0, caret_ - count);
     }
     void setCaret(qsizetype position) override { caret_ = position; }
-    void replaceSelection(const QString& text) override
-    {
+    void replaceSelection(const QString& text) override {
         text_.insert(caret_, text);
         caret_ += text.size();
     }

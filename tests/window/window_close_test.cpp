@@ -21,32 +21,29 @@ struct CloseWay {
     std::function<void(ZAQ415XDP926&)> close;
 };
 
-void PrintTo(const CloseWay& way, std::ostream* out)
-{
+void PrintTo(const CloseWay& way, std::ostream* out) {
     *out << way.name;
 }
 
 class WindowCloseTest : public WindowTest, public testing::WithParamInterface<CloseWay> {
 protected:
     // Board 0 and the device at address 1 online, as an action that failed leaves them.
-    void bringBusOnline()
-    {
+    void bringBusOnline() {
         const std::array<int16_t, 2> list = {1, -1};
         ASSERT_EQ(gp.GpInit(0, list) & bus::kFailMask, 0);
         ASSERT_EQ(gp.GpOpened, 1);
         driver.calls.clear();
     }
 
-    std::vector<std::string> callNames() const
-    {
+    std::vector<std::string> callNames() const {
         std::vector<std::string> names;
-        for (const auto& call : driver.calls) names.push_back(call.name + (call.args.back() == 0 ? " off" : ""));
+        for (const auto& call : driver.calls)
+            names.push_back(call.name + (call.args.back() == 0 ? " off" : ""));
         return names;
     }
 };
 
-TEST_P(WindowCloseTest, ClosingTakesTheBusOfflineOnce)
-{
+TEST_P(WindowCloseTest, ClosingTakesTheBusOfflineOnce) {
     window.show();
     bringBusOnline();
 
@@ -65,12 +62,14 @@ TEST_P(WindowCloseTest, ClosingTakesTheBusOfflineOnce)
     EXPECT_EQ(gp.GpOpened, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, WindowCloseTest, testing::Values(
-    CloseWay{"QuitMenuItem", [](ZAQ415XDP926& w) { w.findChild<QAction*>("mnuQuit")->trigger(); }},
-    // The path of the title bar's close button and the system's close command: the platform window is
-    // asked to close.
-    CloseWay{"PlatformClose", [](ZAQ415XDP926& w) { w.windowHandle()->close(); }},
-    CloseWay{"WidgetClose", [](ZAQ415XDP926& w) { w.close(); }}),
+INSTANTIATE_TEST_SUITE_P(
+    Ways, WindowCloseTest,
+    testing::Values(CloseWay{"QuitMenuItem",
+                             [](ZAQ415XDP926& w) { w.findChild<QAction*>("mnuQuit")->trigger(); }},
+                    // The path of the title bar's close button and the system's close command: the
+                    // platform window is asked to close.
+                    CloseWay{"PlatformClose", [](ZAQ415XDP926& w) { w.windowHandle()->close(); }},
+                    CloseWay{"WidgetClose", [](ZAQ415XDP926& w) { w.close(); }}),
     [](const testing::TestParamInfo<CloseWay>& way) { return std::string(way.param.name); });
 
 }  // namespace

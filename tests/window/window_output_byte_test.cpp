@@ -16,20 +16,17 @@ protected:
     QLineEdit* entry = control<QLineEdit>("Text4");
 
     // Replaces the whole text the way a paste from the context menu does.
-    void paste(const QString& text)
-    {
+    void paste(const QString& text) {
         entry->selectAll();
         entry->insert(text);
     }
 
-    void key(Qt::Key code, const QString& text)
-    {
+    void key(Qt::Key code, const QString& text) {
         QTest::sendKeyEvent(QTest::Click, entry, code, text, Qt::NoModifier);
     }
 };
 
-TEST_F(WindowOutputByteTest, TypedDigitsArePreviewedAndCappedAt255)
-{
+TEST_F(WindowOutputByteTest, TypedDigitsArePreviewedAndCappedAt255) {
     entry->end(false);
     const struct {
         char digit;
@@ -43,8 +40,7 @@ TEST_F(WindowOutputByteTest, TypedDigitsArePreviewedAndCappedAt255)
     }
 }
 
-TEST_F(WindowOutputByteTest, BackspaceNeverLeavesTheEntryEmpty)
-{
+TEST_F(WindowOutputByteTest, BackspaceNeverLeavesTheEntryEmpty) {
     entry->end(false);
     QTest::keyClick(entry, '7');
     ASSERT_EQ(entry->text(), "07");
@@ -56,15 +52,14 @@ TEST_F(WindowOutputByteTest, BackspaceNeverLeavesTheEntryEmpty)
     }
 }
 
-TEST_F(WindowOutputByteTest, KeysTypingOtherCharactersChangeNothing)
-{
+TEST_F(WindowOutputByteTest, KeysTypingOtherCharactersChangeNothing) {
     const struct {
         Qt::Key code;
         QString text;
     } keys[] = {
-        {Qt::Key_Minus, "-"},      {Qt::Key_Plus, "+"},   {Qt::Key_Period, "."},    {Qt::Key_Space, " "},
-        {Qt::Key_A, "a"},          {Qt::Key_E, "e"},      {Qt::Key_unknown, "１"},  {Qt::Key_Return, "\r"},
-        {Qt::Key_Enter, "\r"},
+        {Qt::Key_Minus, "-"},    {Qt::Key_Plus, "+"},    {Qt::Key_Period, "."},
+        {Qt::Key_Space, " "},    {Qt::Key_A, "a"},       {Qt::Key_E, "e"},
+        {Qt::Key_unknown, "１"}, {Qt::Key_Return, "\r"}, {Qt::Key_Enter, "\r"},
     };
     paste(QStringLiteral("12"));
     entry->end(false);
@@ -77,8 +72,7 @@ TEST_F(WindowOutputByteTest, KeysTypingOtherCharactersChangeNothing)
     EXPECT_EQ(returns.count(), 0);
 }
 
-TEST_F(WindowOutputByteTest, KeysWithoutACharacterStillEdit)
-{
+TEST_F(WindowOutputByteTest, KeysWithoutACharacterStillEdit) {
     paste(QStringLiteral("12"));
     entry->end(false);
     const struct {
@@ -87,12 +81,9 @@ TEST_F(WindowOutputByteTest, KeysWithoutACharacterStillEdit)
         const char* after;
         unsigned lit;
     } steps[] = {
-        {Qt::Key_Left, {}, "12", 0x0C},
-        {Qt::Key_5, "5", "152", 0x98},
-        {Qt::Key_Home, {}, "152", 0x98},
-        {Qt::Key_Delete, QStringLiteral("\x7f"), "52", 0x34},
-        {Qt::Key_End, {}, "52", 0x34},
-        {Qt::Key_Backspace, QStringLiteral("\b"), "5", 0x05},
+        {Qt::Key_Left, {}, "12", 0x0C},  {Qt::Key_5, "5", "152", 0x98},
+        {Qt::Key_Home, {}, "152", 0x98}, {Qt::Key_Delete, QStringLiteral("\x7f"), "52", 0x34},
+        {Qt::Key_End, {}, "52", 0x34},   {Qt::Key_Backspace, QStringLiteral("\b"), "5", 0x05},
     };
     for (const auto& step : steps) {
         key(step.code, step.text);
@@ -107,33 +98,20 @@ struct PasteCase {
     unsigned lit;
 };
 
-TEST_F(WindowOutputByteTest, PastedTextIsCheckedAndPreviewed)
-{
+TEST_F(WindowOutputByteTest, PastedTextIsCheckedAndPreviewed) {
     const PasteCase cases[] = {
-        {"abc", "0", 0x00},
-        {"", "0", 0x00},
-        {"inf", "0", 0x00},
-        {"nan", "0", 0x00},
-        {"Infinity", "0", 0x00},
-        {"0x10", "0", 0x00},
-        {"１２", "0", 0x00},
-        {"+", "0", 0x00},
-        {"-", "0", 0x00},
-        {".", "0", 0x00},
-        {"1e3", "255", 0xFF},
-        {"256", "255", 0xFF},
-        {"1e400", "255", 0xFF},
-        {QString(100000, u'9'), "255", 0xFF},
-        {"255", "255", 0xFF},
-        {"255.0", "255.0", 0xFF},
-        {"-5", "-5", 0x00},
-        {"-1e400", "-1e400", 0x00},
-        {"128", "128", 0x80},
-        {"1", "1", 0x01},
-        {"007", "007", 0x07},
-        {" 5 ", " 5 ", 0x05},
-        {"12.5", "12.5", 0x0C},
-        {"13.5", "13.5", 0x0E},
+        {"abc", "0", 0x00},      {"", "0", 0x00},
+        {"inf", "0", 0x00},      {"nan", "0", 0x00},
+        {"Infinity", "0", 0x00}, {"0x10", "0", 0x00},
+        {"１２", "0", 0x00},     {"+", "0", 0x00},
+        {"-", "0", 0x00},        {".", "0", 0x00},
+        {"1e3", "255", 0xFF},    {"256", "255", 0xFF},
+        {"1e400", "255", 0xFF},  {QString(100000, u'9'), "255", 0xFF},
+        {"255", "255", 0xFF},    {"255.0", "255.0", 0xFF},
+        {"-5", "-5", 0x00},      {"-1e400", "-1e400", 0x00},
+        {"128", "128", 0x80},    {"1", "1", 0x01},
+        {"007", "007", 0x07},    {" 5 ", " 5 ", 0x05},
+        {"12.5", "12.5", 0x0C},  {"13.5", "13.5", 0x0E},
     };
     for (const PasteCase& c : cases) {
         paste(c.pasted);
@@ -142,16 +120,14 @@ TEST_F(WindowOutputByteTest, PastedTextIsCheckedAndPreviewed)
     }
 }
 
-TEST_F(WindowOutputByteTest, EntryHasNoLengthLimit)
-{
+TEST_F(WindowOutputByteTest, EntryHasNoLengthLimit) {
     const QString longNegative = QStringLiteral("-") + QString(99999, u'7');
     paste(longNegative);
     EXPECT_EQ(entry->text(), longNegative);
     EXPECT_EQ(litMask(kPreview), 0x00u);
 }
 
-TEST_F(WindowOutputByteTest, TextSetByTheProgramIsCheckedToo)
-{
+TEST_F(WindowOutputByteTest, TextSetByTheProgramIsCheckedToo) {
     paste(QStringLiteral("200"));
     entry->setText(QStringLiteral("300"));
     EXPECT_EQ(entry->text(), "255");
@@ -161,8 +137,7 @@ TEST_F(WindowOutputByteTest, TextSetByTheProgramIsCheckedToo)
     EXPECT_EQ(litMask(kPreview), 0x00u);
 }
 
-TEST_F(WindowOutputByteTest, PreviewTouchesOnlyItsOwnRow)
-{
+TEST_F(WindowOutputByteTest, PreviewTouchesOnlyItsOwnRow) {
     paste(QStringLiteral("255"));
     for (int firstLamp : {0, 8, 16, 24}) EXPECT_EQ(litMask(firstLamp), 0x00u) << firstLamp;
 }

@@ -11,17 +11,16 @@
 
 // The window's control of that name; a missing one fails the test.
 template <typename Control>
-Control* findControl(const ZAQ415XDP926& window, const QString& name)
-{
+Control* findControl(const ZAQ415XDP926& window, const QString& name) {
     auto* found = window.findChild<Control*>(name);
-    if (found == nullptr) throw std::runtime_error("no control " + name.toStdString() + " of that kind");
+    if (found == nullptr)
+        throw std::runtime_error("no control " + name.toStdString() + " of that kind");
     return found;
 }
 
-// Lamps firstLamp .. firstLamp + 7 as a byte, bit k set when lamp firstLamp + k shows LedOnColor. A lamp
-// in any other colour than the two fails the test.
-inline unsigned litMask(const ZAQ415XDP926& window, int firstLamp)
-{
+// Lamps firstLamp .. firstLamp + 7 as a byte, bit k set when lamp firstLamp + k shows LedOnColor. A
+// lamp in any other colour than the two fails the test.
+inline unsigned litMask(const ZAQ415XDP926& window, int firstLamp) {
     unsigned mask = 0;
     for (int bit = 0; bit < 8; ++bit) {
         const QColor colour = window.lampColor(firstLamp + bit);

@@ -17,8 +17,7 @@ protected:
     ZAQ415XDP926 window{gp};
 
     template <typename Control>
-    Control* control(const QString& name) const
-    {
+    Control* control(const QString& name) const {
         return findControl<Control>(window, name);
     }
 

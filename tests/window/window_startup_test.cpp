@@ -21,15 +21,13 @@
 
 namespace {
 
-QStringList entries(const QComboBox* list)
-{
+QStringList entries(const QComboBox* list) {
     QStringList texts;
     for (int i = 0; i < list->count(); ++i) texts << list->itemText(i);
     return texts;
 }
 
-QStringList addressEntries()
-{
+QStringList addressEntries() {
     QStringList texts;
     for (int n = 0; n <= 30; ++n) texts << QStringLiteral(" %1").arg(n);
     return texts;
@@ -37,10 +35,10 @@ QStringList addressEntries()
 
 using WindowStartupTest = WindowTest;
 
-TEST_F(WindowStartupTest, ListsAreFilledAndPreset)
-{
-    const QStringList ranges = {QStringLiteral("0V～+10V"), QStringLiteral("0V～+5V"),  QStringLiteral("-10V～+10V"),
-                                QStringLiteral("-5V～+5V"), QStringLiteral("-10V～0V"), QStringLiteral("-5V～0V")};
+TEST_F(WindowStartupTest, ListsAreFilledAndPreset) {
+    const QStringList ranges = {QStringLiteral("0V～+10V"),   QStringLiteral("0V～+5V"),
+                                QStringLiteral("-10V～+10V"), QStringLiteral("-5V～+5V"),
+                                QStringLiteral("-10V～0V"),   QStringLiteral("-5V～0V")};
     const struct {
         const char* name;
         QStringList entries;
@@ -61,8 +59,7 @@ TEST_F(WindowStartupTest, ListsAreFilledAndPreset)
     }
 }
 
-TEST_F(WindowStartupTest, SlidersTextsAndLampsStartAtRest)
-{
+TEST_F(WindowStartupTest, SlidersTextsAndLampsStartAtRest) {
     for (const char* name : {"Slider1", "Slider2"}) {
         const auto* slider = control<QSlider>(name);
         EXPECT_EQ(slider->value(), 0) << name;
@@ -84,12 +81,12 @@ TEST_F(WindowStartupTest, SlidersTextsAndLampsStartAtRest)
     EXPECT_EQ(pane->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_FALSE(pane->isReadOnly());
 
-    for (int lamp = 0; lamp < ZAQ415XDP926::kLampCount; ++lamp) EXPECT_EQ(window.lampColor(lamp), LedOffColor) << lamp;
+    for (int lamp = 0; lamp < ZAQ415XDP926::kLampCount; ++lamp)
+        EXPECT_EQ(window.lampColor(lamp), LedOffColor) << lamp;
     EXPECT_TRUE(driver.calls.empty()) << "startup made a driver call";
 }
 
-TEST_F(WindowStartupTest, WindowHasTitleFixedClientAreaAndOnlyACloseButton)
-{
+TEST_F(WindowStartupTest, WindowHasTitleFixedClientAreaAndOnlyACloseButton) {
     EXPECT_EQ(window.windowTitle(), "ZAQ-415GQ/C(2CH) & XDP926GQ");
     const Qt::WindowFlags flags = window.windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
@@ -109,8 +106,7 @@ TEST_F(WindowStartupTest, WindowHasTitleFixedClientAreaAndOnlyACloseButton)
     EXPECT_LE((window.frameGeometry().center() - available.center()).manhattanLength(), 1);
 }
 
-TEST_F(WindowStartupTest, MenuHasOneQuitItemWithoutShortcut)
-{
+TEST_F(WindowStartupTest, MenuHasOneQuitItemWithoutShortcut) {
     const auto* file = control<QMenu>("mnuFile");
     EXPECT_EQ(file->title(), "ファイル(&F)");
     EXPECT_EQ(window.menuBar()->actions(), QList<QAction*>{file->menuAction()});
@@ -127,8 +123,7 @@ struct Placement {
     QString caption;  // empty for controls without one
 };
 
-TEST_F(WindowStartupTest, ControlsStandAtTheirPlacesWithTheirCaptions)
-{
+TEST_F(WindowStartupTest, ControlsStandAtTheirPlacesWithTheirCaptions) {
     const Placement placements[] = {
         {"Label3", "QLabel", {24, 8, 97, 17}, "ZAQ-415GP の"},
         {"Label1", "QLabel", {24, 24, 97, 17}, "GPIBアドレス設定"},
@@ -172,8 +167,7 @@ TEST_F(WindowStartupTest, ControlsStandAtTheirPlacesWithTheirCaptions)
     }
 }
 
-TEST_F(WindowStartupTest, LegendsUseTheFixedPitchFontAndFitTheirCaption)
-{
+TEST_F(WindowStartupTest, LegendsUseTheFixedPitchFontAndFitTheirCaption) {
     const struct {
         const char* name;
         QPoint position;
@@ -194,8 +188,7 @@ TEST_F(WindowStartupTest, LegendsUseTheFixedPitchFontAndFitTheirCaption)
     }
 }
 
-TEST_F(WindowStartupTest, LinesSeparateTheAreas)
-{
+TEST_F(WindowStartupTest, LinesSeparateTheAreas) {
     const struct {
         const char* name;
         QFrame::Shape shape;
@@ -212,12 +205,12 @@ TEST_F(WindowStartupTest, LinesSeparateTheAreas)
         EXPECT_EQ(frame->frameShape(), line.shape) << line.name;
         EXPECT_EQ(frame->pos(), line.from) << line.name;
         const QSize size = frame->size();
-        EXPECT_EQ(line.shape == QFrame::VLine ? size.height() : size.width(), line.length) << line.name;
+        EXPECT_EQ(line.shape == QFrame::VLine ? size.height() : size.width(), line.length)
+            << line.name;
     }
 }
 
-TEST_F(WindowStartupTest, LampsStandInRowsOfEightWithBitZeroAtTheRight)
-{
+TEST_F(WindowStartupTest, LampsStandInRowsOfEightWithBitZeroAtTheRight) {
     const struct {
         int firstLamp;
         int y;
@@ -233,20 +226,21 @@ TEST_F(WindowStartupTest, LampsStandInRowsOfEightWithBitZeroAtTheRight)
     }
 }
 
-TEST_F(WindowStartupTest, FocusStartsOnTheFirstRangeListAndTabFollowsTheOrder)
-{
+TEST_F(WindowStartupTest, FocusStartsOnTheFirstRangeListAndTabFollowsTheOrder) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    const QStringList order = {"Combo1",      "Combo2",      "Slider1",     "Slider2",     "Combo3",
-                               "Command2",    "Command1",    "Text3",       "Command3(1)", "Command3(0)",
-                               "Combo4",      "Command4(2)", "Command4(3)", "Command5(0)", "Command5(1)",
-                               "Combo5",      "Combo6",      "Text4",       "Combo1"};
+    const QStringList order = {"Combo1",      "Combo2",      "Slider1",     "Slider2",
+                               "Combo3",      "Command2",    "Command1",    "Text3",
+                               "Command3(1)", "Command3(0)", "Combo4",      "Command4(2)",
+                               "Command4(3)", "Command5(0)", "Command5(1)", "Combo5",
+                               "Combo6",      "Text4",       "Combo1"};
     QStringList visited;
     for (int step = 0; step < order.size(); ++step) {
         QWidget* focused = QApplication::focusWidget();
         ASSERT_NE(focused, nullptr);
         visited << focused->objectName();
-        QTest::sendKeyEvent(QTest::Click, focused, Qt::Key_Tab, QStringLiteral("\t"), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, focused, Qt::Key_Tab, QStringLiteral("\t"),
+                            Qt::NoModifier);
     }
     EXPECT_EQ(visited, order);
 }

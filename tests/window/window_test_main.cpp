@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     // Listing the tests (as CTest's discovery does) needs no display.
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
