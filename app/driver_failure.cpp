@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "window/zaq415xdp926.h"
+#include "window/window_title.h"
 
 void reportDriverFailure(const std::string& message) {
     const std::string advice =

@@ -12,6 +12,7 @@
 #include "bus/mgpni.h"
 #include "window/connection.h"
 #include "window/plain_text_log_box.h"
+#include "window/window_title.h"
 
 class QAction;
 class QCloseEvent;
@@ -26,7 +27,6 @@ class QPushButton;
 class QShowEvent;
 class QSlider;
 
-inline const QString WindowTitle = QStringLiteral("ZAQ-415GQ/C(2CH) & XDP926GQ");
 inline const QColor LedOnColor{128, 255, 255};
 inline const QColor LedOffColor{0, 0, 0};
 

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// The caption of the panel's window, also the title of the messages shown outside it.
+inline const QString WindowTitle = QStringLiteral("ZAQ-415GQ/C(2CH) & XDP926GQ");
