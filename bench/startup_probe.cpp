@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
         other = std::make_unique<QWidget>();
     } else {
         auto label = std::make_unique<QLabel>(QStringLiteral("ステータス読み取り"));
-        label->setFont(DefaultFont());
+        label->setFont(defaultFont());
         other = std::move(label);
     }
     QWidget& shown = panel ? panel->window : *other;

@@ -16,37 +16,37 @@
 
 namespace {
 
-bool IsDecimalCharacter(char c) {
+bool isDecimalCharacter(char c) {
     return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
 }
 
 // What strtod makes of the whole text, when it takes the whole text.
-std::optional<double> StrtodWhole(const std::string& text) {
+std::optional<double> strtodWhole(const std::string& text) {
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
     if (text.empty() || end != text.c_str() + text.size()) return std::nullopt;
     return value;
 }
 
-bool SameDouble(double a, double b) {
+bool sameDouble(double a, double b) {
     return a == b && std::signbit(a) == std::signbit(b);
 }
 
-void CheckReading(std::string_view text, std::string_view blanks, std::optional<double> read) {
+void checkReading(std::string_view text, std::string_view blanks, std::optional<double> read) {
     const auto first = text.find_first_not_of(blanks);
     const std::string core =
         first == std::string_view::npos
             ? std::string()
             : std::string(text.substr(first, text.find_last_not_of(blanks) - first + 1));
     bool plain = !core.empty();
-    for (const char c : core) plain = plain && IsDecimalCharacter(c);
-    const std::optional<double> expected = plain ? StrtodWhole(core) : std::nullopt;
-    Check(read.has_value() == expected.has_value(), "ReadDecimal accepts what strtod accepts");
-    if (read) Check(SameDouble(*read, *expected), "ReadDecimal gives strtod's value");
+    for (const char c : core) plain = plain && isDecimalCharacter(c);
+    const std::optional<double> expected = plain ? strtodWhole(core) : std::nullopt;
+    Check(read.has_value() == expected.has_value(), "readDecimal accepts what strtod accepts");
+    if (read) Check(sameDouble(*read, *expected), "readDecimal gives strtod's value");
 }
 
 // value rounded to the nearest integer, ties to even, worked out from floor.
-double NearestEven(double value) {
+double nearestEven(double value) {
     const double below = std::floor(value);
     const double above = below + 1.0;
     const double part = value - below;
@@ -56,8 +56,8 @@ double NearestEven(double value) {
 }
 
 template <typename Integer>
-void CheckRounding(double value, std::optional<Integer> rounded) {
-    const double nearest = NearestEven(value);
+void checkRounding(double value, std::optional<Integer> rounded) {
+    const double nearest = nearestEven(value);
     const bool fits = std::isfinite(value) && nearest >= std::numeric_limits<Integer>::min() &&
                       nearest <= std::numeric_limits<Integer>::max();
     Check(rounded.has_value() == fits, "rounding is empty exactly when the integer does not fit");
@@ -67,7 +67,7 @@ void CheckRounding(double value, std::optional<Integer> rounded) {
 }
 
 // "d.d" with halves away from zero, from printf's exact expansion of the magnitude.
-std::string ExpectedDisplay(double millivolts) {
+std::string expectedDisplay(double millivolts) {
     std::array<char, 1500> buffer{};
     const int length =
         std::snprintf(buffer.data(), buffer.size(), "%.1100f", std::fabs(millivolts));
@@ -89,20 +89,20 @@ std::string ExpectedDisplay(double millivolts) {
     return (millivolts < 0.0 && !zero ? "-" : "") + digits;
 }
 
-void CheckDisplay(double millivolts) {
-    const std::string text = MillivoltDisplayText(millivolts);
+void checkDisplay(double millivolts) {
+    const std::string text = millivoltDisplayText(millivolts);
     if (!std::isfinite(millivolts)) return;
     if (!std::isfinite(std::fabs(millivolts) * 10.0)) {
-        const std::optional<double> back = ReadDecimal(text, "");
+        const std::optional<double> back = readDecimal(text, "");
         Check(back && *back == millivolts, "the shortest form of a huge value reads back to it");
         return;
     }
-    Check(text == ExpectedDisplay(millivolts),
+    Check(text == expectedDisplay(millivolts),
           "display form is the nearest tenth, halves away from zero");
 }
 
-void CheckVoltageText(double millivolts) {
-    const std::optional<std::string> text = VoltageNumberText(millivolts);
+void checkVoltageText(double millivolts) {
+    const std::optional<std::string> text = voltageNumberText(millivolts);
     Check(text.has_value() == std::isfinite(millivolts),
           "voltage text exists for every finite value");
     if (!text) return;
@@ -118,14 +118,14 @@ void CheckVoltageText(double millivolts) {
 
     std::array<char, 40> fifteen{};
     std::snprintf(fifteen.data(), fifteen.size(), "%.14e", millivolts);
-    const std::optional<double> back = ReadDecimal(*text, "");
+    const std::optional<double> back = readDecimal(*text, "");
     Check(back.has_value(), "voltage text reads as a number");
     Check(*back == std::strtod(fifteen.data(), nullptr), "voltage text is the value to 15 digits");
     Check(*text != "-0", "no minus on zero");
 }
 
-void CheckLamps(int32_t value) {
-    const std::array<bool, 8> lit = LampBits(value);
+void checkLamps(int32_t value) {
+    const std::array<bool, 8> lit = lampBits(value);
     for (int k = 0; k < 8; ++k) {
         const bool expected = value >= 0 && ((value >> k) & 1) != 0;
         Check(lit[static_cast<std::size_t>(k)] == expected,
@@ -133,7 +133,7 @@ void CheckLamps(int32_t value) {
     }
 }
 
-void CheckRanges(int16_t position) {
+void checkRanges(int16_t position) {
     for (int16_t range = -1; range <= 6; ++range) {
         const double millivolts = PositionToMillivolts(range, position);
         if (range < 0 || range > 5) {
@@ -146,8 +146,8 @@ void CheckRanges(int16_t position) {
         if (position < std::numeric_limits<int16_t>::max())
             Check(PositionToMillivolts(range, static_cast<int16_t>(position + 1)) > millivolts,
                   "millivolts grow with the position");
-        CheckDisplay(millivolts);
-        CheckVoltageText(millivolts);
+        checkDisplay(millivolts);
+        checkVoltageText(millivolts);
     }
 }
 
@@ -155,20 +155,20 @@ void CheckRanges(int16_t position) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const std::optional<double> entry = ReadDecimal(text, kEntryBlanks);
-    CheckReading(text, kEntryBlanks, entry);
-    const std::optional<double> reply = ReadDecimal(text, kReplyBlanks);
-    CheckReading(text, kReplyBlanks, reply);
+    const std::optional<double> entry = readDecimal(text, kEntryBlanks);
+    checkReading(text, kEntryBlanks, entry);
+    const std::optional<double> reply = readDecimal(text, kReplyBlanks);
+    checkReading(text, kReplyBlanks, reply);
     if (!reply) return 0;
 
     const double value = *reply;
-    const std::optional<int16_t> small = RoundToInt16(value);
-    CheckRounding(value, small);
-    const std::optional<int32_t> wide = RoundToInt32(value);
-    CheckRounding(value, wide);
-    CheckDisplay(value);
-    CheckVoltageText(value);
-    if (wide) CheckLamps(*wide);
-    if (small) CheckRanges(*small);
+    const std::optional<int16_t> small = roundToInt16(value);
+    checkRounding(value, small);
+    const std::optional<int32_t> wide = roundToInt32(value);
+    checkRounding(value, wide);
+    checkDisplay(value);
+    checkVoltageText(value);
+    if (wide) checkLamps(*wide);
+    if (small) checkRanges(*small);
     return 0;
 }

@@ -18,16 +18,16 @@ namespace {
 constexpr std::size_t kReplyRoom = 100;
 
 // The lamps the reply lights; empty when its number is not read or does not fit 32 bits.
-std::optional<std::array<bool, 8>> LampsFor(std::string_view numberText) {
-    const std::optional<double> value = ReadDecimal(numberText, kReplyBlanks);
+std::optional<std::array<bool, 8>> lampsFor(std::string_view numberText) {
+    const std::optional<double> value = readDecimal(numberText, kReplyBlanks);
     if (!value) return std::nullopt;
-    const std::optional<int32_t> rounded = RoundToInt32(*value);
+    const std::optional<int32_t> rounded = roundToInt32(*value);
     if (!rounded) return std::nullopt;
-    return LampBits(*rounded);
+    return lampBits(*rounded);
 }
 
 // Sign and up to nine digits with nothing else: a number whose value plain arithmetic gives.
-std::optional<int32_t> PlainInteger(std::string_view text) {
+std::optional<int32_t> plainInteger(std::string_view text) {
     const bool negative = text.starts_with('-');
     if (negative || text.starts_with('+')) text.remove_prefix(1);
     if (text.empty() || text.size() > 9) return std::nullopt;
@@ -39,12 +39,12 @@ std::optional<int32_t> PlainInteger(std::string_view text) {
     return negative ? -value : value;
 }
 
-void CheckChain(std::string_view numberText) {
-    const std::optional<std::array<bool, 8>> lamps = LampsFor(numberText);
+void checkChain(std::string_view numberText) {
+    const std::optional<std::array<bool, 8>> lamps = lampsFor(numberText);
 
     // Line ends and blanks around the number change nothing.
     const std::string padded = " \t" + std::string(numberText) + "\r\n";
-    Check(LampsFor(padded) == lamps, "blanks, tabs, CR and LF around the number are ignored");
+    Check(lampsFor(padded) == lamps, "blanks, tabs, CR and LF around the number are ignored");
 
     const auto first = numberText.find_first_not_of(kReplyBlanks);
     if (first == std::string_view::npos) {
@@ -53,7 +53,7 @@ void CheckChain(std::string_view numberText) {
     }
     const std::string_view core =
         numberText.substr(first, numberText.find_last_not_of(kReplyBlanks) - first + 1);
-    const std::optional<int32_t> plain = PlainInteger(core);
+    const std::optional<int32_t> plain = plainInteger(core);
     if (!plain) return;
     Check(lamps.has_value(), "a plain integer is read");
     for (int k = 0; k < 8; ++k) {
@@ -68,7 +68,7 @@ void CheckChain(std::string_view numberText) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view reply(reinterpret_cast<const char*>(data),
                                  size < kReplyRoom ? size : kReplyRoom);
-    CheckChain(reply);
-    CheckChain(reply.size() > 2 ? reply.substr(2) : std::string_view());
+    checkChain(reply);
+    checkChain(reply.size() > 2 ? reply.substr(2) : std::string_view());
     return 0;
 }

@@ -13,9 +13,9 @@ QString signedDecimal(int value) {
 
 }  // namespace
 
-int16_t EntryAddress(const QString& addressText) {
-    const std::optional<double> value = ReadDecimal(addressText.toStdString(), kEntryBlanks);
-    return value ? RoundToInt16(*value).value_or(-1) : int16_t{-1};
+int16_t entryAddress(const QString& addressText) {
+    const std::optional<double> value = readDecimal(addressText.toStdString(), kEntryBlanks);
+    return value ? roundToInt16(*value).value_or(-1) : int16_t{-1};
 }
 
 void Connection::log(const QString& text) {
@@ -28,7 +28,7 @@ QString Connection::statusText() const {
 
 void Connection::LogAddresses(const QString& model, const QString& addressText) {
     using namespace logtext;
-    log(CrLf + model + signedDecimal(EntryAddress(addressText)) + CrLf);
+    log(CrLf + model + signedDecimal(entryAddress(addressText)) + CrLf);
     log(PcAddress + QStringLiteral("0") + CrLf);
 }
 
@@ -39,27 +39,27 @@ uint16_t Connection::DevOpen(int16_t PADRS, int16_t Tadrs) {
     DevList[1] = -1;
     uint16_t s = gp_.GpInit(PADRS, DevList);
     log(statusText());
-    if (StatusFailed(s)) {
+    if (statusFailed(s)) {
         log(Failed + CrLf);
         return s;
     }
     log(Done + CrLf);
     log(TimeoutStart);
     s = gp_.GpSetTimeout(DevList[0], 3000);
-    if (StatusFailed(s)) {
+    if (statusFailed(s)) {
         log(Failed + CrLf);
         return s;
     }
     log(Done + CrLf);
     log(ClearStart);
     s = gp_.GpInterfaceClear();
-    log((StatusFailed(s) ? Failed : Done) + CrLf);
+    log((statusFailed(s) ? Failed : Done) + CrLf);
     return s;
 }
 
-uint16_t Connection::LogAndOpen(const QString& model, const QString& addressText) {
+uint16_t Connection::logAndOpen(const QString& model, const QString& addressText) {
     LogAddresses(model, addressText);
-    return DevOpen(0, EntryAddress(addressText));
+    return DevOpen(0, entryAddress(addressText));
 }
 
 void Connection::DevClose() {

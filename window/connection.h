@@ -10,10 +10,10 @@
 
 // The address that an entry of an address list (" 0" to " 30") shows; -1 when it shows none, which
 // the bus layer refuses.
-int16_t EntryAddress(const QString& addressText);
+int16_t entryAddress(const QString& addressText);
 
 // Whether a status word reports a failed operation (ERR or TIMO).
-inline bool StatusFailed(uint16_t status) {
+inline bool statusFailed(uint16_t status) {
     return (status & bus::kFailMask) != 0;
 }
 
@@ -31,7 +31,7 @@ public:
     void LogAddresses(const QString& model, const QString& addressText);
     uint16_t DevOpen(int16_t PADRS, int16_t Tadrs);
     // The start of every action: the address lines, then DevOpen for the address the entry shows.
-    uint16_t LogAndOpen(const QString& model, const QString& addressText);
+    uint16_t logAndOpen(const QString& model, const QString& addressText);
     void DevClose();
 
     // LogAppend on the log pane, and GpStatusText as the log shows it.

@@ -15,13 +15,13 @@ void ZAQ415XDP926::Command5_Click(int index) {
     const BusyCursor busy;
     const PlainTextLogBox::Batch oneEdit(*logBox_);
     Connection& c = *connection_;
-    if (StatusFailed(c.LogAndOpen(XdpAddress, Combo4->currentText()))) return;
+    if (statusFailed(c.logAndOpen(XdpAddress, Combo4->currentText()))) return;
     const int16_t target = c.DevList[0];
 
     const bool byteOutput = index == 0;
     std::string command;
     if (byteOutput) {
-        const std::optional<int32_t> value = ReadInt32(Text4->text().toStdString(), kEntryBlanks);
+        const std::optional<int32_t> value = readInt32(Text4->text().toStdString(), kEntryBlanks);
         if (!value) {
             c.log(OutputNotNumber + CrLf);
             return;
@@ -35,7 +35,7 @@ void ZAQ415XDP926::Command5_Click(int index) {
     c.log(OutputCommand + QString::fromLatin1(command) + QuerySent + CrLf);
     const uint16_t status = bus_.GpWrite(target, command);
     c.log(OutputResult + c.statusText());
-    if (StatusFailed(status)) {
+    if (statusFailed(status)) {
         c.log((byteOutput ? Failed : LineFailed) + CrLf);
         return;
     }

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-QFont DefaultFont() {
+QFont defaultFont() {
     QFont font;
     // When the face is missing, the style hint lets fontconfig pick another sans-serif face, and it
     // supplies Japanese glyphs from whatever font has them.
@@ -13,7 +13,7 @@ QFont DefaultFont() {
     return font;
 }
 
-QFont LegendFont() {
+QFont legendFont() {
     QFont font;
     font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("Noto Sans Mono CJK JP")});
     font.setStyleHint(QFont::Monospace);

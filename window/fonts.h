@@ -4,7 +4,7 @@
 
 // The window's default font: a Japanese face that fontconfig finds, at a size at which every
 // caption fits its control.
-QFont DefaultFont();
+QFont defaultFont();
 
 // The fixed-pitch font of the lamp-row legends, standing in for a face this system may lack.
-QFont LegendFont();
+QFont legendFont();

@@ -8,12 +8,12 @@
 
 namespace {
 
-bool IsDigit(char c) {
+bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-std::size_t SkipDigits(std::string_view text, std::size_t from) {
-    while (from < text.size() && IsDigit(text[from])) ++from;
+std::size_t skipDigits(std::string_view text, std::size_t from) {
+    while (from < text.size() && isDigit(text[from])) ++from;
     return from;
 }
 
@@ -27,7 +27,7 @@ struct DecimalShape {
 // The power of ten of the number's leading non-zero digit, or 0 for a number whose digits are all
 // zero. The exponent saturates far beyond anything a double can hold, so huge exponents cannot
 // wrap.
-int64_t LeadingPowerOfTen(const DecimalShape& shape) {
+int64_t leadingPowerOfTen(const DecimalShape& shape) {
     constexpr int64_t saturated = int64_t{1} << 40;
     int64_t power = 0;
     if (const auto integerLead = shape.integer.find_first_not_of('0');
@@ -53,7 +53,7 @@ int64_t LeadingPowerOfTen(const DecimalShape& shape) {
 }
 
 template <typename Integer>
-std::optional<Integer> RoundToInteger(double value) {
+std::optional<Integer> roundToInteger(double value) {
     // The default rounding mode, which nothing in the program changes, rounds ties to even.
     const double rounded = std::nearbyint(value);
     if (!(rounded >= std::numeric_limits<Integer>::min() &&
@@ -62,7 +62,7 @@ std::optional<Integer> RoundToInteger(double value) {
     return static_cast<Integer>(rounded);
 }
 
-std::string ShortestText(double value) {
+std::string shortestText(double value) {
     std::array<char, 32> buffer{};
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     return std::string(buffer.data(), end);
@@ -70,7 +70,7 @@ std::string ShortestText(double value) {
 
 }  // namespace
 
-std::optional<double> ReadDecimal(std::string_view text, std::string_view blanks) {
+std::optional<double> readDecimal(std::string_view text, std::string_view blanks) {
     const auto first = text.find_first_not_of(blanks);
     if (first == std::string_view::npos) return std::nullopt;
     std::string_view number = text.substr(first, text.find_last_not_of(blanks) - first + 1);
@@ -79,11 +79,11 @@ std::optional<double> ReadDecimal(std::string_view text, std::string_view blanks
     if (negative || number.front() == '+') number.remove_prefix(1);
 
     DecimalShape shape;
-    const std::size_t integerEnd = SkipDigits(number, 0);
+    const std::size_t integerEnd = skipDigits(number, 0);
     shape.integer = number.substr(0, integerEnd);
     std::size_t end = integerEnd;
     if (end < number.size() && number[end] == '.') {
-        end = SkipDigits(number, integerEnd + 1);
+        end = skipDigits(number, integerEnd + 1);
         shape.fraction = number.substr(integerEnd + 1, end - integerEnd - 1);
     }
     if (shape.integer.empty() && shape.fraction.empty()) return std::nullopt;
@@ -92,7 +92,7 @@ std::optional<double> ReadDecimal(std::string_view text, std::string_view blanks
         if (digitsStart < number.size() &&
             (number[digitsStart] == '-' || number[digitsStart] == '+'))
             ++digitsStart;
-        const std::size_t exponentEnd = SkipDigits(number, digitsStart);
+        const std::size_t exponentEnd = skipDigits(number, digitsStart);
         if (exponentEnd == digitsStart) return std::nullopt;
         shape.exponent = number.substr(end + 1, exponentEnd - end - 1);
         end = exponentEnd;
@@ -103,29 +103,29 @@ std::optional<double> ReadDecimal(std::string_view text, std::string_view blanks
     const auto [parsedEnd, error] =
         std::from_chars(number.data(), number.data() + number.size(), value);
     if (error == std::errc::result_out_of_range) {
-        value = LeadingPowerOfTen(shape) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        value = leadingPowerOfTen(shape) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     } else if (error != std::errc{} || parsedEnd != number.data() + number.size()) {
         return std::nullopt;
     }
     return negative ? -value : value;
 }
 
-std::optional<int16_t> RoundToInt16(double value) {
-    return RoundToInteger<int16_t>(value);
+std::optional<int16_t> roundToInt16(double value) {
+    return roundToInteger<int16_t>(value);
 }
 
-std::optional<int32_t> RoundToInt32(double value) {
-    return RoundToInteger<int32_t>(value);
+std::optional<int32_t> roundToInt32(double value) {
+    return roundToInteger<int32_t>(value);
 }
 
-std::optional<int32_t> ReadInt32(std::string_view text, std::string_view blanks) {
-    const std::optional<double> value = ReadDecimal(text, blanks);
-    return value ? RoundToInt32(*value) : std::nullopt;
+std::optional<int32_t> readInt32(std::string_view text, std::string_view blanks) {
+    const std::optional<double> value = readDecimal(text, blanks);
+    return value ? roundToInt32(*value) : std::nullopt;
 }
 
-std::string MillivoltDisplayText(double millivolts) {
+std::string millivoltDisplayText(double millivolts) {
     const double magnitude = std::fabs(millivolts);
-    if (!std::isfinite(magnitude * 10.0)) return ShortestText(millivolts);
+    if (!std::isfinite(magnitude * 10.0)) return shortestText(millivolts);
 
     // The whole part and the fraction of a double are both exact. Only the fraction is scaled, so
     // the product stays below 10 whatever the magnitude; the fused multiply-add yields what its
@@ -152,7 +152,7 @@ std::string MillivoltDisplayText(double millivolts) {
     return text;
 }
 
-std::optional<std::string> VoltageNumberText(double millivolts) {
+std::optional<std::string> voltageNumberText(double millivolts) {
     if (!std::isfinite(millivolts)) return std::nullopt;
 
     // Scientific form with 15 significant digits: "-d.dddddddddddddde+XX".
@@ -188,7 +188,7 @@ std::optional<std::string> VoltageNumberText(double millivolts) {
     return negative ? "-" + text : text;
 }
 
-std::array<bool, 8> LampBits(int32_t value) {
+std::array<bool, 8> lampBits(int32_t value) {
     std::array<bool, 8> lit{};
     for (bool& bit : lit) {
         bit = value % 2 == 1;

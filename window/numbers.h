@@ -18,27 +18,27 @@ inline constexpr std::string_view kReplyBlanks = " \t\r\n";
 // with an optional point and fraction ("5." and ".5" count, a lone point does not), and an optional
 // exponent (e or E, optional sign, digits). Anything else is not a number. A number too large for a
 // double reads as plus or minus infinity, one too small as zero.
-std::optional<double> ReadDecimal(std::string_view text, std::string_view blanks);
+std::optional<double> readDecimal(std::string_view text, std::string_view blanks);
 
 // `value` rounded to the nearest integer, a tie going to the even one; empty when the result does
 // not fit the type (or `value` is not a number).
-std::optional<int16_t> RoundToInt16(double value);
-std::optional<int32_t> RoundToInt32(double value);
+std::optional<int16_t> roundToInt16(double value);
+std::optional<int32_t> roundToInt32(double value);
 
 // `text` read as a decimal number and rounded so; empty when it is no number or does not fit.
-std::optional<int32_t> ReadInt32(std::string_view text, std::string_view blanks);
+std::optional<int32_t> readInt32(std::string_view text, std::string_view blanks);
 
 // The millivolt display form "0.0": the nearest tenth, halves away from zero, at least one digit
 // before the point, a leading "-" only for a value that does not show as zero. Values too large to
 // take a tenth of (beyond about 1e307) and non-finite ones come back in the standard library's
 // shortest form.
-std::string MillivoltDisplayText(double millivolts);
+std::string millivoltDisplayText(double millivolts);
 
 // A voltage as it is written into an instrument command: rounded to 15 significant digits, plain
 // decimal with no exponent, no trailing zeros after the point and no point when whole ("0", "0.5",
 // "-10240", "10237.5"). Empty for infinity and not-a-number.
-std::optional<std::string> VoltageNumberText(double millivolts);
+std::optional<std::string> voltageNumberText(double millivolts);
 
 // The eight lamps of a row for `value`: element k is lit when `value` divided by 2^k (truncated
 // toward zero) leaves the remainder +1, so a negative value lights none.
-std::array<bool, 8> LampBits(int32_t value);
+std::array<bool, 8> lampBits(int32_t value);

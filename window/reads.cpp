@@ -34,30 +34,30 @@ constexpr int32_t kReplyRoom = 100;
 
 void ZAQ415XDP926::Command3_Click(int index) {
     if (index == 0)
-        ReadByteRow({ZaqAddress, Combo3, kStatusQuery, StatusQuery, StatusReply, 0, 0});
+        readByteRow({ZaqAddress, Combo3, kStatusQuery, StatusQuery, StatusReply, 0, 0});
     else
-        ReadByteRow({ZaqAddress, Combo3, kInputQuery, InputQuery, InputReply, 2, 8});
+        readByteRow({ZaqAddress, Combo3, kInputQuery, InputQuery, InputReply, 2, 8});
 }
 
 void ZAQ415XDP926::Command4_Click(int index) {
     if (index == 2)
-        ReadByteRow({XdpAddress, Combo4, kStatusQuery, StatusQuery, StatusReply, 0, 16});
+        readByteRow({XdpAddress, Combo4, kStatusQuery, StatusQuery, StatusReply, 0, 16});
     else
-        ReadByteRow({XdpAddress, Combo4, kInputQuery, InputQuery, InputReply, 2, 24});
+        readByteRow({XdpAddress, Combo4, kInputQuery, InputQuery, InputReply, 2, 24});
 }
 
-void ZAQ415XDP926::ReadByteRow(const ByteRead& read) {
+void ZAQ415XDP926::readByteRow(const ByteRead& read) {
     const BusyCursor busy;
     const PlainTextLogBox::Batch oneEdit(*logBox_);
     Connection& c = *connection_;
-    if (StatusFailed(c.LogAndOpen(read.model, read.addressList->currentText()))) return;
+    if (statusFailed(c.logAndOpen(read.model, read.addressList->currentText()))) return;
     const int16_t target = c.DevList[0];
 
     // A transfer's line ends with the status text and its result word.
     const auto logOutcome = [&c](uint16_t status) {
         c.log(c.statusText());
-        c.log((StatusFailed(status) ? Failed : Succeeded) + CrLf);
-        return !StatusFailed(status);
+        c.log((statusFailed(status) ? Failed : Succeeded) + CrLf);
+        return !statusFailed(status);
     };
 
     c.log(read.announcement + QString::fromLatin1(read.query) + QuerySent + CrLf);
@@ -74,11 +74,11 @@ void ZAQ415XDP926::ReadByteRow(const ByteRead& read) {
 
     const std::string_view numberPart =
         reply.substr(std::min(read.skippedCharacters, reply.size()));
-    const std::optional<int32_t> value = ReadInt32(numberPart, kReplyBlanks);
+    const std::optional<int32_t> value = readInt32(numberPart, kReplyBlanks);
     if (!value) {
         c.log(ReplyNotNumber + CrLf);
         return;
     }
-    ShowLampRow(read.firstLamp, *value);
+    showLampRow(read.firstLamp, *value);
     c.DevClose();
 }

@@ -41,7 +41,7 @@ ZAQ415XDP926::ZAQ415XDP926(bus::MGPNI& bus, QWidget* parent)
       bus_(bus) {
     setObjectName(QStringLiteral("ZAQ415XDP926"));
     setWindowTitle(WindowTitle);
-    setFont(DefaultFont());
+    setFont(defaultFont());
     // The menu's popup is a window of its own; let it take the window's font too.
     setAttribute(Qt::WA_WindowPropagation);
 
@@ -113,12 +113,12 @@ void ZAQ415XDP926::RefreshMillivolts(int channel) {
     QLineEdit* display = channel == 0 ? Text1 : Text2;
     const double millivolts = PositionToMillivolts(static_cast<int16_t>(range->currentIndex()),
                                                    static_cast<int16_t>(slider->value()));
-    display->setText(QString::fromStdString(MillivoltDisplayText(millivolts)));
+    display->setText(QString::fromStdString(millivoltDisplayText(millivolts)));
 }
 
 void ZAQ415XDP926::PreviewOutputByte() {
     // Setting the text below runs this again for the new text, which then does the preview.
-    const std::optional<double> value = ReadDecimal(Text4->text().toStdString(), kEntryBlanks);
+    const std::optional<double> value = readDecimal(Text4->text().toStdString(), kEntryBlanks);
     if (!value) {
         Text4->setText(QStringLiteral("0"));
         return;
@@ -128,7 +128,7 @@ void ZAQ415XDP926::PreviewOutputByte() {
         return;
     }
     // A value below the 32-bit range has no integer; like every negative value it lights no lamp.
-    ShowLampRow(kPreviewLamp, RoundToInt32(*value).value_or(0));
+    showLampRow(kPreviewLamp, roundToInt32(*value).value_or(0));
 }
 
 bool ZAQ415XDP926::FilterOutputByteKey(const QKeyEvent& key) {
@@ -154,8 +154,8 @@ void ZAQ415XDP926::setLamp(int index, bool lit) {
     lamp->setPalette(palette);
 }
 
-void ZAQ415XDP926::ShowLampRow(int firstLamp, int32_t value) {
-    const std::array<bool, 8> lit = LampBits(value);
+void ZAQ415XDP926::showLampRow(int firstLamp, int32_t value) {
+    const std::array<bool, 8> lit = lampBits(value);
     for (int bit = 0; bit < 8; ++bit) setLamp(firstLamp + bit, lit[static_cast<std::size_t>(bit)]);
 }
 

@@ -77,12 +77,12 @@ private:
     void Command3_Click(int index);
     void Command4_Click(int index);
     struct ByteRead;
-    void ReadByteRow(const ByteRead& read);
+    void readByteRow(const ByteRead& read);
     void Command5_Click(int index);
 
     void setLamp(int index, bool lit);
     // Lamps firstLamp .. firstLamp + 7 show bits 0 .. 7 of value by the lamp bit rule.
-    void ShowLampRow(int firstLamp, int32_t value);
+    void showLampRow(int firstLamp, int32_t value);
 
     bus::MGPNI& bus_;
     bool unloaded_ = false;

@@ -34,7 +34,7 @@ QString Indexed(const char* group, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(group)).arg(index);
 }
 
-QLabel* MakeLabel(QWidget* area, const QString& name, const QString& caption,
+QLabel* makeLabel(QWidget* area, const QString& name, const QString& caption,
                   const QRect& geometry) {
     auto* label = Place<QLabel>(area, name, geometry);
     label->setText(caption);
@@ -42,35 +42,35 @@ QLabel* MakeLabel(QWidget* area, const QString& name, const QString& caption,
 }
 
 // A lamp-row legend in the fixed-pitch font, sized to its caption.
-QLabel* MakeLegend(QWidget* area, int index, const QString& caption, QPoint position) {
-    auto* label = MakeLabel(area, Indexed("Label6", index), caption, QRect(position, QSize()));
-    label->setFont(LegendFont());
+QLabel* makeLegend(QWidget* area, int index, const QString& caption, QPoint position) {
+    auto* label = makeLabel(area, Indexed("Label6", index), caption, QRect(position, QSize()));
+    label->setFont(legendFont());
     label->adjustSize();
     return label;
 }
 
 template <typename Button = QPushButton>
-QPushButton* MakeButton(QWidget* area, const QString& name, const QString& caption,
+QPushButton* makeButton(QWidget* area, const QString& name, const QString& caption,
                         const QRect& geometry) {
     auto* button = Place<Button>(area, name, geometry);
     button->setText(caption);
     return button;
 }
 
-QFrame* MakeLine(QWidget* area, const QString& name, QFrame::Shape shape, const QRect& geometry) {
+QFrame* makeLine(QWidget* area, const QString& name, QFrame::Shape shape, const QRect& geometry) {
     auto* line = Place<QFrame>(area, name, geometry);
     line->setFrameShape(shape);
     line->setFrameShadow(QFrame::Sunken);
     return line;
 }
 
-QLineEdit* MakeEntry(QWidget* area, const QString& name, const QRect& geometry) {
+QLineEdit* makeEntry(QWidget* area, const QString& name, const QRect& geometry) {
     auto* entry = Place<QLineEdit>(area, name, geometry);
     entry->setMaxLength(std::numeric_limits<int>::max());
     return entry;
 }
 
-QSlider* MakeSlider(QWidget* area, const QString& name, const QRect& geometry) {
+QSlider* makeSlider(QWidget* area, const QString& name, const QRect& geometry) {
     auto* slider = Place<QSlider>(area, name, geometry);
     slider->setOrientation(Qt::Horizontal);
     slider->setRange(0, 4095);
@@ -85,7 +85,7 @@ struct LampRow {
 constexpr LampRow kLampRows[] = {{8, 112}, {0, 152}, {24, 248}, {16, 288}, {32, 344}};
 
 // x of the lamp showing bit k: right to left in two groups of four.
-int LampX(int bit) {
+int lampX(int bit) {
     return bit < 4 ? 144 - 16 * bit : 136 - 16 * bit;
 }
 
@@ -106,60 +106,60 @@ void ZAQ415XDP926::buildControls() {
 
     // The analog module: address, then one row per channel.
     Label3 =
-        MakeLabel(area, QStringLiteral("Label3"), QStringLiteral("ZAQ-415GP の"), {24, 8, 97, 17});
-    Label1 = MakeLabel(area, QStringLiteral("Label1"), QStringLiteral("GPIBアドレス設定"),
+        makeLabel(area, QStringLiteral("Label3"), QStringLiteral("ZAQ-415GP の"), {24, 8, 97, 17});
+    Label1 = makeLabel(area, QStringLiteral("Label1"), QStringLiteral("GPIBアドレス設定"),
                        {24, 24, 97, 17});
     Combo3 = Place<QComboBox>(area, QStringLiteral("Combo3"), {24, 40, 89, 20});
-    Line1 = MakeLine(area, QStringLiteral("Line1"), QFrame::VLine, {144, 0, 2, 97});
+    Line1 = makeLine(area, QStringLiteral("Line1"), QFrame::VLine, {144, 0, 2, 97});
     Label2 =
-        MakeLabel(area, QStringLiteral("Label2"), QStringLiteral("DA出力範囲"), {192, 5, 73, 17});
+        makeLabel(area, QStringLiteral("Label2"), QStringLiteral("DA出力範囲"), {192, 5, 73, 17});
     Label7 =
-        MakeLabel(area, QStringLiteral("Label7"), QStringLiteral("出力電圧(mV)"), {472, 5, 73, 17});
-    Label5 = MakeLabel(area, QStringLiteral("Label5"), QStringLiteral("CH0"), {152, 31, 33, 17});
+        makeLabel(area, QStringLiteral("Label7"), QStringLiteral("出力電圧(mV)"), {472, 5, 73, 17});
+    Label5 = makeLabel(area, QStringLiteral("Label5"), QStringLiteral("CH0"), {152, 31, 33, 17});
     Combo1 = Place<QComboBox>(area, QStringLiteral("Combo1"), {184, 26, 89, 20});
-    Slider1 = MakeSlider(area, QStringLiteral("Slider1"), {280, 21, 177, 25});
-    Text1 = MakeEntry(area, QStringLiteral("Text1"), {464, 26, 73, 18});
-    Label6[0] = MakeLabel(area, Indexed("Label6", 0), QStringLiteral("CH1"), {152, 74, 33, 17});
+    Slider1 = makeSlider(area, QStringLiteral("Slider1"), {280, 21, 177, 25});
+    Text1 = makeEntry(area, QStringLiteral("Text1"), {464, 26, 73, 18});
+    Label6[0] = makeLabel(area, Indexed("Label6", 0), QStringLiteral("CH1"), {152, 74, 33, 17});
     Combo2 = Place<QComboBox>(area, QStringLiteral("Combo2"), {184, 69, 89, 20});
-    Slider2 = MakeSlider(area, QStringLiteral("Slider2"), {280, 65, 177, 25});
-    Text2 = MakeEntry(area, QStringLiteral("Text2"), {464, 69, 73, 18});
+    Slider2 = makeSlider(area, QStringLiteral("Slider2"), {280, 65, 177, 25});
+    Text2 = makeEntry(area, QStringLiteral("Text2"), {464, 69, 73, 18});
     Text1->setEnabled(false);
     Text2->setEnabled(false);
-    Command1 = MakeButton(area, QStringLiteral("Command1"), QStringLiteral("設定値の出力"),
+    Command1 = makeButton(area, QStringLiteral("Command1"), QStringLiteral("設定値の出力"),
                           {552, 16, 89, 33});
     Command2 =
-        MakeButton(area, QStringLiteral("Command2"), QStringLiteral("0(V)出力"), {552, 64, 89, 33});
-    Line2 = MakeLine(area, QStringLiteral("Line2"), QFrame::HLine, {16, 104, 633, 2});
+        makeButton(area, QStringLiteral("Command2"), QStringLiteral("0(V)出力"), {552, 64, 89, 33});
+    Line2 = makeLine(area, QStringLiteral("Line2"), QFrame::HLine, {16, 104, 633, 2});
 
     // The analog module's lamp rows.
-    Command3[1] = MakeButton(area, Indexed("Command3", 1), QStringLiteral("入力ポート読み取り"),
+    Command3[1] = makeButton(area, Indexed("Command3", 1), QStringLiteral("入力ポート読み取り"),
                              {168, 112, 113, 33});
-    Label6[5] = MakeLegend(area, 5, QStringLiteral("TD8 → TD1"), {56, 129});
-    Command3[0] = MakeButton(area, Indexed("Command3", 0), QStringLiteral("ステータス読み取り"),
+    Label6[5] = makeLegend(area, 5, QStringLiteral("TD8 → TD1"), {56, 129});
+    Command3[0] = makeButton(area, Indexed("Command3", 0), QStringLiteral("ステータス読み取り"),
                              {168, 152, 113, 33});
-    Label6[1] = MakeLegend(area, 1, QStringLiteral("/ST8 → /ST1"), {48, 169});
-    Line4 = MakeLine(area, QStringLiteral("Line4"), QFrame::HLine, {16, 192, 273, 2});
-    Line3 = MakeLine(area, QStringLiteral("Line3"), QFrame::HLine, {16, 200, 273, 2});
+    Label6[1] = makeLegend(area, 1, QStringLiteral("/ST8 → /ST1"), {48, 169});
+    Line4 = makeLine(area, QStringLiteral("Line4"), QFrame::HLine, {16, 192, 273, 2});
+    Line3 = makeLine(area, QStringLiteral("Line3"), QFrame::HLine, {16, 200, 273, 2});
 
     // The digital module: address, lamp rows, output byte and single line.
-    Label8 = MakeLabel(area, QStringLiteral("Label8"), QStringLiteral("XDP-926GQ の"),
+    Label8 = makeLabel(area, QStringLiteral("Label8"), QStringLiteral("XDP-926GQ の"),
                        {24, 208, 97, 17});
-    Label4 = MakeLabel(area, QStringLiteral("Label4"), QStringLiteral("GPIBアドレス設定"),
+    Label4 = makeLabel(area, QStringLiteral("Label4"), QStringLiteral("GPIBアドレス設定"),
                        {24, 224, 97, 17});
     Combo4 = Place<QComboBox>(area, QStringLiteral("Combo4"), {128, 216, 89, 20});
-    Command4[1] = MakeButton(area, Indexed("Command4", 3), QStringLiteral("入力ポート読み取り"),
+    Command4[1] = makeButton(area, Indexed("Command4", 3), QStringLiteral("入力ポート読み取り"),
                              {168, 248, 113, 33});
-    Label6[3] = MakeLegend(area, 3, QStringLiteral("TD8 → TD1"), {56, 265});
-    Command4[0] = MakeButton(area, Indexed("Command4", 2), QStringLiteral("ステータス読み取り"),
+    Label6[3] = makeLegend(area, 3, QStringLiteral("TD8 → TD1"), {56, 265});
+    Command4[0] = makeButton(area, Indexed("Command4", 2), QStringLiteral("ステータス読み取り"),
                              {168, 288, 113, 33});
-    Label6[2] = MakeLegend(area, 2, QStringLiteral("/ST8 → /ST1"), {48, 305});
-    Text4 = MakeEntry(area, QStringLiteral("Text4"), {168, 344, 41, 18});
+    Label6[2] = makeLegend(area, 2, QStringLiteral("/ST8 → /ST1"), {48, 305});
+    Text4 = makeEntry(area, QStringLiteral("Text4"), {168, 344, 41, 18});
     // The entry takes digits typed one key at a time; an input method would bypass that.
     Text4->setAttribute(Qt::WA_InputMethodEnabled, false);
-    Label6[4] = MakeLegend(area, 4, QStringLiteral("LD8 → LD1"), {56, 361});
+    Label6[4] = makeLegend(area, 4, QStringLiteral("LD8 → LD1"), {56, 361});
     Command5[0] =
-        MakeButton(area, Indexed("Command5", 0), QStringLiteral("一括出力"), {216, 336, 65, 33});
-    Command5[1] = MakeButton<WrappingButton>(
+        makeButton(area, Indexed("Command5", 0), QStringLiteral("一括出力"), {216, 336, 65, 33});
+    Command5[1] = makeButton<WrappingButton>(
         area, Indexed("Command5", 1), QStringLiteral(" １点単位       出力"), {216, 384, 65, 41});
     Combo6 = Place<QComboBox>(area, QStringLiteral("Combo6"), {24, 400, 81, 20});
     Combo5 = Place<QComboBox>(area, QStringLiteral("Combo5"), {120, 400, 81, 20});
@@ -177,7 +177,7 @@ void ZAQ415XDP926::buildLampRows(QWidget* area) {
         for (int bit = 0; bit < 8; ++bit) {
             const int index = row.firstLamp + bit;
             QFrame* lamp = Place<QFrame>(area, Indexed("Picture2", index),
-                                         {LampX(bit), row.y, kLampSize, kLampSize});
+                                         {lampX(bit), row.y, kLampSize, kLampSize});
             lamp->setFrameStyle(QFrame::Box | QFrame::Plain);
             lamp->setAutoFillBackground(true);
             Picture2[static_cast<std::size_t>(index)] = lamp;

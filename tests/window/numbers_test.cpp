@@ -27,7 +27,7 @@ class ReadDecimalTest : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadDecimalTest, ReadsOnlyPlainDecimals) {
     const ReadCase& c = GetParam();
-    const std::optional<double> read = ReadDecimal(c.text, c.blanks);
+    const std::optional<double> read = readDecimal(c.text, c.blanks);
     ASSERT_EQ(read.has_value(), c.expected.has_value());
     if (read) {
         EXPECT_EQ(*read, *c.expected);
@@ -106,7 +106,7 @@ TEST(RoundTest, TiesGoToTheEvenNeighbour) {
         {-kInf, std::nullopt},
         {kNaN, std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(RoundToInt32(c.value), c.expected) << c.value;
+    for (const auto& c : cases) EXPECT_EQ(roundToInt32(c.value), c.expected) << c.value;
 }
 
 TEST(RoundTest, SixteenBitRangeIsChecked) {
@@ -118,7 +118,7 @@ TEST(RoundTest, SixteenBitRangeIsChecked) {
         {32767.5, std::nullopt}, {-32768.5, -32768}, {-32769.0, std::nullopt}, {1e10, std::nullopt},
         {kNaN, std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(RoundToInt16(c.value), c.expected) << c.value;
+    for (const auto& c : cases) EXPECT_EQ(roundToInt16(c.value), c.expected) << c.value;
 }
 
 TEST(MillivoltDisplayTextTest, NearestTenthWithHalvesAwayFromZero) {
@@ -149,7 +149,7 @@ TEST(MillivoltDisplayTextTest, NearestTenthWithHalvesAwayFromZero) {
         {-4503599627370497.0, "-4503599627370497.0"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MillivoltDisplayText(c.millivolts), c.expected) << c.millivolts;
+        EXPECT_EQ(millivoltDisplayText(c.millivolts), c.expected) << c.millivolts;
 }
 
 TEST(VoltageNumberTextTest, PlainDecimalWithFifteenSignificantDigits) {
@@ -177,7 +177,7 @@ TEST(VoltageNumberTextTest, PlainDecimalWithFifteenSignificantDigits) {
         {kNaN, std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(VoltageNumberText(c.millivolts), c.expected) << c.millivolts;
+        EXPECT_EQ(voltageNumberText(c.millivolts), c.expected) << c.millivolts;
 }
 
 TEST(LampBitsTest, EightLowBitsOfNonNegativeValues) {
@@ -200,7 +200,7 @@ TEST(LampBitsTest, EightLowBitsOfNonNegativeValues) {
         {std::numeric_limits<int32_t>::min(), 0x00},
     };
     for (const auto& c : cases) {
-        const std::array<bool, 8> lit = LampBits(c.value);
+        const std::array<bool, 8> lit = lampBits(c.value);
         for (unsigned k = 0; k < 8; ++k)
             EXPECT_EQ(lit[k], ((c.litMask >> k) & 1u) != 0) << c.value << " bit " << k;
     }

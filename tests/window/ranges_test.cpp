@@ -74,7 +74,7 @@ TEST(PositionToMillivoltsTest, DisplayedAsTenths) {
         {5, 0, "-5118.8"},   {5, 4094, "-1.3"},    {5, 4095, "0.0"},   {-1, 100, "0.0"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MillivoltDisplayText(PositionToMillivolts(c.range, c.position)), c.display)
+        EXPECT_EQ(millivoltDisplayText(PositionToMillivolts(c.range, c.position)), c.display)
             << c.range << " at " << c.position;
 }
 
