@@ -6,15 +6,18 @@
 #include <optional>
 #include <string>
 
-#include "window/busy_cursor.h"
 #include "window/log_texts.h"
 #include "window/numbers.h"
+#include "window/press.h"
 #include "window/ranges.h"
 #include "window/zaq415xdp926.h"
 
 using namespace logtext;
 
 namespace {
+
+// A command's success leaves no trace in the log; a failure shows its status text.
+const OutcomeWords kFailureOnly{QString(), Failed};
 
 std::string rangeCommand(const char* channel, int rangeIndex) {
     return std::string(":CONF:OUT ") + channel + "," +
@@ -40,45 +43,30 @@ void ZAQ415XDP926::Command2_Click() {
     Text2->setText(QString::fromStdString(millivoltDisplayText(0)));
 }
 
-bool ZAQ415XDP926::writeAnalogCommand(int16_t address, const std::string& command) {
-    if (!statusFailed(bus_.GpWrite(address, command))) return true;
-    connection_->log(connection_->statusText() + Failed + CrLf);
-    return false;
-}
-
 void ZAQ415XDP926::DaOutput(double ch0Millivolts, double ch1Millivolts) {
-    const BusyCursor busy;
-    const PlainTextLogBox::Batch oneEdit(*logBox_);
-    Connection& c = *connection_;
-    if (statusFailed(c.logAndOpen(ZaqAddress, Combo3->currentText()))) return;
-    const int16_t target = c.DevList[0];
+    Press press(*connection_, *logBox_, ZaqAddress, Combo3->currentText());
+    if (!press.opened()) return;
+    const auto send = [this, &press](const QString& startLine, const QString& announcement,
+                                     const std::string& command) {
+        press.log(startLine + CrLf);
+        press.log(announcement + QString::fromLatin1(command) + BracketClose + CrLf);
+        return !press.logOutcome(bus_.GpWrite(press.target(), command), kFailureOnly);
+    };
 
-    c.log(Ch0RangeLine + Combo1->currentText() + CrLf);
-    c.log(Ch1RangeLine + Combo2->currentText() + CrLf);
+    press.log(Ch0RangeLine + Combo1->currentText() + CrLf);
+    press.log(Ch1RangeLine + Combo2->currentText() + CrLf);
+    if (!send(Ch0RangeStart, RangeCommand, rangeCommand("CH0", Combo1->currentIndex()))) return;
+    if (!send(Ch1RangeStart, RangeCommand, rangeCommand("CH1", Combo2->currentIndex()))) return;
 
-    const std::string command1 = rangeCommand("CH0", Combo1->currentIndex());
-    c.log(Ch0RangeStart + CrLf);
-    c.log(RangeCommand + QString::fromLatin1(command1) + BracketClose + CrLf);
-    if (!writeAnalogCommand(target, command1)) return;
-
-    const std::string command2 = rangeCommand("CH1", Combo2->currentIndex());
-    c.log(Ch1RangeStart + CrLf);
-    c.log(RangeCommand + QString::fromLatin1(command2) + BracketClose + CrLf);
-    if (!writeAnalogCommand(target, command2)) return;
-
-    c.log(CrLf);
-
+    press.log(CrLf);
     const std::string ch0Text = voltageNumberText(ch0Millivolts).value_or(std::string());
-    const std::string command3 = ":OUT CH0," + ch0Text;
-    c.log(Ch0VoltageStart + QString::fromLatin1(ch0Text) + VoltageStartEnd + CrLf);
-    c.log(VoltageCommand + QString::fromLatin1(command3) + BracketClose + CrLf);
-    if (!writeAnalogCommand(target, command3)) return;
-
     const std::string ch1Text = voltageNumberText(ch1Millivolts).value_or(std::string());
-    const std::string command4 = ":OUT CH1," + ch1Text;
-    c.log(Ch1VoltageStart + QString::fromLatin1(ch1Text) + VoltageStartEnd + CrLf);
-    c.log(VoltageCommand + QString::fromLatin1(command4) + BracketClose + CrLf);
-    if (!writeAnalogCommand(target, command4)) return;
+    if (!send(Ch0VoltageStart + QString::fromLatin1(ch0Text) + VoltageStartEnd, VoltageCommand,
+              ":OUT CH0," + ch0Text))
+        return;
+    if (!send(Ch1VoltageStart + QString::fromLatin1(ch1Text) + VoltageStartEnd, VoltageCommand,
+              ":OUT CH1," + ch1Text))
+        return;
 
-    c.DevClose();
+    press.DevClose();
 }

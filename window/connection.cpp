@@ -57,11 +57,6 @@ uint16_t Connection::DevOpen(int16_t PADRS, int16_t Tadrs) {
     return s;
 }
 
-uint16_t Connection::logAndOpen(const QString& model, const QString& addressText) {
-    LogAddresses(model, addressText);
-    return DevOpen(0, entryAddress(addressText));
-}
-
 void Connection::DevClose() {
     using namespace logtext;
     log(logtext::CloseStart);

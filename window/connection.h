@@ -30,8 +30,6 @@ public:
     // address list, " 0" to " 30") and the PC's.
     void LogAddresses(const QString& model, const QString& addressText);
     uint16_t DevOpen(int16_t PADRS, int16_t Tadrs);
-    // The start of every action: the address lines, then DevOpen for the address the entry shows.
-    uint16_t logAndOpen(const QString& model, const QString& addressText);
     void DevClose();
 
     // LogAppend on the log pane, and GpStatusText as the log shows it.

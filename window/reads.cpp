@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "window/busy_cursor.h"
 #include "window/log_texts.h"
 #include "window/numbers.h"
+#include "window/press.h"
 #include "window/zaq415xdp926.h"
 
 using namespace logtext;
@@ -47,38 +47,28 @@ void ZAQ415XDP926::Command4_Click(int index) {
 }
 
 void ZAQ415XDP926::readByteRow(const ByteRead& read) {
-    const BusyCursor busy;
-    const PlainTextLogBox::Batch oneEdit(*logBox_);
-    Connection& c = *connection_;
-    if (statusFailed(c.logAndOpen(read.model, read.addressList->currentText()))) return;
-    const int16_t target = c.DevList[0];
+    Press press(*connection_, *logBox_, read.model, read.addressList->currentText());
+    if (!press.opened()) return;
 
-    // A transfer's line ends with the status text and its result word.
-    const auto logOutcome = [&c](uint16_t status) {
-        c.log(c.statusText());
-        c.log((statusFailed(status) ? Failed : Succeeded) + CrLf);
-        return !statusFailed(status);
-    };
+    press.log(read.announcement + QString::fromLatin1(read.query) + QuerySent + CrLf);
+    if (press.logOutcome(bus_.GpWrite(press.target(), read.query), {Succeeded, Failed})) return;
 
-    c.log(read.announcement + QString::fromLatin1(read.query) + QuerySent + CrLf);
-    if (!logOutcome(bus_.GpWrite(target, read.query))) return;
-
-    c.log(ReplyStart);
+    press.log(ReplyStart);
     std::string buffer(kReplyRoom, ' ');
     int32_t count = kReplyRoom;
-    if (!logOutcome(bus_.GpRead(target, buffer, count))) return;
+    if (press.logOutcome(bus_.GpRead(press.target(), buffer, count), {Succeeded, Failed})) return;
 
     // One character per received byte, whatever the byte: the log shows the reply as it came.
     const std::string_view reply(buffer.data(), static_cast<std::size_t>(count));
-    c.log(read.replyPrefix + QString::fromLatin1(reply) + BracketClose + CrLf);
+    press.log(read.replyPrefix + QString::fromLatin1(reply) + BracketClose + CrLf);
 
     const std::string_view numberPart =
         reply.substr(std::min(read.skippedCharacters, reply.size()));
     const std::optional<int32_t> value = readInt32(numberPart, kReplyBlanks);
     if (!value) {
-        c.log(ReplyNotNumber + CrLf);
+        press.log(ReplyNotNumber + CrLf);
         return;
     }
     showLampRow(read.firstLamp, *value);
-    c.DevClose();
+    press.DevClose();
 }

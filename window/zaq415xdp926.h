@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <string>
 
 #include "bus/mgpni.h"
 #include "window/connection.h"
@@ -72,8 +71,6 @@ private:
     void Command1_Click();
     void Command2_Click();
     void DaOutput(double ch0Millivolts, double ch1Millivolts);
-    // Writes one analog command; a failed write is logged with the status text.
-    bool writeAnalogCommand(int16_t address, const std::string& command);
     void Command3_Click(int index);
     void Command4_Click(int index);
     struct ByteRead;
