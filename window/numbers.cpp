@@ -62,12 +62,6 @@ std::optional<Integer> roundToInteger(double value) {
     return static_cast<Integer>(rounded);
 }
 
-std::string shortestText(double value) {
-    std::array<char, 32> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), end);
-}
-
 }  // namespace
 
 std::optional<double> readDecimal(std::string_view text, std::string_view blanks) {
@@ -124,32 +118,16 @@ std::optional<int32_t> readInt32(std::string_view text, std::string_view blanks)
 }
 
 std::string millivoltDisplayText(double millivolts) {
-    const double magnitude = std::fabs(millivolts);
-    if (!std::isfinite(magnitude * 10.0)) return shortestText(millivolts);
-
-    // The whole part and the fraction of a double are both exact. Only the fraction is scaled, so
-    // the product stays below 10 whatever the magnitude; the fused multiply-add yields what its
-    // rounding dropped, so a half is only taken for one when the exact product is one.
-    double whole = std::floor(magnitude);
-    const double fraction = magnitude - whole;
-    const double scaled = fraction * 10.0;
-    const double dropped = std::fma(fraction, 10.0, -scaled);
-    double tenth = std::floor(scaled);
-    const double rest = scaled - tenth;
-    if (rest > 0.5 || (rest == 0.5 && dropped >= 0.0)) tenth += 1.0;
-    if (tenth == 10.0) {
-        whole += 1.0;
-        tenth = 0.0;
-    }
-
-    std::array<char, 320> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole,
+    // Ten times a multiple of 1.25 is a whole or half number, exact in a double; std::round takes
+    // its half away from zero.
+    const double tenths = std::round(std::fabs(millivolts) * 10.0);
+    std::array<char, 32> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), tenths,
                                             std::chars_format::fixed, 0);
-    std::string text = millivolts < 0.0 && (whole != 0.0 || tenth != 0.0) ? "-" : "";
-    text.append(buffer.data(), end);
-    text += '.';
-    text += static_cast<char>('0' + static_cast<int>(tenth));
-    return text;
+    std::string text(buffer.data(), end);
+    if (text.size() < 2) text.insert(0, 1, '0');
+    text.insert(text.size() - 1, 1, '.');
+    return millivolts < 0.0 && tenths != 0.0 ? "-" + text : text;
 }
 
 std::optional<std::string> voltageNumberText(double millivolts) {

@@ -29,9 +29,8 @@ std::optional<int32_t> roundToInt32(double value);
 std::optional<int32_t> readInt32(std::string_view text, std::string_view blanks);
 
 // The millivolt display form "0.0": the nearest tenth, halves away from zero, at least one digit
-// before the point, a leading "-" only for a value that does not show as zero. Values too large to
-// take a tenth of (beyond about 1e307) and non-finite ones come back in the standard library's
-// shortest form.
+// before the point, a leading "-" only for a value that does not show as zero. Exact for what the
+// window shows: a slider position's value, a multiple of 1.25 mV (see PositionToMillivolts).
 std::string millivoltDisplayText(double millivolts);
 
 // A voltage as it is written into an instrument command: rounded to 15 significant digits, plain

@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
 
 #include "window/numbers.h"
+#include "window/ranges.h"
 
 namespace {
 
@@ -141,15 +143,33 @@ TEST(MillivoltDisplayTextTest, NearestTenthWithHalvesAwayFromZero) {
         {-5118.75, "-5118.8"},
         {10237.5, "10237.5"},
         {-10240.0, "-10240.0"},
-        // 0.35 is stored a little below 0.35, so its nearest tenth is 0.3.
-        {0.35, "0.3"},
-        // Ten times these is no longer exact in a double: the tenth still comes from the value
-        // itself.
-        {600000000000000.25, "600000000000000.3"},
-        {-4503599627370497.0, "-4503599627370497.0"},
+        {8.75, "8.8"},
+        {-8.75, "-8.8"},
+        {-5117.5, "-5117.5"},
+        {10235.0, "10235.0"},
+        // The ends of what a 16-bit position is worth in the widest range.
+        {153595.0, "153595.0"},
+        {-174080.0, "-174080.0"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(millivoltDisplayText(c.millivolts), c.expected) << c.millivolts;
+}
+
+// Every value a position can have, in whole 1/40 mV, shown by integer arithmetic: a quarter of it
+// in tenths, halves away from zero.
+TEST(MillivoltDisplayTextTest, EveryPositionOfEveryRange) {
+    for (int16_t range = 0; range < 6; ++range) {
+        for (int position = -32768; position <= 32767; ++position) {
+            const double millivolts = PositionToMillivolts(range, static_cast<int16_t>(position));
+            const auto fortieths = static_cast<long>(millivolts * 40.0);
+            ASSERT_EQ(static_cast<double>(fortieths), millivolts * 40.0);
+            const long tenths = (std::labs(fortieths) + 2) / 4;
+            const std::string expected = (fortieths < 0 && tenths != 0 ? "-" : "") +
+                                         std::to_string(tenths / 10) + "." +
+                                         std::to_string(tenths % 10);
+            ASSERT_EQ(millivoltDisplayText(millivolts), expected) << range << " at " << position;
+        }
+    }
 }
 
 TEST(VoltageNumberTextTest, PlainDecimalWithFifteenSignificantDigits) {
