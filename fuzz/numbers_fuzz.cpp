@@ -1,6 +1,8 @@
 // Reads arbitrary text as a decimal number, then checks every conversion and text made from it
-// against independent computations: the C library's strtod and printf, plain integer arithmetic.
+// against independent computations: the C library's strtod and printf, an exact comparison of
+// decimal texts, plain integer arithmetic.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -32,7 +34,8 @@ bool sameDouble(double a, double b) {
     return a == b && std::signbit(a) == std::signbit(b);
 }
 
-void checkReading(std::string_view text, std::string_view blanks, std::optional<double> read) {
+// The text without the blanks around it, when strtod takes it whole as a plain decimal.
+std::optional<std::string> plainDecimal(std::string_view text, std::string_view blanks) {
     const auto first = text.find_first_not_of(blanks);
     const std::string core =
         first == std::string_view::npos
@@ -40,9 +43,13 @@ void checkReading(std::string_view text, std::string_view blanks, std::optional<
             : std::string(text.substr(first, text.find_last_not_of(blanks) - first + 1));
     bool plain = !core.empty();
     for (const char c : core) plain = plain && isDecimalCharacter(c);
-    const std::optional<double> expected = plain ? strtodWhole(core) : std::nullopt;
-    Check(read.has_value() == expected.has_value(), "readDecimal accepts what strtod accepts");
-    if (read) Check(sameDouble(*read, *expected), "readDecimal gives strtod's value");
+    if (!plain || !strtodWhole(core)) return std::nullopt;
+    return core;
+}
+
+void checkReading(const std::optional<std::string>& core, std::optional<double> read) {
+    Check(read.has_value() == core.has_value(), "readDecimal accepts what strtod accepts");
+    if (read) Check(sameDouble(*read, *strtodWhole(*core)), "readDecimal gives strtod's value");
 }
 
 // value rounded to the nearest integer, ties to even, worked out from floor.
@@ -55,15 +62,98 @@ double nearestEven(double value) {
     return std::fmod(below, 2.0) == 0.0 ? below : above;
 }
 
+// A decimal text as 0.d1d2d3... x 10^power with d1 non-zero and no trailing zeros, and its sign;
+// zero has no digits. Two such numbers compare by sign, power and then digits as text.
+struct ExactDecimal {
+    bool negative = false;
+    std::string digits;
+    int64_t power = 0;
+};
+
+// The text is a plain decimal that strtod takes whole: sign, digits, point, e and exponent.
+ExactDecimal exactDecimal(std::string_view text) {
+    ExactDecimal exact;
+    exact.negative = text.starts_with('-');
+    if (exact.negative || text.starts_with('+')) text.remove_prefix(1);
+    const auto mark = text.find_first_of("eE");
+    int64_t exponent = 0;
+    if (mark != std::string_view::npos) {
+        std::string_view power = text.substr(mark + 1);
+        const bool below = power.starts_with('-');
+        if (below || power.starts_with('+')) power.remove_prefix(1);
+        for (const char c : power) exponent = std::min<int64_t>(exponent * 10 + (c - '0'), 1 << 30);
+        if (below) exponent = -exponent;
+        text = text.substr(0, mark);
+    }
+    const auto point = text.find('.');
+    int64_t integerDigits =
+        static_cast<int64_t>(point == std::string_view::npos ? text.size() : point);
+    for (const char c : text) {
+        if (c == '.') continue;
+        if (exact.digits.empty() && c == '0') {
+            --integerDigits;
+            continue;
+        }
+        exact.digits += c;
+    }
+    exact.digits.erase(exact.digits.find_last_not_of('0') + 1);
+    exact.power = exact.digits.empty() ? 0 : integerDigits + exponent;
+    return exact;
+}
+
+int compare(const ExactDecimal& a, const ExactDecimal& b) {
+    const int signA = a.digits.empty() ? 0 : (a.negative ? -1 : 1);
+    const int signB = b.digits.empty() ? 0 : (b.negative ? -1 : 1);
+    if (signA != signB || signA == 0) return signA < signB ? -1 : (signA > signB ? 1 : 0);
+    int magnitude = a.power != b.power ? (a.power < b.power ? -1 : 1) : a.digits.compare(b.digits);
+    magnitude = magnitude < 0 ? -1 : (magnitude > 0 ? 1 : 0);
+    return signA * magnitude;
+}
+
+ExactDecimal exactDouble(double value) {
+    std::array<char, 64> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "%.1f", value);
+    return exactDecimal(buffer.data());
+}
+
+// Whether k is the integer that `exact` rounds to: nearer than any other, or a tie that k is the
+// even side of.
+bool roundsTo(const ExactDecimal& exact, double k) {
+    const int toLower = compare(exact, exactDouble(k - 0.5));
+    const int toUpper = compare(exact, exactDouble(k + 0.5));
+    const bool even = std::fmod(k, 2.0) == 0.0;
+    return (toLower > 0 && toUpper < 0) || (even && (toLower == 0 || toUpper == 0));
+}
+
+// The nearest integer of the decimal text, ties to even, worked out exactly: strtod's value is
+// within one of it, and the neighbours' halves are compared with the text digit by digit.
+std::optional<double> exactNearest(const std::string& core) {
+    const double guess = nearestEven(std::strtod(core.c_str(), nullptr));
+    if (!(std::fabs(guess) < 0x1p40)) return std::nullopt;  // far outside every range checked
+    const ExactDecimal exact = exactDecimal(core);
+    std::optional<double> nearest;
+    for (const double k : {guess - 1.0, guess, guess + 1.0}) {
+        if (!roundsTo(exact, k)) continue;
+        Check(!nearest, "one integer is the nearest");
+        nearest = k;
+    }
+    Check(nearest.has_value(), "the nearest integer is within one of strtod's");
+    return nearest;
+}
+
 template <typename Integer>
-void checkRounding(double value, std::optional<Integer> rounded) {
-    const double nearest = nearestEven(value);
-    const bool fits = std::isfinite(value) && nearest >= std::numeric_limits<Integer>::min() &&
-                      nearest <= std::numeric_limits<Integer>::max();
+void checkRounding(const std::optional<std::string>& core, std::optional<Integer> rounded) {
+    if (!core) {
+        Check(!rounded, "no integer from a text that is no number");
+        return;
+    }
+    const std::optional<double> nearest = exactNearest(*core);
+    const bool fits = nearest && *nearest >= std::numeric_limits<Integer>::min() &&
+                      *nearest <= std::numeric_limits<Integer>::max();
     Check(rounded.has_value() == fits, "rounding is empty exactly when the integer does not fit");
     if (rounded)
-        Check(static_cast<double>(*rounded) == nearest,
-              "rounding goes to the nearest, ties to even");
+        Check(static_cast<double>(*rounded) == *nearest,
+              "rounding goes to the nearest of the digits as written, ties to even");
 }
 
 // "d.d" with halves away from zero, from printf's exact expansion of the magnitude.
@@ -148,18 +238,17 @@ void checkRanges(int16_t position) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const std::optional<double> entry = readDecimal(text, kEntryBlanks);
-    checkReading(text, kEntryBlanks, entry);
-    const std::optional<double> reply = readDecimal(text, kReplyBlanks);
-    checkReading(text, kReplyBlanks, reply);
-    if (!reply) return 0;
-
-    const double value = *reply;
-    const std::optional<int16_t> small = roundToInt16(value);
-    checkRounding(value, small);
-    const std::optional<int32_t> wide = roundToInt32(value);
-    checkRounding(value, wide);
-    checkVoltageText(value);
+    const std::optional<std::string> entry = plainDecimal(text, kEntryBlanks);
+    checkReading(entry, readDecimal(text, kEntryBlanks));
+    checkRounding(entry, readInt32(text, kEntryBlanks));
+    const std::optional<std::string> reply = plainDecimal(text, kReplyBlanks);
+    const std::optional<double> value = readDecimal(text, kReplyBlanks);
+    checkReading(reply, value);
+    const std::optional<int16_t> small = readInt16(text, kReplyBlanks);
+    checkRounding(reply, small);
+    const std::optional<int32_t> wide = readInt32(text, kReplyBlanks);
+    checkRounding(reply, wide);
+    if (value) checkVoltageText(*value);
     if (wide) checkLamps(*wide);
     if (small) checkRanges(*small);
     return 0;

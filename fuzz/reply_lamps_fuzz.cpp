@@ -19,11 +19,9 @@ constexpr std::size_t kReplyRoom = 100;
 
 // The lamps the reply lights; empty when its number is not read or does not fit 32 bits.
 std::optional<std::array<bool, 8>> lampsFor(std::string_view numberText) {
-    const std::optional<double> value = readDecimal(numberText, kReplyBlanks);
+    const std::optional<int32_t> value = readInt32(numberText, kReplyBlanks);
     if (!value) return std::nullopt;
-    const std::optional<int32_t> rounded = roundToInt32(*value);
-    if (!rounded) return std::nullopt;
-    return lampBits(*rounded);
+    return lampBits(*value);
 }
 
 // Sign and up to nine digits with nothing else: a number whose value plain arithmetic gives.

@@ -14,8 +14,7 @@ QString signedDecimal(int value) {
 }  // namespace
 
 int16_t entryAddress(const QString& addressText) {
-    const std::optional<double> value = readDecimal(addressText.toStdString(), kEntryBlanks);
-    return value ? roundToInt16(*value).value_or(-1) : int16_t{-1};
+    return readInt16(addressText.toStdString(), kEntryBlanks).value_or(-1);
 }
 
 void Connection::log(const QString& text) {

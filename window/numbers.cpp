@@ -6,115 +6,64 @@
 #include <limits>
 #include <system_error>
 
+#include "window/decimal_text.h"
+
 namespace {
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+// The number rounded to the nearest integer, a tie going to the even one, taken from its digits;
+// empty when that integer does not fit the type.
+template <typename Integer>
+std::optional<Integer> roundDecimal(const DecimalText& decimal) {
+    const DigitRow digits(decimal);
+    const int64_t first = digits.firstNonZero();
+    if (first == digits.size()) return Integer{0};
+    // More integer digits than the type's largest value has cannot fit.
+    if (digits.point() - first > std::numeric_limits<Integer>::digits10 + 1) return std::nullopt;
 
-std::size_t skipDigits(std::string_view text, std::size_t from) {
-    while (from < text.size() && isDigit(text[from])) ++from;
-    return from;
-}
+    int64_t magnitude = 0;
+    for (int64_t i = first; i < digits.point(); ++i) magnitude = magnitude * 10 + digits.at(i);
+    const int tenths = digits.at(digits.point());
+    const bool moreAfterTenths = digits.lastNonZero() > digits.point();
+    if (tenths > 5 || (tenths == 5 && (moreAfterTenths || magnitude % 2 == 1))) ++magnitude;
 
-// The parts of a decimal number that decide whether it is too large or too small for a double.
-struct DecimalShape {
-    std::string_view integer;
-    std::string_view fraction;
-    std::string_view exponent;  // digits with their sign, empty when there is no exponent
-};
-
-// The power of ten of the number's leading non-zero digit, or 0 for a number whose digits are all
-// zero. The exponent saturates far beyond anything a double can hold, so huge exponents cannot
-// wrap.
-int64_t leadingPowerOfTen(const DecimalShape& shape) {
-    constexpr int64_t saturated = int64_t{1} << 40;
-    int64_t power = 0;
-    if (const auto integerLead = shape.integer.find_first_not_of('0');
-        integerLead != std::string_view::npos) {
-        power = static_cast<int64_t>(shape.integer.size() - integerLead) - 1;
-    } else if (const auto fractionLead = shape.fraction.find_first_not_of('0');
-               fractionLead != std::string_view::npos) {
-        power = -static_cast<int64_t>(fractionLead) - 1;
-    } else {
-        return 0;
-    }
-    std::string_view digits = shape.exponent;
-    const bool negative = !digits.empty() && digits.front() == '-';
-    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))
-        digits.remove_prefix(1);
-    int64_t exponent = 0;
-    if (!digits.empty()) {
-        const auto [end, error] =
-            std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
-        if (error == std::errc::result_out_of_range || exponent > saturated) exponent = saturated;
-    }
-    return power + (negative ? -exponent : exponent);
+    const int64_t value = decimal.negative ? -magnitude : magnitude;
+    if (value < std::numeric_limits<Integer>::min() || value > std::numeric_limits<Integer>::max())
+        return std::nullopt;
+    return static_cast<Integer>(value);
 }
 
 template <typename Integer>
-std::optional<Integer> roundToInteger(double value) {
-    // The default rounding mode, which nothing in the program changes, rounds ties to even.
-    const double rounded = std::nearbyint(value);
-    if (!(rounded >= std::numeric_limits<Integer>::min() &&
-          rounded <= std::numeric_limits<Integer>::max()))
-        return std::nullopt;
-    return static_cast<Integer>(rounded);
+std::optional<Integer> readInteger(std::string_view text, std::string_view blanks) {
+    const std::optional<DecimalText> decimal = parseDecimalText(text, blanks);
+    return decimal ? roundDecimal<Integer>(*decimal) : std::nullopt;
 }
 
 }  // namespace
 
 std::optional<double> readDecimal(std::string_view text, std::string_view blanks) {
-    const auto first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return std::nullopt;
-    std::string_view number = text.substr(first, text.find_last_not_of(blanks) - first + 1);
-
-    const bool negative = number.front() == '-';
-    if (negative || number.front() == '+') number.remove_prefix(1);
-
-    DecimalShape shape;
-    const std::size_t integerEnd = skipDigits(number, 0);
-    shape.integer = number.substr(0, integerEnd);
-    std::size_t end = integerEnd;
-    if (end < number.size() && number[end] == '.') {
-        end = skipDigits(number, integerEnd + 1);
-        shape.fraction = number.substr(integerEnd + 1, end - integerEnd - 1);
-    }
-    if (shape.integer.empty() && shape.fraction.empty()) return std::nullopt;
-    if (end < number.size() && (number[end] == 'e' || number[end] == 'E')) {
-        std::size_t digitsStart = end + 1;
-        if (digitsStart < number.size() &&
-            (number[digitsStart] == '-' || number[digitsStart] == '+'))
-            ++digitsStart;
-        const std::size_t exponentEnd = skipDigits(number, digitsStart);
-        if (exponentEnd == digitsStart) return std::nullopt;
-        shape.exponent = number.substr(end + 1, exponentEnd - end - 1);
-        end = exponentEnd;
-    }
-    if (end != number.size()) return std::nullopt;
-
+    const std::optional<DecimalText> decimal = parseDecimalText(text, blanks);
+    if (!decimal) return std::nullopt;
+    const std::string_view number = decimal->magnitude;
     double value = 0.0;
     const auto [parsedEnd, error] =
         std::from_chars(number.data(), number.data() + number.size(), value);
     if (error == std::errc::result_out_of_range) {
-        value = leadingPowerOfTen(shape) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        // Too large or too small for a double: which, the power of ten of the leading digit says.
+        const DigitRow digits(*decimal);
+        const int64_t leadingPower = digits.point() - digits.firstNonZero() - 1;
+        value = leadingPower > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     } else if (error != std::errc{} || parsedEnd != number.data() + number.size()) {
         return std::nullopt;
     }
-    return negative ? -value : value;
+    return decimal->negative ? -value : value;
 }
 
-std::optional<int16_t> roundToInt16(double value) {
-    return roundToInteger<int16_t>(value);
-}
-
-std::optional<int32_t> roundToInt32(double value) {
-    return roundToInteger<int32_t>(value);
+std::optional<int16_t> readInt16(std::string_view text, std::string_view blanks) {
+    return readInteger<int16_t>(text, blanks);
 }
 
 std::optional<int32_t> readInt32(std::string_view text, std::string_view blanks) {
-    const std::optional<double> value = readDecimal(text, blanks);
-    return value ? roundToInt32(*value) : std::nullopt;
+    return readInteger<int32_t>(text, blanks);
 }
 
 std::string millivoltDisplayText(double millivolts) {

@@ -20,12 +20,11 @@ inline constexpr std::string_view kReplyBlanks = " \t\r\n";
 // double reads as plus or minus infinity, one too small as zero.
 std::optional<double> readDecimal(std::string_view text, std::string_view blanks);
 
-// `value` rounded to the nearest integer, a tie going to the even one; empty when the result does
-// not fit the type (or `value` is not a number).
-std::optional<int16_t> roundToInt16(double value);
-std::optional<int32_t> roundToInt32(double value);
-
-// `text` read as a decimal number and rounded so; empty when it is no number or does not fit.
+// `text` read as a decimal number (as readDecimal reads it) and rounded to the nearest integer, a
+// tie going to the even one. The rounding is taken on the digits as written, not on a double near
+// them: "2.50000000000000001" gives 3. Empty when the text is no number or the integer does not fit
+// the type.
+std::optional<int16_t> readInt16(std::string_view text, std::string_view blanks);
 std::optional<int32_t> readInt32(std::string_view text, std::string_view blanks);
 
 // The millivolt display form "0.0": the nearest tenth, halves away from zero, at least one digit

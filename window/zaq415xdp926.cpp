@@ -128,7 +128,7 @@ void ZAQ415XDP926::PreviewOutputByte() {
         return;
     }
     // A value below the 32-bit range has no integer; like every negative value it lights no lamp.
-    showLampRow(kPreviewLamp, roundToInt32(*value).value_or(0));
+    showLampRow(kPreviewLamp, readInt32(Text4->text().toStdString(), kEntryBlanks).value_or(0));
 }
 
 bool ZAQ415XDP926::FilterOutputByteKey(const QKeyEvent& key) {

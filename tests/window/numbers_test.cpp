@@ -86,41 +86,115 @@ INSTANTIATE_TEST_SUITE_P(Replies, ReadDecimalTest,
                                          ReadCase{"5\v", kReplyBlanks, std::nullopt},
                                          ReadCase{"AB5\r\n", kReplyBlanks, std::nullopt}));
 
-TEST(RoundTest, TiesGoToTheEvenNeighbour) {
-    const struct {
-        double value;
-        std::optional<int32_t> expected;
-    } cases[] = {
-        {12.5, 12},
-        {13.5, 14},
-        {-12.5, -12},
-        {-13.5, -14},
-        {0.5, 0},
-        {-0.5, 0},
-        {2.4999999999999996, 2},
-        {0.49999999999999994, 0},
-        {255.0, 255},
-        {2147483647.4, 2147483647},
-        {2147483647.5, std::nullopt},
-        {-2147483648.5, -2147483647 - 1},
-        {-2147483649.0, std::nullopt},
-        {kInf, std::nullopt},
-        {-kInf, std::nullopt},
-        {kNaN, std::nullopt},
+struct IntegerCase {
+    std::string text;
+    std::optional<int32_t> expected;
+};
+
+// Rounding to the nearest integer, ties to the even one, on the number as written.
+TEST(ReadIntegerTest, RoundsTheDigitsAsWritten) {
+    const IntegerCase cases[] = {
+        {"12.5", 12},
+        {"13.5", 14},
+        {"-12.5", -12},
+        {"-13.5", -14},
+        {"0.5", 0},
+        {"-0.5", 0},
+        {"-1.5", -2},
+        {"2.5", 2},
+        {"3.5", 4},
+        {"255", 255},
+        {"255.0", 255},
+        {"007", 7},
+        {".5", 0},
+        {"5.", 5},
+        {"  12.5  ", 12},
+        // Digits past the tie decide, however far they stand; a double would have dropped them.
+        {"4.5000000000000001", 5},
+        {"2.50000000000000001", 3},
+        {"12.5000000000000001", 13},
+        {"-2.50000000000000001", -3},
+        {"0.5000000000000000000001", 1},
+        {"1.4999999999999999999", 1},
+        {"2.4999999999999996", 2},
+        {"0.49999999999999994", 0},
+        {"2.5" + std::string(100000, '0') + "1", 3},
+        {"2.5" + std::string(100000, '0'), 2},
+        // The exponent moves the point before the digits are rounded.
+        {"2.5E0", 2},
+        {"25E-1", 2},
+        {"0.25e1", 2},
+        {"35e-1", 4},
+        {"-.5e1", -5},
+        {"1e3", 1000},
+        {"1E+9", 1000000000},
+        {"1.5e-1", 0},
+        {"5e-1", 0},
+        {"5000001e-7", 1},
+        {"0.0000000000000000000000015e24", 2},
+        {"1" + std::string(400, '0') + "e-400", 1},
+        {"0." + std::string(100000, '0') + "5", 0},
+        {"0e99999999999999999999999", 0},
+        {"5e-99999999999999999999999", 0},
+        // The 32-bit range, after rounding.
+        {"2147483647.4", 2147483647},
+        {"2147483647.4999999999999999", 2147483647},
+        {"2147483647.5", std::nullopt},
+        {"2147483648", std::nullopt},
+        {"-2147483648.5", -2147483647 - 1},
+        {"-2147483648.5000000000000001", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"1e10", std::nullopt},
+        {"00000000000000000000002147483647", 2147483647},
+        {"1e400", std::nullopt},
+        {"-1e400", std::nullopt},
+        {"1e99999999999999999999999", std::nullopt},
+        {std::string(100000, '9'), std::nullopt},
+        // Not numbers.
+        {"", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1,000", std::nullopt},
+        {"1e", std::nullopt},
+        {".", std::nullopt},
+        {"\t5", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(roundToInt32(c.value), c.expected) << c.value;
+    for (const IntegerCase& c : cases)
+        EXPECT_EQ(readInt32(c.text, kEntryBlanks), c.expected) << c.text.substr(0, 40);
 }
 
-TEST(RoundTest, SixteenBitRangeIsChecked) {
+TEST(ReadIntegerTest, RepliesAllowTabsAndLineEnds) {
+    const IntegerCase cases[] = {
+        {"5\r\n", 5},           {" \t5\t\r\n", 5},     {"-1\r\n", -1},
+        {"2.5\n", 2},           {"3.5\r\n", 4},        {"4.5000000000000001\r\n", 5},
+        {"\r\n", std::nullopt}, {"5\v", std::nullopt}, {"AB5\r\n", std::nullopt},
+    };
+    for (const IntegerCase& c : cases)
+        EXPECT_EQ(readInt32(c.text, kReplyBlanks), c.expected) << c.text;
+}
+
+TEST(ReadIntegerTest, SixteenBitRangeIsChecked) {
     const struct {
-        double value;
+        const char* text;
         std::optional<int16_t> expected;
     } cases[] = {
-        {3000.0, 3000},          {30.5, 30},         {32766.5, 32766},         {32767.4, 32767},
-        {32767.5, std::nullopt}, {-32768.5, -32768}, {-32769.0, std::nullopt}, {1e10, std::nullopt},
-        {kNaN, std::nullopt},
+        {" 1", 1},
+        {" 30", 30},
+        {"3000", 3000},
+        {"30.5", 30},
+        {"32766.5", 32766},
+        {"32767.4", 32767},
+        {"32767.4999999999999", 32767},
+        {"32767.5", std::nullopt},
+        {"-32768.5", -32768},
+        {"-32768.50000000000001", std::nullopt},
+        {"-32769", std::nullopt},
+        {"1e10", std::nullopt},
+        {"nan", std::nullopt},
+        {"", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(roundToInt16(c.value), c.expected) << c.value;
+    for (const auto& c : cases) EXPECT_EQ(readInt16(c.text, kEntryBlanks), c.expected) << c.text;
 }
 
 TEST(MillivoltDisplayTextTest, NearestTenthWithHalvesAwayFromZero) {
