@@ -45,8 +45,16 @@ TEST(DigitalOutput, SendsTheEntryAsAWholeNumberAndLogsTheResultWithTwoDots) {
         const char* entry;
         std::string command;
     } cases[] = {
-        {"255", ":OUT BYTE0,0,255"}, {"0", ":OUT BYTE0,0,0"},     {"007", ":OUT BYTE0,0,7"},
-        {"12.5", ":OUT BYTE0,0,12"}, {"13.5", ":OUT BYTE0,0,14"}, {"-5", ":OUT BYTE0,0,-5"},
+        {"255", ":OUT BYTE0,0,255"},
+        {"0", ":OUT BYTE0,0,0"},
+        {"007", ":OUT BYTE0,0,7"},
+        {"12.5", ":OUT BYTE0,0,12"},
+        {"13.5", ":OUT BYTE0,0,14"},
+        {"-5", ":OUT BYTE0,0,-5"},
+        {"12.5000000000000001", ":OUT BYTE0,0,13"},
+        {"2.5E0", ":OUT BYTE0,0,2"},
+        {"-1.5", ":OUT BYTE0,0,-2"},
+        {"-0.5", ":OUT BYTE0,0,0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);

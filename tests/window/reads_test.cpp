@@ -66,9 +66,20 @@ TEST(Reads, TheReplyNumberLightsTheLowEightBits) {
         std::string reply;
         unsigned lit;
     } cases[] = {
-        {"5\\r\\n", 0b101}, {"5", 0b101},         {"0\\r\\n", 0},  {"255\\r\\n", 0xFF},
-        {"256\\r\\n", 0},   {"257\\r\\n", 1},     {"-1\\r\\n", 0}, {"2.5\\r\\n", 2},
-        {"3.5\\r\\n", 4},   {" \\t+7 \\r\\n", 7},
+        {"5\\r\\n", 0b101},
+        {"5", 0b101},
+        {"0\\r\\n", 0},
+        {"255\\r\\n", 0xFF},
+        {"256\\r\\n", 0},
+        {"257\\r\\n", 1},
+        {"-1\\r\\n", 0},
+        {"2.5\\r\\n", 2},
+        {"3.5\\r\\n", 4},
+        {" \\t+7 \\r\\n", 7},
+        // Rounded from the digits of the reply: just above a tie goes up.
+        {"4.5000000000000001\\r\\n", 5},
+        {"2.50000000000000001\\r\\n", 3},
+        {"25E-1\\r\\n", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply);
