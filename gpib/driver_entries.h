@@ -8,24 +8,32 @@
 
 namespace gpib {
 
+// The drivers' calling convention: stdcall in 32-bit Windows libraries; elsewhere (64-bit Windows
+// included) there is only the platform's C convention.
+#if defined(_WIN32) && !defined(_WIN64)
+#define GPIB_CALL __stdcall
+#else
+#define GPIB_CALL
+#endif
+
 // The C entry points of an NI-488.2-compatible driver library that the panel calls.
 struct DriverEntries {
-    int (*ibdev)(int boardIndex, int pad, int sad, int tmo, int eot, int eos) = nullptr;
-    int (*ibconfig)(int ud, int option, int value) = nullptr;
-    int (*ibsic)(int ud) = nullptr;
-    int (*ibonl)(int ud, int online) = nullptr;
-    int (*ibwrt)(int ud, const void* buffer, long count) = nullptr;
-    int (*ibrd)(int ud, void* buffer, long count) = nullptr;
-    int (*threadIbsta)() = nullptr;
-    int (*threadIberr)() = nullptr;
+    int(GPIB_CALL* ibdev)(int boardIndex, int pad, int sad, int tmo, int eot, int eos) = nullptr;
+    int(GPIB_CALL* ibconfig)(int ud, int option, int value) = nullptr;
+    int(GPIB_CALL* ibsic)(int ud) = nullptr;
+    int(GPIB_CALL* ibonl)(int ud, int online) = nullptr;
+    int(GPIB_CALL* ibwrt)(int ud, const void* buffer, long count) = nullptr;
+    int(GPIB_CALL* ibrd)(int ud, void* buffer, long count) = nullptr;
+    int(GPIB_CALL* threadIbsta)() = nullptr;
+    int(GPIB_CALL* threadIberr)() = nullptr;
 
     // Optional: where a library lacks them, ibconfig with cfg::EOS and cfg::TMO does the same.
-    int (*ibeos)(int ud, int eos) = nullptr;
-    int (*ibtmo)(int ud, int tmo) = nullptr;
+    int(GPIB_CALL* ibeos)(int ud, int eos) = nullptr;
+    int(GPIB_CALL* ibtmo)(int ud, int tmo) = nullptr;
 
     // One of the two is set: the long count where the library has it, else the int one.
-    long (*threadIbcntl)() = nullptr;
-    int (*threadIbcnt)() = nullptr;
+    long(GPIB_CALL* threadIbcntl)() = nullptr;
+    int(GPIB_CALL* threadIbcnt)() = nullptr;
 };
 
 struct EntryResolution {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "gpib/driver_libraries.h"
 #include "gpib/shared_library.h"
 
 namespace gpib {
@@ -20,19 +21,11 @@ std::string missingSymbolsText(const std::vector<std::string>& missing) {
 std::string failureMessage(const std::vector<std::pair<std::string, std::string>>& attempts) {
     std::string message = "No GPIB driver library could be loaded. Tried, in this order:\n";
     for (const auto& [name, reason] : attempts) message += "  " + name + " (" + reason + ")\n";
-    message +=
-        "Install an NI-488.2-compatible GPIB driver for your board (linux-gpib, for example, "
-        "provides libgpib.so.0). The library is found by the system's library search only, never "
-        "in the current folder: run ldconfig after installing it, or add its folder to "
-        "LD_LIBRARY_PATH. Then start the program again.";
+    message += driverInstallAdvice();
     return message;
 }
 
 }  // namespace
-
-std::vector<std::string> defaultLibraryNames() {
-    return {"libgpib.so.0", "libni4882.so", "libgpibapi.so"};
-}
 
 LibraryDriver::LibraryDriver(std::vector<std::string> names, FailureHandler onFailure)
     : names_(std::move(names)), onFailure_(std::move(onFailure)) {}

@@ -12,7 +12,7 @@
 
 namespace gpib {
 
-// The NI-488.2-compatible libraries to try, in order.
+// The NI-488.2-compatible libraries to try, in order, on this system.
 std::vector<std::string> defaultLibraryNames();
 
 // The GPIB driver found in a shared library loaded at run time. The first call (of any kind) tries

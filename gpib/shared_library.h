@@ -4,17 +4,18 @@
 
 namespace gpib {
 
-// A shared library opened with dlopen(name, RTLD_NOW | RTLD_LOCAL). It is never closed: a driver
-// library may keep threads of its own running until the process ends.
+// A shared library opened with the system's own loader: dlopen(name, RTLD_NOW | RTLD_LOCAL) on
+// Linux, LoadLibraryExW on Windows. It is never closed: a driver library may keep threads of its
+// own running until the process ends.
 class SharedLibrary {
 public:
-    // A bare name is found by the system's library search alone; an absolute path is opened as it
-    // is. A relative path (or an empty name) is not tried, since dlopen would resolve it against
-    // the working directory.
+    // A bare name is found by the system's library search alone (on Windows: the system folder
+    // only); an absolute path is opened as it is. A relative path (or an empty name) is not tried,
+    // since the loader would resolve it against the working directory. Names are UTF-8.
     explicit SharedLibrary(const std::string& name);
 
     bool isLoaded() const { return handle_ != nullptr; }
-    // Why the library is not loaded: the dynamic loader's own text, or why it was not tried.
+    // Why the library is not loaded: the system loader's own text, or why it was not tried.
     const std::string& error() const { return error_; }
     // The address of an exported symbol, or nullptr when the library lacks it (or is not loaded).
     void* symbol(const char* name) const;

@@ -16,3 +16,7 @@ install_missing() {
 
 # What building the panel and its tests needs.
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev fonts-noto-cjk)
+
+# What the Windows cross build and its tests under Wine need: Debian's MinGW-w64 with POSIX
+# threads, Wine, and GoogleTest's sources.
+WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix wine64 googletest)

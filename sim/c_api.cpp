@@ -34,7 +34,11 @@ sim::Bench& bench() {
 
 }  // namespace
 
+#ifdef _WIN32
+#define GPIB_SIM_EXPORT extern "C" __declspec(dllexport)
+#else
 #define GPIB_SIM_EXPORT extern "C" [[gnu::visibility("default")]]
+#endif
 
 GPIB_SIM_EXPORT int ibdev(int boardIndex, int pad, int sad, int tmo, int eot, int eos) {
     return bench().ibdev(boardIndex, pad, sad, tmo, eot, eos);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ bus::GpDeviceRecord defaults(int16_t address, int16_t descriptor) {
     return {address, 0, 13, 10, 13, 10, 1, 1000, descriptor};
 }
 
-long occurrences(const std::vector<DriverCall>& calls, const std::string& name) {
+std::ptrdiff_t occurrences(const std::vector<DriverCall>& calls, const std::string& name) {
     return std::count_if(calls.begin(), calls.end(),
                          [&](const DriverCall& c) { return c.name == name; });
 }

@@ -3,6 +3,13 @@
 // libraries with different sets of symbols. fakeCallLog / fakeClearCallLog let a test read the log.
 #include <string>
 
+// A Windows DLL exports what is marked so; a shared object everything that is not hidden.
+#ifdef _WIN32
+#define FAKE_EXPORT __declspec(dllexport)
+#else
+#define FAKE_EXPORT
+#endif
+
 namespace {
 
 constexpr int CMPL = 0x0100;
@@ -26,73 +33,73 @@ std::string arguments(std::initializer_list<long> values) {
 
 extern "C" {
 
-const char* fakeCallLog() {
+FAKE_EXPORT const char* fakeCallLog() {
     return callLog.c_str();
 }
-void fakeClearCallLog() {
+FAKE_EXPORT void fakeClearCallLog() {
     callLog.clear();
 }
 
-int ibdev(int boardIndex, int pad, int sad, int tmo, int eot, int eos) {
+FAKE_EXPORT int ibdev(int boardIndex, int pad, int sad, int tmo, int eot, int eos) {
     record("ibdev" + arguments({boardIndex, pad, sad, tmo, eot, eos}));
     return firstDescriptor;
 }
 
 #ifndef FAKE_WITHOUT_IBEOS
-int ibeos(int ud, int eos) {
+FAKE_EXPORT int ibeos(int ud, int eos) {
     return record("ibeos" + arguments({ud, eos}));
 }
 #endif
 
 #ifndef FAKE_WITHOUT_IBTMO
-int ibtmo(int ud, int tmo) {
+FAKE_EXPORT int ibtmo(int ud, int tmo) {
     return record("ibtmo" + arguments({ud, tmo}));
 }
 #endif
 
-int ibconfig(int ud, int option, int value) {
+FAKE_EXPORT int ibconfig(int ud, int option, int value) {
     return record("ibconfig" + arguments({ud, option, value}));
 }
 
 #ifndef FAKE_WITHOUT_IBSIC
-int ibsic(int ud) {
+FAKE_EXPORT int ibsic(int ud) {
     return record("ibsic" + arguments({ud}));
 }
 #endif
 
-int ibonl(int ud, int online) {
+FAKE_EXPORT int ibonl(int ud, int online) {
     return record("ibonl" + arguments({ud, online}));
 }
 
 // The transfers only record the count: the fake never touches the caller's buffer.
-int ibwrt(int ud, const void*, long count) {
+FAKE_EXPORT int ibwrt(int ud, const void*, long count) {
     lastCount = count;
     return record("ibwrt" + arguments({ud, count}));
 }
 
-int ibrd(int ud, void*, long count) {
+FAKE_EXPORT int ibrd(int ud, void*, long count) {
     lastCount = 0;
     return record("ibrd" + arguments({ud, count}));
 }
 
-int ThreadIbsta() {
+FAKE_EXPORT int ThreadIbsta() {
     return record("ThreadIbsta()");
 }
 
-int ThreadIberr() {
+FAKE_EXPORT int ThreadIberr() {
     record("ThreadIberr()");
     return 0;
 }
 
 #ifndef FAKE_WITHOUT_THREADIBCNTL
-long ThreadIbcntl() {
+FAKE_EXPORT long ThreadIbcntl() {
     record("ThreadIbcntl()");
     return lastCount;
 }
 #endif
 
 #ifndef FAKE_WITHOUT_THREADIBCNT
-int ThreadIbcnt() {
+FAKE_EXPORT int ThreadIbcnt() {
     record("ThreadIbcnt()");
     return static_cast<int>(lastCount);
 }
