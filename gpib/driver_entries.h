@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,14 +17,22 @@ namespace gpib {
 #define GPIB_CALL
 #endif
 
+// The count of bytes of a transfer. 64-bit Windows libraries may take it as a 64-bit size_t; one
+// that takes a 32-bit long reads the low half of the same register, so size_t serves both there.
+#if defined(_WIN64)
+using ByteCount = std::size_t;
+#else
+using ByteCount = long;
+#endif
+
 // The C entry points of an NI-488.2-compatible driver library that the panel calls.
 struct DriverEntries {
     int(GPIB_CALL* ibdev)(int boardIndex, int pad, int sad, int tmo, int eot, int eos) = nullptr;
     int(GPIB_CALL* ibconfig)(int ud, int option, int value) = nullptr;
     int(GPIB_CALL* ibsic)(int ud) = nullptr;
     int(GPIB_CALL* ibonl)(int ud, int online) = nullptr;
-    int(GPIB_CALL* ibwrt)(int ud, const void* buffer, long count) = nullptr;
-    int(GPIB_CALL* ibrd)(int ud, void* buffer, long count) = nullptr;
+    int(GPIB_CALL* ibwrt)(int ud, const void* buffer, ByteCount count) = nullptr;
+    int(GPIB_CALL* ibrd)(int ud, void* buffer, ByteCount count) = nullptr;
     int(GPIB_CALL* threadIbsta)() = nullptr;
     int(GPIB_CALL* threadIberr)() = nullptr;
 

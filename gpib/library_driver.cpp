@@ -91,12 +91,12 @@ int LibraryDriver::ibonl(int ud, int online) {
 
 int LibraryDriver::ibwrt(int ud, const void* buffer, long count) {
     const DriverEntries* loaded = entries();
-    return loaded != nullptr ? loaded->ibwrt(ud, buffer, count) : sta::ERR;
+    return loaded != nullptr ? loaded->ibwrt(ud, buffer, static_cast<ByteCount>(count)) : sta::ERR;
 }
 
 int LibraryDriver::ibrd(int ud, void* buffer, long count) {
     const DriverEntries* loaded = entries();
-    return loaded != nullptr ? loaded->ibrd(ud, buffer, count) : sta::ERR;
+    return loaded != nullptr ? loaded->ibrd(ud, buffer, static_cast<ByteCount>(count)) : sta::ERR;
 }
 
 int LibraryDriver::ibsta() const {
