@@ -16,7 +16,6 @@ install(FILES ${PACKAGING_DIR}/zaq415xdp926.desktop ${PACKAGING_DIR}/zaq415xdp92
 install(FILES ${PACKAGING_DIR}/zaq415xdp926.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 # Rendered from the SVG: rsvg-convert -w 48 -h 48 zaq415xdp926.svg -o zaq415xdp926.png
 install(FILES ${PACKAGING_DIR}/zaq415xdp926.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps)
-install(FILES ${PACKAGING_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # Manual pages and the changelog go in compressed, as Debian wants them: gzip -9n keeps no name or time.
 find_program(GZIP_PROGRAM gzip REQUIRED)
