@@ -17,6 +17,13 @@ install(FILES ${PACKAGING_DIR}/zaq415xdp926.svg DESTINATION ${CMAKE_INSTALL_DATA
 # Rendered from the SVG: rsvg-convert -w 48 -h 48 zaq415xdp926.svg -o zaq415xdp926.png
 install(FILES ${PACKAGING_DIR}/zaq415xdp926.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps)
 
+# The metainfo names the changelog's first entry as its release; the manual pages carry its date.
+include(${PACKAGING_DIR}/release-date.cmake)
+set(APPSTREAM_ID invalid.zaq415xdp926.panel)
+configure_file(${PACKAGING_DIR}/zaq415xdp926.metainfo.xml.in
+    ${PACKAGING_BUILD_DIR}/${APPSTREAM_ID}.metainfo.xml @ONLY)
+install(FILES ${PACKAGING_BUILD_DIR}/${APPSTREAM_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
 foreach(page zaq415xdp926.1 zaq415xdp926-sim.1)
     configure_file(${PACKAGING_DIR}/${page}.in ${PACKAGING_BUILD_DIR}/man/${page} @ONLY)
     install(FILES ${PACKAGING_BUILD_DIR}/man/${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
