@@ -36,3 +36,5 @@ foreach(page zaq415xdp926.1 zaq415xdp926-sim.1)
     configure_file(${PACKAGING_DIR}/${page}.in ${PACKAGING_BUILD_DIR}/man/${page} @ONLY)
     install(FILES ${PACKAGING_BUILD_DIR}/man/${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
+
+include(${PACKAGING_DIR}/checks.cmake)
