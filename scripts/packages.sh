@@ -14,8 +14,20 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# What building the panel and its tests needs.
-BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev fonts-noto-cjk)
+# The packages debian/control's Build-Depends names, one a line: the first of any alternatives,
+# without versions, architectures or build profiles. debhelper-compat, the package build's own
+# tool, is left to scripts/package.
+build_depends() {
+    awk '/^$/ { exit } /^[^ \t]/ { inField = sub(/^Build-Depends:/, "") } inField' \
+        "$(dirname "${BASH_SOURCE[0]}")/../debian/control" |
+        tr ',' '\n' | sed -e 's/|.*//' -e 's/[[(<:].*//' -e 's/[[:space:]]//g' |
+        grep -v -x -e '' -e 'debhelper-compat'
+}
+
+# What building the panel and running its tests needs: the package's build dependencies, and the
+# compiler and make that Debian assumes for every build.
+mapfile -t BUILD_PACKAGES < <(build_depends)
+BUILD_PACKAGES+=(build-essential)
 
 # What the Windows cross build and its tests under Wine need: Debian's MinGW-w64 with POSIX
 # threads, Wine, and GoogleTest's sources.

@@ -1,0 +1,39 @@
+#!/bin/sh
+# Usage: check-manual-pages.sh GROFF README MAN1_DIR
+# Fails when groff has a warning for either installed page, or when the words of zaq415xdp926(1)'s
+# READING THE LOG section differ from those of the README's "Reading the log".
+set -eu
+groff=$1
+readme=$2
+pages=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+
+for page in "$pages/zaq415xdp926.1" "$pages/zaq415xdp926-sim.1"; do
+    "$groff" -k -t -man -Tutf8 -ww -z "$page" >"$work/warnings" 2>&1
+    if [ -s "$work/warnings" ]; then
+        echo "groff warns about $page:"
+        cat "$work/warnings"
+        status=1
+    fi
+done
+
+# One word a line. The page is laid out on one very long line per paragraph, so that no word is
+# broken; groff's typographic quotes become plain ones again and the list bullets go.
+words() { tr -s ' \t' '\n\n' | sed '/^$/d'; }
+
+sed -n '/^## Reading the log$/,/^## /p' "$readme" | sed -e '1d' -e '/^## /d' -e '/^ *```/d' \
+    -e '/^ *|[-:| ]*| *$/d' -e 's/|/ /g' -e 's/`//g' -e 's/\*\*//g' -e 's/^ *- //' -e 's/^### //' \
+    -e 's/\[\([^]]*\)\]([^)]*)/\1/g' | words >"$work/readme"
+
+"$groff" -k -t -man -Tutf8 -rLL=100000n -P-cbou "$pages/zaq415xdp926.1" 2>/dev/null |
+    awk '/^[A-Z]/ { on = ($0 == "READING THE LOG"); next } on' |
+    sed -e 's/•//g' -e "s/’/'/g" -e 's/‘/`/g' | words >"$work/page"
+
+if ! diff -u "$work/readme" "$work/page" >"$work/diff"; then
+    echo "zaq415xdp926(1) READING THE LOG differs from the README's \"Reading the log\" (- README, + page):"
+    cat "$work/diff"
+    status=1
+fi
+exit $status

@@ -1,0 +1,31 @@
+# Checks of what the install rules put down, on a tree installed by the test itself: the desktop
+# entries, the metainfo and the manual pages. The validators are build dependencies of the
+# package, so these tests are never skipped.
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
+find_program(APPSTREAMCLI appstreamcli REQUIRED)
+find_program(GROFF groff REQUIRED)
+
+set(INSTALL_TREE ${CMAKE_BINARY_DIR}/packaging/tree)
+set(INSTALLED_DATA ${INSTALL_TREE}/usr/${CMAKE_INSTALL_DATADIR})
+
+add_test(NAME packaging_install_tree
+    COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DTREE=${INSTALL_TREE}
+        -P ${PACKAGING_DIR}/install-tree.cmake)
+set_tests_properties(packaging_install_tree PROPERTIES FIXTURES_SETUP packaging_tree)
+
+# desktop-file-validate exits 0 on warnings and hints; any word from it fails the test.
+add_test(NAME packaging_desktop_entries_valid
+    COMMAND ${DESKTOP_FILE_VALIDATE}
+        ${INSTALLED_DATA}/applications/zaq415xdp926.desktop
+        ${INSTALLED_DATA}/applications/zaq415xdp926-sim.desktop)
+set_tests_properties(packaging_desktop_entries_valid PROPERTIES FAIL_REGULAR_EXPRESSION ".")
+
+add_test(NAME packaging_metainfo_valid
+    COMMAND sh ${PACKAGING_DIR}/check-metainfo.sh ${APPSTREAMCLI} ${INSTALL_TREE})
+
+add_test(NAME packaging_manual_pages
+    COMMAND sh ${PACKAGING_DIR}/check-manual-pages.sh ${GROFF} ${PROJECT_SOURCE_DIR}/README.md
+        ${INSTALL_TREE}/usr/${CMAKE_INSTALL_MANDIR}/man1)
+
+set_tests_properties(packaging_desktop_entries_valid packaging_metainfo_valid packaging_manual_pages
+    PROPERTIES FIXTURES_REQUIRED packaging_tree)
