@@ -14,7 +14,6 @@ namespace err = gpib::err;
 
 namespace {
 
-constexpr int kHighestAddress = 30;
 constexpr int kBoardTimeoutCode = 13;  // 10 s, the board's timeout until it is set
 
 // The last call's status of the calling thread, shared by every Bench of the thread.
@@ -191,7 +190,8 @@ void Bench::trace(const std::string& call, int returned, const CallStatus& statu
 
 CallStatus Bench::openDevice(int boardIndex, int pad, int sad, int tmo, int eos, int& descriptor) {
     if (boardIndex != 0) return failed(err::ENEB);
-    if (pad < 0 || pad > kHighestAddress || !validSecondaryAddress(sad) || !validTimeoutCode(tmo))
+    if (pad < 0 || pad > gpib::kHighestAddress || !validSecondaryAddress(sad) ||
+        !validTimeoutCode(tmo))
         return failed(err::EARG);
     // eot is not kept: every write ends with EOI on its last byte.
     const std::optional<int> ud =
