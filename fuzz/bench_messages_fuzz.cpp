@@ -9,12 +9,14 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "fuzz/check.h"
 #include "gpib/driver.h"
 #include "sim/bench.h"
+#include "sim/trace.h"
 
 namespace {
 
@@ -98,15 +100,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<uint8_t> fixed = input.bytes(input.byte() % 8);
     options.replies[3] = std::string(fixed.begin(), fixed.end());
     sim::Bench bench(options);
-    std::string lastTrace;
-    bench.setTraceSink([&lastTrace](const std::string& line) { lastTrace = line; });
+    std::optional<sim::CallRecord> lastCall;
+    bench.setCallObserver([&lastCall](const sim::CallRecord& call) { lastCall = call; });
 
     int descriptors[std::size(kAddresses)] = {};
     for (size_t i = 0; i < std::size(kAddresses); ++i) descriptors[i] = Open(bench, kAddresses[i]);
 
     while (!input.empty()) {
         const uint8_t step = input.byte();
-        lastTrace.clear();
+        lastCall.reset();
         int& ud = descriptors[(step >> 4) % std::size(kAddresses)];
         switch (step & 0x0F) {
             case 0:
@@ -130,7 +132,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 Write(bench, ud, input);
                 break;
         }
-        Check(!lastTrace.empty(), "every call leaves a trace line");
+        Check(lastCall.has_value(), "every call leaves a record");
+        Check(lastCall->status == sim::CallStatus{bench.ibsta(), bench.iberr(), bench.ibcntl()},
+              "a call's record holds the status it left");
+        Check(lastCall->call != gpib::Call::ibrd ||
+                  static_cast<long>(lastCall->bytes.size()) == bench.ibcntl(),
+              "a read's record holds the bytes it delivered");
+        Check(!sim::traceLine(*lastCall).empty(), "every record has a trace line");
         CheckInstruments(bench);
     }
     return 0;
