@@ -14,33 +14,12 @@
 #include <vector>
 
 #include "fuzz/check.h"
+#include "fuzz/input_bytes.h"
 #include "gpib/driver.h"
 #include "sim/bench.h"
 #include "sim/trace.h"
 
 namespace {
-
-// Hands out the input's bytes in order; zeros once they run out.
-class InputBytes {
-public:
-    InputBytes(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-
-    bool empty() const { return next_ == size_; }
-    uint8_t byte() { return next_ < size_ ? data_[next_++] : 0; }
-    int16_t word() { return static_cast<int16_t>(byte() | byte() << 8); }
-    // Up to `count` bytes, fewer when the input ends.
-    std::vector<uint8_t> bytes(size_t count) {
-        const size_t taken = std::min(count, size_ - next_);
-        std::vector<uint8_t> run(data_ + next_, data_ + next_ + taken);
-        next_ += taken;
-        return run;
-    }
-
-private:
-    const uint8_t* data_;
-    size_t size_;
-    size_t next_ = 0;
-};
 
 // The addresses the calls go to: both instruments, a bare device with a fixed reply, and one
 // where nothing listens.
