@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +16,7 @@
 #include "bus/mgpni.h"
 #include "fuzz/check.h"
 #include "fuzz/input_driver.h"
+#include "fuzz/reported_status.h"
 #include "gpib/driver_names.h"
 #include "tests/window/string_log_box.h"
 #include "window/connection.h"
@@ -63,17 +63,6 @@ private:
     StringLogBox box_;
     QString appended_;
 };
-
-// The ibsta a status text reports: the hexadecimal after "STA:&H".
-std::optional<unsigned> reportedStatus(const QString& text) {
-    const std::string ascii = text.toStdString();
-    if (!ascii.starts_with("STA:&H")) return std::nullopt;
-    unsigned status = 0;
-    const char* digits = ascii.data() + 6;
-    const auto [end, error] = std::from_chars(digits, ascii.data() + ascii.size(), status, 16);
-    if (error != std::errc{} || end == digits || *end != '<') return std::nullopt;
-    return status;
-}
 
 // Checks what one DevOpen logged against the driver's answers during it: the initialisation's
 // line carries the status text of GpInit's last call and fails exactly when it shows ERR or TIMO;

@@ -13,7 +13,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +20,7 @@
 #include "bus/mgpni.h"
 #include "fuzz/check.h"
 #include "fuzz/input_driver.h"
+#include "fuzz/reported_status.h"
 #include "window/zaq415xdp926.h"
 
 namespace {
@@ -47,16 +47,6 @@ Control& control(const ZAQ415XDP926& window, const char* name) {
     return *found;
 }
 
-// The ibsta a status text reports: the hexadecimal after "STA:&H" at `at`.
-std::optional<unsigned> reportedStatus(const QString& line, qsizetype at) {
-    const std::string ascii = line.mid(at).toStdString();
-    unsigned status = 0;
-    const char* digits = ascii.data() + 6;
-    const auto [end, error] = std::from_chars(digits, ascii.data() + ascii.size(), status, 16);
-    if (error != std::errc{} || end == digits || *end != '<') return std::nullopt;
-    return status;
-}
-
 // The lines up to the reply (which holds whatever the driver delivered): each status text ends
 // its line with a result word that fails exactly when the status shows ERR or TIMO, or, on the
 // close line only, with nothing; a failure or the close ends the log.
@@ -68,7 +58,7 @@ void checkSteps(const QStringList& lines, bool logEndsHere) {
         Check(!failed || last, "a failure ends the press");
         const qsizetype at = line.indexOf(QStringLiteral("STA:&H"));
         if (at < 0) continue;
-        const std::optional<unsigned> status = reportedStatus(line, at);
+        const std::optional<unsigned> status = reportedStatus(line.mid(at));
         Check(status.has_value(), "a status text begins with the status in hexadecimal");
         if (line.startsWith(kCloseStart)) {
             Check(last, "the close ends the press");
