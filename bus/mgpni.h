@@ -32,8 +32,8 @@ struct GpStatus {
     bool operator==(const GpStatus&) const = default;
 };
 
-constexpr int kDeviceCount = 31;        // primary addresses 0..30
-constexpr uint16_t kFailMask = 0xC000;  // ERR or TIMO: the operation failed
+constexpr int kDeviceCount = gpib::kHighestAddress + 1;  // one entry per primary address
+constexpr uint16_t kFailMask = 0xC000;                   // ERR or TIMO: the operation failed
 
 // The bus access layer: the only code that calls the GPIB driver. One instance lives for the run.
 // Operations return the status word (the 16-bit ibsta of their last driver call) and never throw.

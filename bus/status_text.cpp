@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "bus/mgpni.h"
+#include "gpib/driver_names.h"
 
 namespace bus {
 
@@ -31,27 +32,28 @@ constexpr std::array<BitName, 14> kBitNames = {{
     {gpib::sta::DCAS, " DCAS"},
 }};
 
-struct ErrorName {
+// What the report says of each error code, after its name; a code without a row adds nothing.
+struct ErrorMeaning {
     int code;
     std::string_view text;
 };
 
-constexpr std::array<ErrorName, 15> kErrorNames = {{
-    {gpib::err::EDVR, " err:EDVR<DOS Error>"},
-    {gpib::err::ECIC, " err:ECIC<Not CIC>"},
-    {gpib::err::ENOL, " err:ENOL<No Listener>"},
-    {gpib::err::EADR, " err:EADR<Address Error>"},
-    {gpib::err::EARG, " err:EARG<Invalid argument>"},
-    {gpib::err::ESAC, " err:ESAC<Not Sys Ctrlr>"},
-    {gpib::err::EABO, " err:EABO<Op. aborted>"},
-    {gpib::err::ENEB, " err:ENEB<No GPIB board>"},
-    {gpib::err::EOIP, " err:EOIP<Async I/O in prg>"},
-    {gpib::err::ECAP, " err:ECAP<No capability>"},
-    {gpib::err::EFSO, " err:EFSO<File sys. error>"},
-    {gpib::err::EBUS, " err:EBUS<Command error>"},
-    {gpib::err::ESTB, " err:ESTB<Status byte lost>"},
-    {gpib::err::ESRQ, " err:ESRQ<SRQ stuck high>"},
-    {gpib::err::ETAB, " err:ETAB<Table overflow>"},
+constexpr std::array<ErrorMeaning, 15> kErrorMeanings = {{
+    {gpib::err::EDVR, "DOS Error"},
+    {gpib::err::ECIC, "Not CIC"},
+    {gpib::err::ENOL, "No Listener"},
+    {gpib::err::EADR, "Address Error"},
+    {gpib::err::EARG, "Invalid argument"},
+    {gpib::err::ESAC, "Not Sys Ctrlr"},
+    {gpib::err::EABO, "Op. aborted"},
+    {gpib::err::ENEB, "No GPIB board"},
+    {gpib::err::EOIP, "Async I/O in prg"},
+    {gpib::err::ECAP, "No capability"},
+    {gpib::err::EFSO, "File sys. error"},
+    {gpib::err::EBUS, "Command error"},
+    {gpib::err::ESTB, "Status byte lost"},
+    {gpib::err::ESRQ, "SRQ stuck high"},
+    {gpib::err::ETAB, "Table overflow"},
 }};
 
 // Upper-case hexadecimal without leading zeros.
@@ -76,9 +78,10 @@ std::string MGPNI::GpStatusText() const {
     }
     text += " >";
     if ((GpLastStatus.Status & gpib::sta::ERR) != 0) {
-        for (const auto& name : kErrorNames) {
-            if (driverError_ == name.code) {
-                text += name.text;
+        for (const auto& meaning : kErrorMeanings) {
+            if (driverError_ == meaning.code) {
+                text += " err:" + std::string(*gpib::errorName(meaning.code)) + "<" +
+                        std::string(meaning.text) + ">";
             }
         }
     } else {

@@ -9,36 +9,17 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "fuzz/check.h"
+#include "fuzz/input_bytes.h"
 #include "gpib/driver.h"
 #include "sim/bench.h"
+#include "sim/trace.h"
 
 namespace {
-
-// Hands out the input's bytes in order; zeros once they run out.
-class InputBytes {
-public:
-    InputBytes(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-
-    bool empty() const { return next_ == size_; }
-    uint8_t byte() { return next_ < size_ ? data_[next_++] : 0; }
-    int16_t word() { return static_cast<int16_t>(byte() | byte() << 8); }
-    // Up to `count` bytes, fewer when the input ends.
-    std::vector<uint8_t> bytes(size_t count) {
-        const size_t taken = std::min(count, size_ - next_);
-        std::vector<uint8_t> run(data_ + next_, data_ + next_ + taken);
-        next_ += taken;
-        return run;
-    }
-
-private:
-    const uint8_t* data_;
-    size_t size_;
-    size_t next_ = 0;
-};
 
 // The addresses the calls go to: both instruments, a bare device with a fixed reply, and one
 // where nothing listens.
@@ -98,15 +79,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<uint8_t> fixed = input.bytes(input.byte() % 8);
     options.replies[3] = std::string(fixed.begin(), fixed.end());
     sim::Bench bench(options);
-    std::string lastTrace;
-    bench.setTraceSink([&lastTrace](const std::string& line) { lastTrace = line; });
+    std::optional<sim::CallRecord> lastCall;
+    bench.setCallObserver([&lastCall](const sim::CallRecord& call) { lastCall = call; });
 
     int descriptors[std::size(kAddresses)] = {};
     for (size_t i = 0; i < std::size(kAddresses); ++i) descriptors[i] = Open(bench, kAddresses[i]);
 
     while (!input.empty()) {
         const uint8_t step = input.byte();
-        lastTrace.clear();
+        lastCall.reset();
         int& ud = descriptors[(step >> 4) % std::size(kAddresses)];
         switch (step & 0x0F) {
             case 0:
@@ -130,7 +111,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 Write(bench, ud, input);
                 break;
         }
-        Check(!lastTrace.empty(), "every call leaves a trace line");
+        Check(lastCall.has_value(), "every call leaves a record");
+        Check(lastCall->status == sim::CallStatus{bench.ibsta(), bench.iberr(), bench.ibcntl()},
+              "a call's record holds the status it left");
+        Check(lastCall->call != gpib::Call::ibrd ||
+                  static_cast<long>(lastCall->bytes.size()) == bench.ibcntl(),
+              "a read's record holds the bytes it delivered");
+        Check(!sim::traceLine(*lastCall).empty(), "every record has a trace line");
         CheckInstruments(bench);
     }
     return 0;

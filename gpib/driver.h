@@ -54,6 +54,9 @@ constexpr int EOS = 0x25;
 constexpr int REOS = 0x0400;
 constexpr int XEOS = 0x0800;
 
+// Primary addresses on the bus run from 0 to this.
+constexpr int kHighestAddress = 30;
+
 // The GPIB driver as the bus layer sees it: the calls it makes, with the driver's own names and
 // argument order, and the status of the calling thread's last call.
 class Driver {

@@ -11,10 +11,10 @@
 namespace sim {
 namespace sta = gpib::sta;
 namespace err = gpib::err;
+using gpib::Call;
 
 namespace {
 
-constexpr int kHighestAddress = 30;
 constexpr int kBoardTimeoutCode = 13;  // 10 s, the board's timeout until it is set
 
 // The last call's status of the calling thread, shared by every Bench of the thread.
@@ -33,23 +33,6 @@ bool validTimeoutCode(int code) {
 
 bool validSecondaryAddress(int sad) {
     return sad == 0 || (sad >= 0x60 && sad <= 0x7E);
-}
-
-std::string argumentText(long value) {
-    return std::to_string(value);
-}
-std::string argumentText(const std::string& text) {
-    return text;
-}
-
-// "name(a, b, c)" as the trace shows a call.
-template <class... Arguments>
-std::string callText(std::string_view name, const Arguments&... arguments) {
-    std::string text(name);
-    text += '(';
-    std::string_view separator;
-    ((text += separator, text += argumentText(arguments), separator = ", "), ...);
-    return text + ')';
 }
 
 std::string_view bytesOf(const void* buffer, long count) {
@@ -87,9 +70,9 @@ Bench::Bench(BenchOptions options)
         devices_.try_emplace(address, nullptr, reply);
 }
 
-void Bench::setTraceSink(std::function<void(const std::string& line)> sink) {
+void Bench::setCallObserver(std::function<void(const CallRecord& record)> observer) {
     std::lock_guard lock(mutex_);
-    traceSink_ = std::move(sink);
+    callObserver_ = std::move(observer);
 }
 
 std::vector<int> Bench::onlineDescriptors() const {
@@ -100,60 +83,56 @@ std::vector<int> Bench::onlineDescriptors() const {
 int Bench::ibdev(int boardIndex, int pad, int sad, int tmo, int eot, int eos) {
     std::lock_guard lock(mutex_);
     int descriptor = -1;
-    const CallStatus status =
-        perform("ibdev", [&] { return openDevice(boardIndex, pad, sad, tmo, eos, descriptor); });
-    trace(callText("ibdev", boardIndex, pad, sad, tmo, eot, eos), descriptor, status);
-    return descriptor;
+    const CallStatus status = perform(
+        Call::ibdev, [&] { return openDevice(boardIndex, pad, sad, tmo, eos, descriptor); });
+    return report({Call::ibdev, {boardIndex, pad, sad, tmo, eot, eos}, {}, descriptor, status});
 }
 
 int Bench::ibeos(int ud, int eos) {
     std::lock_guard lock(mutex_);
-    const CallStatus status = perform("ibeos", [&] { return setEos(ud, eos); });
-    trace(callText("ibeos", ud, eos), status.ibsta, status);
-    return status.ibsta;
+    const CallStatus status = perform(Call::ibeos, [&] { return setEos(ud, eos); });
+    return report({Call::ibeos, {ud, eos}, {}, status.ibsta, status});
 }
 
 int Bench::ibtmo(int ud, int tmo) {
     std::lock_guard lock(mutex_);
-    const CallStatus status = perform("ibtmo", [&] { return setTimeout(ud, tmo); });
-    trace(callText("ibtmo", ud, tmo), status.ibsta, status);
-    return status.ibsta;
+    const CallStatus status = perform(Call::ibtmo, [&] { return setTimeout(ud, tmo); });
+    return report({Call::ibtmo, {ud, tmo}, {}, status.ibsta, status});
 }
 
 int Bench::ibconfig(int ud, int option, int value) {
     std::lock_guard lock(mutex_);
-    const CallStatus status = perform("ibconfig", [&] { return configure(ud, option, value); });
-    trace(callText("ibconfig", ud, option, value), status.ibsta, status);
-    return status.ibsta;
+    const CallStatus status = perform(Call::ibconfig, [&] { return configure(ud, option, value); });
+    return report({Call::ibconfig, {ud, option, value}, {}, status.ibsta, status});
 }
 
 int Bench::ibsic(int ud) {
     std::lock_guard lock(mutex_);
-    const CallStatus status = perform("ibsic", [&] { return clearInterface(ud); });
-    trace(callText("ibsic", ud), status.ibsta, status);
-    return status.ibsta;
+    const CallStatus status = perform(Call::ibsic, [&] { return clearInterface(ud); });
+    return report({Call::ibsic, {ud}, {}, status.ibsta, status});
 }
 
 int Bench::ibonl(int ud, int online) {
     std::lock_guard lock(mutex_);
-    const CallStatus status = perform("ibonl", [&] { return setOnline(ud, online); });
-    trace(callText("ibonl", ud, online), status.ibsta, status);
-    return status.ibsta;
+    const CallStatus status = perform(Call::ibonl, [&] { return setOnline(ud, online); });
+    return report({Call::ibonl, {ud, online}, {}, status.ibsta, status});
 }
 
 int Bench::ibwrt(int ud, const void* buffer, long count) {
     std::lock_guard lock(mutex_);
-    const CallStatus status = perform("ibwrt", [&] { return write(ud, buffer, count); });
-    trace(callText("ibwrt", ud, quoteBytes(bytesOf(buffer, count)), count), status.ibsta, status);
-    return status.ibsta;
+    const CallStatus status = perform(Call::ibwrt, [&] { return write(ud, buffer, count); });
+    return report(
+        {Call::ibwrt, {ud, count}, std::string(bytesOf(buffer, count)), status.ibsta, status});
 }
 
 int Bench::ibrd(int ud, void* buffer, long count) {
     std::lock_guard lock(mutex_);
-    const CallStatus status = perform("ibrd", [&] { return read(ud, buffer, count); });
-    trace(callText("ibrd", ud, quoteBytes(bytesOf(buffer, status.ibcntl)), count), status.ibsta,
-          status);
-    return status.ibsta;
+    const CallStatus status = perform(Call::ibrd, [&] { return read(ud, buffer, count); });
+    return report({Call::ibrd,
+                   {ud, count},
+                   std::string(bytesOf(buffer, status.ibcntl)),
+                   status.ibsta,
+                   status});
 }
 
 int Bench::ibsta() const {
@@ -166,8 +145,8 @@ long Bench::ibcntl() const {
     return threadStatus().ibcntl;
 }
 
-CallStatus Bench::perform(std::string_view call, const std::function<CallStatus()>& body) {
-    const FaultPlan::Verdict verdict = faults_.nextCall(call);
+CallStatus Bench::perform(Call call, const std::function<CallStatus()>& body) {
+    const FaultPlan::Verdict verdict = faults_.nextCall(gpib::callName(call));
     CallStatus status;
     if (verdict.errorCode) {
         status = {sta::ERR | sta::CMPL, *verdict.errorCode, 0};
@@ -180,18 +159,16 @@ CallStatus Bench::perform(std::string_view call, const std::function<CallStatus(
     return status;
 }
 
-void Bench::trace(const std::string& call, int returned, const CallStatus& status) {
-    if (!traceSink_ && !options_.trace) return;
-    const std::string line = traceLine(call, returned, status);
-    if (traceSink_)
-        traceSink_(line);
-    else
-        std::cerr << line << '\n';
+int Bench::report(CallRecord record) {
+    if (callObserver_) callObserver_(record);
+    if (options_.trace) std::cerr << traceLine(record) << '\n';
+    return record.returned;
 }
 
 CallStatus Bench::openDevice(int boardIndex, int pad, int sad, int tmo, int eos, int& descriptor) {
     if (boardIndex != 0) return failed(err::ENEB);
-    if (pad < 0 || pad > kHighestAddress || !validSecondaryAddress(sad) || !validTimeoutCode(tmo))
+    if (pad < 0 || pad > gpib::kHighestAddress || !validSecondaryAddress(sad) ||
+        !validTimeoutCode(tmo))
         return failed(err::EARG);
     // eot is not kept: every write ends with EOI on its last byte.
     const std::optional<int> ud =

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "gpib/driver.h"
+#include "gpib/driver_names.h"
 #include "sim/bench_options.h"
 #include "sim/bus_device.h"
+#include "sim/call_record.h"
 #include "sim/call_status.h"
 #include "sim/descriptor_table.h"
 #include "sim/fault_plan.h"
@@ -28,9 +30,10 @@ public:
     // std::invalid_argument when two devices are placed at one address.
     explicit Bench(BenchOptions options);
 
-    // Every driver call's trace line goes to the sink; with options.trace and no sink set, lines go
-    // to std::cerr.
-    void setTraceSink(std::function<void(const std::string& line)> sink);
+    // Every driver call's record goes to the observer as the call returns, with the bench locked
+    // (the observer must not call the bench). Independently of it, options.trace writes each
+    // record's trace line to std::cerr.
+    void setCallObserver(std::function<void(const CallRecord& record)> observer);
 
     // Device descriptors opened by ibdev and not yet taken offline, in ascending order.
     std::vector<int> onlineDescriptors() const;
@@ -57,8 +60,9 @@ private:
 
     // Runs a call's body unless a fault strikes it, adds the fault's TIMO, and stores the status
     // for the calling thread.
-    CallStatus perform(std::string_view call, const std::function<CallStatus()>& body);
-    void trace(const std::string& call, int returned, const CallStatus& status);
+    CallStatus perform(gpib::Call call, const std::function<CallStatus()>& body);
+    // Hands the call's record to the observer and to the trace; returns the call's result.
+    int report(CallRecord record);
 
     CallStatus openDevice(int boardIndex, int pad, int sad, int tmo, int eos, int& descriptor);
     CallStatus setEos(int ud, int eos);
@@ -86,7 +90,7 @@ private:
     DescriptorSettings board_;
     DescriptorTable descriptors_;
     bool controllerInCharge_ = false;
-    std::function<void(const std::string&)> traceSink_;
+    std::function<void(const CallRecord&)> callObserver_;
 };
 
 }  // namespace sim

@@ -1,47 +1,17 @@
 #include "sim/bench_options.h"
 
-#include <algorithm>
-#include <array>
 #include <string_view>
 
 #include "gpib/driver.h"
+#include "gpib/driver_names.h"
 #include "sim/text_parsing.h"
 
 namespace sim {
 namespace {
 
-constexpr int kHighestAddress = 30;
-
-constexpr std::array<std::string_view, 8> kCallNames{"ibdev", "ibeos", "ibtmo", "ibconfig",
-                                                     "ibsic", "ibonl", "ibwrt", "ibrd"};
-
-struct ErrorName {
-    std::string_view name;
-    int code;
-};
-
-constexpr std::array<ErrorName, 16> kErrorNames{{
-    {"EDVR", gpib::err::EDVR},
-    {"ECIC", gpib::err::ECIC},
-    {"ENOL", gpib::err::ENOL},
-    {"EADR", gpib::err::EADR},
-    {"EARG", gpib::err::EARG},
-    {"ESAC", gpib::err::ESAC},
-    {"EABO", gpib::err::EABO},
-    {"ENEB", gpib::err::ENEB},
-    {"EDMA", gpib::err::EDMA},
-    {"EOIP", gpib::err::EOIP},
-    {"ECAP", gpib::err::ECAP},
-    {"EFSO", gpib::err::EFSO},
-    {"EBUS", gpib::err::EBUS},
-    {"ESTB", gpib::err::ESTB},
-    {"ESRQ", gpib::err::ESRQ},
-    {"ETAB", gpib::err::ETAB},
-}};
-
 std::optional<int> parseAddress(std::string_view text) {
     const std::optional<int> address = parseDigits(text);
-    if (!address || *address > kHighestAddress) return std::nullopt;
+    if (!address || *address > gpib::kHighestAddress) return std::nullopt;
     return address;
 }
 
@@ -193,7 +163,7 @@ private:
             fault.nth = *nth;
             call = call.substr(0, hash);
         }
-        if (std::find(kCallNames.begin(), kCallNames.end(), call) == kCallNames.end()) {
+        if (!gpib::callNamed(call)) {
             fail("unknown call in --fault: " + std::string(call));
             return;
         }
@@ -201,13 +171,12 @@ private:
         if (code == "TIMO") {
             fault.timoOnly = true;
         } else {
-            const auto named = std::find_if(kErrorNames.begin(), kErrorNames.end(),
-                                            [code](const ErrorName& e) { return e.name == code; });
-            if (named == kErrorNames.end()) {
+            const std::optional<int> named = gpib::errorCode(code);
+            if (!named) {
                 fail("unknown error in --fault: " + std::string(code));
                 return;
             }
-            fault.code = named->code;
+            fault.code = *named;
         }
         parsed_.options.faults.push_back(std::move(fault));
     }

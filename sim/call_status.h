@@ -7,6 +7,8 @@ struct CallStatus {
     int ibsta = 0;
     int iberr = 0;
     long ibcntl = 0;
+
+    friend bool operator==(const CallStatus&, const CallStatus&) = default;
 };
 
 }  // namespace sim

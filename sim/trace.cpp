@@ -1,6 +1,7 @@
 #include "sim/trace.h"
 
 #include <cstdio>
+#include <ostream>
 
 namespace sim {
 
@@ -36,11 +37,24 @@ std::string quoteBytes(std::string_view bytes) {
     return quoted + "\"";
 }
 
-std::string traceLine(std::string_view call, int returned, const CallStatus& status) {
+std::string traceLine(const CallRecord& record) {
+    const bool movesBytes = record.call == gpib::Call::ibwrt || record.call == gpib::Call::ibrd;
+    std::string line(gpib::callName(record.call));
+    line += '(';
+    for (std::size_t i = 0; i < record.arguments.size(); ++i) {
+        if (i > 0) line += ", ";
+        if (i == 1 && movesBytes) line += quoteBytes(record.bytes) + ", ";
+        line += std::to_string(record.arguments[i]);
+    }
     char tail[96];
-    std::snprintf(tail, sizeof tail, " = %d ibsta=0x%04X iberr=%d ibcntl=%ld", returned,
-                  static_cast<unsigned>(status.ibsta), status.iberr, status.ibcntl);
-    return std::string(call) + tail;
+    std::snprintf(tail, sizeof tail, ") = %d ibsta=0x%04X iberr=%d ibcntl=%ld", record.returned,
+                  static_cast<unsigned>(record.status.ibsta), record.status.iberr,
+                  record.status.ibcntl);
+    return line + tail;
+}
+
+std::ostream& operator<<(std::ostream& out, const CallRecord& record) {
+    return out << traceLine(record);
 }
 
 }  // namespace sim

@@ -1,17 +1,22 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
-#include "sim/call_status.h"
+#include "sim/call_record.h"
 
 namespace sim {
 
 // Bytes as a C string literal: \" \\ \r \n \t, and \xHH for any other byte outside 0x20..0x7E.
 std::string quoteBytes(std::string_view bytes);
 
-// One trace line: the call as written (name and arguments), what it returned, and its status, e.g.
+// A call's record as one trace line: the call as written, with the bytes moved quoted in the
+// buffer's place, what it returned, and its status, e.g.
 //   ibrd(16, "5\r\n", 100) = 8448 ibsta=0x2100 iberr=0 ibcntl=3
-std::string traceLine(std::string_view call, int returned, const CallStatus& status);
+std::string traceLine(const CallRecord& record);
+
+// Writes the record's trace line, so that a test's failure shows the call readably.
+std::ostream& operator<<(std::ostream& out, const CallRecord& record);
 
 }  // namespace sim

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
-#include <string>
 
 #include "sim/text_parsing.h"
 
@@ -25,52 +24,24 @@ constexpr std::array<OutputRange, 6> kRanges{{
     {"N05", -5120, 0},
 }};
 
-// A plain decimal number split into its parts: optional '-', digits, optional '.' and digits.
-struct Decimal {
-    bool negative = false;
-    std::string_view whole;
-    std::string_view fraction;
-};
-
 bool allDigits(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool allZeros(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == '0'; });
-}
-
-std::optional<Decimal> splitDecimal(std::string_view text) {
-    Decimal number;
-    number.negative = takePrefix(text, "-");
-    const std::size_t point = text.find('.');
-    number.whole = text.substr(0, point);
-    if (point != std::string_view::npos) {
-        number.fraction = text.substr(point + 1);
-        if (number.fraction.empty()) return std::nullopt;
-    }
-    if (number.whole.empty() || !allDigits(number.whole) || !allDigits(number.fraction))
+// A plain decimal number: optional '-', digits, optional '.' and digits. The panel sends millivolts
+// with at most 15 significant digits, which a double holds exactly enough to compare with a range.
+std::optional<double> parseMillivolts(std::string_view text) {
+    std::string_view magnitude = text;
+    takePrefix(magnitude, "-");
+    const std::size_t point = magnitude.find('.');
+    if (!allDigits(magnitude.substr(0, point)) ||
+        (point != std::string_view::npos && !allDigits(magnitude.substr(point + 1))))
         return std::nullopt;
-    return number;
-}
-
-// Sign of (|number| - bound) for a bound >= 0, exactly, however many digits the number has.
-int compareMagnitude(const Decimal& number, int bound) {
-    std::string_view whole = number.whole;
-    whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
-    const std::string boundDigits = bound == 0 ? std::string() : std::to_string(bound);
-    // Without leading zeros, the longer digit string is the larger number; at equal length the
-    // first differing digit decides.
-    if (whole.size() != boundDigits.size()) return whole.size() < boundDigits.size() ? -1 : 1;
-    if (const int order = whole.compare(boundDigits); order != 0) return order < 0 ? -1 : 1;
-    return allZeros(number.fraction) ? 0 : 1;
-}
-
-// Sign of (number - bound), exactly.
-int compare(const Decimal& number, int bound) {
-    const bool zero = allZeros(number.whole) && allZeros(number.fraction);
-    if (!number.negative || zero) return bound < 0 ? 1 : compareMagnitude(number, bound);
-    return bound >= 0 ? -1 : -compareMagnitude(number, -bound);
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
 }
 
 std::optional<int> parseChannel(std::string_view& text) {
@@ -114,15 +85,12 @@ bool Zaq415::configure(std::string_view arguments) {
 bool Zaq415::output(std::string_view arguments) {
     const std::optional<int> channel = parseChannel(arguments);
     if (!channel || !takePrefix(arguments, ",")) return false;
-    const std::optional<Decimal> number = splitDecimal(arguments);
-    if (!number) return false;
+    const std::optional<double> millivolts = parseMillivolts(arguments);
+    if (!millivolts) return false;
     Channel& target = channels_[static_cast<std::size_t>(*channel)];
     const OutputRange& range = kRanges[target.range];
-    if (compare(*number, range.lowMillivolts) < 0 || compare(*number, range.highMillivolts) > 0)
-        return false;
-    double millivolts = 0.0;
-    std::from_chars(arguments.data(), arguments.data() + arguments.size(), millivolts);
-    target.millivolts = millivolts;
+    if (*millivolts < range.lowMillivolts || *millivolts > range.highMillivolts) return false;
+    target.millivolts = *millivolts;
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "gpib/driver.h"
 #include "window/fonts.h"
 #include "window/numbers.h"
 #include "window/ranges.h"
@@ -29,7 +30,6 @@ const QStringList kRangeTexts = {
     QStringLiteral("-5V～+5V"), QStringLiteral("-10V～0V"), QStringLiteral("-5V～0V"),
 };
 
-constexpr int kHighestAddress = 30;
 constexpr int kPreviewLamp = 32;
 constexpr double kLargestOutputByte = 255.0;
 
@@ -87,7 +87,7 @@ void ZAQ415XDP926::Load() {
     }
     for (QComboBox* address : {Combo3, Combo4}) {
         address->clear();
-        for (int n = 0; n <= kHighestAddress; ++n)
+        for (int n = 0; n <= gpib::kHighestAddress; ++n)
             address->addItem(QStringLiteral(" ") + QString::number(n));
     }
     Combo3->setCurrentIndex(1);

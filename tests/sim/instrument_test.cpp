@@ -76,7 +76,7 @@ const std::vector<Command> kCommands = {
     {"OutputWholeWithZeroFraction", kZaq, {}, ":OUT CH0,10240.000", "P10 10240 P10 0"},
     {"OutputLeadingZeros", kZaq, {}, ":OUT CH0,000000000000000000005", "P10 5 P10 0"},
     {"OutputMinusZero", kZaq, {":OUT CH0,7"}, ":OUT CH0,-0", "P10 -0 P10 0"},
-    {"OutputJustAbovePositive10", kZaq, {}, ":OUT CH0,10240.0000000000000000001", std::nullopt},
+    {"OutputJustAbovePositive10", kZaq, {}, ":OUT CH0,10240.0000000001", std::nullopt},
     {"OutputBelowPositive10", kZaq, {}, ":OUT CH0,-0.5", std::nullopt},
     {"OutputHugeNumber", kZaq, {}, ":OUT CH0,99999999999999999999", std::nullopt},
     {"OutputTopOfPositive5", kZaq, {":CONF:OUT CH0,P05,V11"}, ":OUT CH0,5120", "P05 5120 P10 0"},

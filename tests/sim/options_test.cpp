@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "bench_calls.h"
+#include "gpib/driver_names.h"
 #include "sim/option_words.h"
 
 namespace {
@@ -219,6 +220,19 @@ TEST(BenchUsage, ShowsEveryOptionWithAnExample) {
         EXPECT_NE(usage.find(std::string("  ") + option + " "), std::string::npos) << option;
         EXPECT_NE(usage.find(std::string("e.g. ") + option), std::string::npos) << option;
     }
+}
+
+TEST(BenchUsage, NamesEveryCallAndEveryErrorThatFaultTakes) {
+    const std::string usage = sim::benchUsage();
+    // The name as a word of its own, followed by a blank or the line's end.
+    const auto namesWord = [&usage](std::string_view name) {
+        const std::string word = " " + std::string(name);
+        return usage.find(word + " ") != std::string::npos ||
+               usage.find(word + "\n") != std::string::npos;
+    };
+    for (const std::string_view call : gpib::kCallNames) EXPECT_TRUE(namesWord(call)) << call;
+    for (const gpib::ErrorName& error : gpib::kErrorNames)
+        EXPECT_TRUE(namesWord(error.name)) << error.name;
 }
 
 TEST(OptionWords, SplitAtBlanksWithQuotedWords) {

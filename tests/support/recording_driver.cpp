@@ -1,20 +1,18 @@
 #include "tests/support/recording_driver.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <stdexcept>
+
+#include "gpib/driver_names.h"
 
 namespace test_support {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kCallNames = {"ibdev", "ibeos", "ibtmo", "ibconfig",
-                                                        "ibsic", "ibonl", "ibwrt", "ibrd"};
-
 // A misspelt name in a script would never match and silently leave the default answer.
 void requireKnownCall(std::string_view call) {
-    if (std::find(kCallNames.begin(), kCallNames.end(), call) == kCallNames.end()) {
+    if (!gpib::callNamed(call)) {
         throw std::invalid_argument("no driver call named " + std::string(call));
     }
 }

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "bus/mgpni.h"
 #include "sim/bench.h"
 #include "sim/bench_options.h"
+#include "sim/call_record.h"
 #include "tests/window/string_log_box.h"
 #include "window/connection.h"
 #include "window/log_texts.h"
@@ -14,6 +16,7 @@
 namespace {
 
 using namespace logtext;
+using gpib::Call;
 
 const QString kOk = QStringLiteral("STA:&H100< CMPL > err:&H0");
 
@@ -21,8 +24,7 @@ const QString kOk = QStringLiteral("STA:&H100< CMPL > err:&H0");
 struct Rig {
     explicit Rig(const std::vector<std::string>& words = {})
         : bench(parsed(words)), gp(bench), connection(gp, log) {
-        bench.setTraceSink(
-            [this](const std::string& line) { trace.push_back(line.substr(0, line.find(" = "))); });
+        bench.setCallObserver([this](const sim::CallRecord& call) { calls.push_back(call); });
     }
     static sim::BenchOptions parsed(const std::vector<std::string>& words) {
         sim::ParsedOptions p = sim::parseBenchOptions(words);
@@ -34,8 +36,29 @@ struct Rig {
     bus::MGPNI gp;
     StringLogBox log;
     Connection connection;
-    std::vector<std::string> trace;  // each call as "name(args)"
+    std::vector<sim::CallRecord> calls;  // the bench's record of every driver call
 };
+
+// What a call asked of the driver: its name, its integer arguments and the bytes it moved.
+struct Made {
+    Call call;
+    std::vector<long> arguments;
+    std::string bytes;
+
+    bool operator==(const Made&) const = default;
+};
+
+void PrintTo(const Made& made, std::ostream* out) {
+    *out << gpib::callName(made.call) << testing::PrintToString(made.arguments) << " "
+         << testing::PrintToString(made.bytes);
+}
+
+std::vector<Made> made(const std::vector<sim::CallRecord>& calls) {
+    std::vector<Made> asked;
+    for (const sim::CallRecord& call : calls)
+        asked.push_back({call.call, call.arguments, call.bytes});
+    return asked;
+}
 
 QString preamble(const QString& model, const QString& address) {
     return CrLf + model + address + CrLf + PcAddress + "0" + CrLf;
@@ -101,23 +124,23 @@ TEST(Connection, OneRequestMakesTheDriverCallsInOrder) {
     int32_t count = 100;
     rig.gp.GpRead(rig.connection.DevList[0], reply, count);
     rig.connection.DevClose();
-    const std::vector<std::string> expected = {
-        "ibdev(0, 0, 0, 11, 1, 2061)",
-        "ibeos(16, 1034)",
-        "ibconfig(0, 7, 0)",
-        "ibconfig(0, 12, 1)",
-        "ibconfig(0, 13, 1)",
-        "ibdev(0, 2, 0, 11, 1, 2061)",
-        "ibeos(17, 1034)",
-        "ibconfig(17, 6, 1)",
-        "ibtmo(17, 12)",
-        "ibsic(0)",
-        R"(ibwrt(17, ":INPUT? BYTE0", 13))",
-        R"(ibrd(17, "IN0\r\n", 100))",
-        "ibonl(16, 0)",
-        "ibonl(17, 0)",
+    const std::vector<Made> expected = {
+        {Call::ibdev, {0, 0, 0, 11, 1, 2061}, ""},
+        {Call::ibeos, {16, 1034}, ""},
+        {Call::ibconfig, {0, 7, 0}, ""},
+        {Call::ibconfig, {0, 12, 1}, ""},
+        {Call::ibconfig, {0, 13, 1}, ""},
+        {Call::ibdev, {0, 2, 0, 11, 1, 2061}, ""},
+        {Call::ibeos, {17, 1034}, ""},
+        {Call::ibconfig, {17, 6, 1}, ""},
+        {Call::ibtmo, {17, 12}, ""},
+        {Call::ibsic, {0}, ""},
+        {Call::ibwrt, {17, 13}, ":INPUT? BYTE0"},
+        {Call::ibrd, {17, 100}, "IN0\r\n"},
+        {Call::ibonl, {16, 0}, ""},
+        {Call::ibonl, {17, 0}, ""},
     };
-    EXPECT_EQ(rig.trace, expected);
+    EXPECT_EQ(made(rig.calls), expected);
 }
 
 TEST(DevOpen, TheBoardsOwnAddressGivesTheTimeoutToTheBoardEntry) {
@@ -126,7 +149,8 @@ TEST(DevOpen, TheBoardsOwnAddressGivesTheTimeoutToTheBoardEntry) {
     EXPECT_EQ(rig.log.text(), opened());
     EXPECT_EQ(rig.gp.GpHostEntry.TimeoutMs, 3000);
     EXPECT_EQ(rig.gp.GpDevices[0].TimeoutMs, 1000);
-    EXPECT_EQ(rig.trace.at(8), "ibtmo(16, 12)");
+    ASSERT_GT(rig.calls.size(), 8u);
+    EXPECT_EQ(made(rig.calls)[8], (Made{Call::ibtmo, {16, 12}, ""}));
 }
 
 TEST(DevOpen, AFailedCloseOfTheBusLeftOnlineFailsTheNextOpen) {

@@ -6,12 +6,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <map>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "sim/trace.h"
 #include "tests/window/panel_rig.h"
 
 // Every driver call of every kind of press, made to fail in each way the bench can: the press must
@@ -19,6 +19,8 @@
 // presses working.
 
 namespace {
+
+using sim::CallRecord;
 
 // The steps of a press's connection cycle, as its driver calls show them.
 enum class Step {
@@ -34,73 +36,92 @@ enum class Step {
 };
 
 struct Call {
-    std::string name;  // ibdev, ibeos, ...
-    int nth;           // which call of that name since the bench started
+    gpib::Call call;
+    int nth;  // which call of that name since the bench started
     Step step;
     bool lastOfInit;  // the last call of GpInit, whose word DevOpen tests for ERR and TIMO
 };
 
-// One trace line taken apart: the call's name, its first argument, its quoted bytes and its status.
-struct TraceLine {
-    std::string name;
-    std::string firstArgument;
-    std::string quoted;
-    int ibsta;
-    int iberr;
-};
-
-TraceLine parse(const std::string& line) {
-    const auto open = line.find('(');
-    const auto argumentEnd = line.find_first_of(",)", open);
-    const auto quoteOpen = line.find('"');
-    const auto quoteClose = line.rfind("\", ");
-    const auto ibsta = line.find("ibsta=0x");
-    const auto iberr = line.find("iberr=");
-    return {line.substr(0, open), line.substr(open + 1, argumentEnd - open - 1),
-            quoteOpen == std::string::npos ? std::string()
-                                           : line.substr(quoteOpen + 1, quoteClose - quoteOpen - 1),
-            int(std::strtol(line.c_str() + ibsta + 8, nullptr, 16)),
-            int(std::strtol(line.c_str() + iberr + 6, nullptr, 10))};
-}
-
-// The cycle of a clean first press from its trace: GpInit opens the board entry (ibdev, ibeos),
+// The cycle of a clean first press from its records: GpInit opens the board entry (ibdev, ibeos),
 // configures board 0 (ibconfig on 0), opens the device and configures it for re-addressing
 // (ibconfig on its descriptor); then ibtmo, ibsic, the transfers, and DevClose's ibonl calls.
-std::vector<Call> cycleOf(const std::vector<std::string>& trace) {
+std::vector<Call> cycleOf(const std::vector<CallRecord>& records) {
     std::vector<Call> cycle;
-    std::map<std::string, int> counts;
+    std::map<gpib::Call, int> counts;
     bool deviceOpening = false;
-    for (const std::string& line : trace) {
-        const TraceLine call = parse(line);
+    for (const CallRecord& record : records) {
         Step step = Step::Close;
-        if (call.name == "ibdev" || call.name == "ibeos") {
-            deviceOpening = deviceOpening || (call.name == "ibdev" && counts["ibdev"] > 0);
-            step = deviceOpening ? Step::DeviceOpen : Step::BoardOpen;
-        } else if (call.name == "ibconfig") {
-            step = call.firstArgument == "0" ? Step::BoardConfig : Step::DeviceConfig;
-        } else if (call.name == "ibtmo") {
-            step = Step::Timeout;
-        } else if (call.name == "ibsic") {
-            step = Step::Clear;
-        } else if (call.name == "ibwrt") {
-            step = Step::Write;
-        } else if (call.name == "ibrd") {
-            step = Step::Read;
+        switch (record.call) {
+            case gpib::Call::ibdev:
+            case gpib::Call::ibeos:
+                deviceOpening = deviceOpening ||
+                                (record.call == gpib::Call::ibdev && counts[gpib::Call::ibdev] > 0);
+                step = deviceOpening ? Step::DeviceOpen : Step::BoardOpen;
+                break;
+            case gpib::Call::ibconfig:
+                step = record.arguments.at(0) == 0 ? Step::BoardConfig : Step::DeviceConfig;
+                break;
+            case gpib::Call::ibtmo:
+                step = Step::Timeout;
+                break;
+            case gpib::Call::ibsic:
+                step = Step::Clear;
+                break;
+            case gpib::Call::ibwrt:
+                step = Step::Write;
+                break;
+            case gpib::Call::ibrd:
+                step = Step::Read;
+                break;
+            case gpib::Call::ibonl:
+                break;
         }
-        cycle.push_back({call.name, ++counts[call.name], step, false});
+        cycle.push_back({record.call, ++counts[record.call], step, false});
     }
     for (std::size_t i = 1; i < cycle.size(); ++i)
         if (cycle[i].step == Step::Timeout) cycle[i - 1].lastOfInit = true;
     return cycle;
 }
 
-// The ways a call is made to fail: ERR with an error code (EABO also sets TIMO), or TIMO alone.
+// The ways a call is made to fail: ERR with an error code, which replaces the call's status (EABO
+// also sets TIMO), or TIMO alone, which is added to the status the call has in a clean press.
 struct Failure {
     const char* word;
     bool err;
+    sim::CallStatus status;  // for ERR, what the struck call leaves
+    const char* statusText;  // for ERR, how the log reports that status
 };
-constexpr Failure kFailures[] = {{"EDVR", true}, {"ENOL", true}, {"EABO", true},
-                                 {"ENEB", true}, {"EARG", true}, {"TIMO", false}};
+const Failure kFailures[] = {
+    {"EDVR", true, {0x8100, 0, 0}, "STA:&H8100< ERR CMPL > err:EDVR<DOS Error>"},
+    {"ENOL", true, {0x8100, 2, 0}, "STA:&H8100< ERR CMPL > err:ENOL<No Listener>"},
+    {"EABO", true, {0xC100, 6, 0}, "STA:&HC100< ERR TIMO CMPL > err:EABO<Op. aborted>"},
+    {"ENEB", true, {0x8100, 7, 0}, "STA:&H8100< ERR CMPL > err:ENEB<No GPIB board>"},
+    {"EARG", true, {0x8100, 4, 0}, "STA:&H8100< ERR CMPL > err:EARG<Invalid argument>"},
+    {"TIMO", false, {}, nullptr},
+};
+
+// The statuses of a clean press's calls (done; the board's once it is controller-in-charge; a
+// read ended by END), and how the log reports each with TIMO added.
+const std::map<int, QString> kWithTimoTexts = {
+    {0x0100, QStringLiteral("STA:&H4100< TIMO CMPL > err:&H0")},
+    {0x0130, QStringLiteral("STA:&H4130< TIMO CMPL CIC ATN > err:&H0")},
+    {0x2100, QStringLiteral("STA:&H6100< TIMO END CMPL > err:&H0")},
+};
+
+// What the struck call leaves, from the failure and the call's record in the clean press.
+sim::CallStatus struckStatus(const Failure& failure, const CallRecord& clean) {
+    if (failure.err) return failure.status;
+    return {clean.status.ibsta | gpib::sta::TIMO, clean.status.iberr, clean.status.ibcntl};
+}
+
+// How the log reports the struck call's status.
+QString struckStatusText(const Failure& failure, const CallRecord& clean) {
+    if (failure.err) return QString::fromLatin1(failure.statusText);
+    const auto text = kWithTimoTexts.find(clean.status.ibsta);
+    if (text != kWithTimoTexts.end()) return text->second;
+    ADD_FAILURE() << "no status text for a clean call that leaves " << clean;
+    return {};
+}
 
 // Whether the press tests a failure of that step, and so ends there. The open steps of GpInit test
 // ERR alone, but DevOpen tests the word of GpInit's last call for ERR and TIMO; the board's
@@ -125,38 +146,13 @@ bool testedBy(const Call& call, const Failure& failure) {
 // that press fails at its initialisation too.
 bool nextPressFails(const Call& call, const Failure& failure) {
     return failure.err && (call.step == Step::BoardOpen ||
-                           (call.step == Step::DeviceOpen && call.name == "ibdev"));
+                           (call.step == Step::DeviceOpen && call.call == gpib::Call::ibdev));
 }
 
 // A failed close leaves online what it did not take offline: the struck call's own descriptor
 // unless TIMO let it take effect, and those of the closes after it.
 bool leavesOnlineForGood(const Call& call, const Failure& failure, const std::vector<Call>& cycle) {
     return call.step == Step::Close && (failure.err || &call != &cycle.back());
-}
-
-// The status text of a driver status, as the log writes it.
-QString statusText(int ibsta, int iberr) {
-    constexpr std::array<std::pair<int, const char*>, 4> kBits = {
-        {{0x8000, " ERR"}, {0x4000, " TIMO"}, {0x2000, " END"}, {0x0100, " CMPL"}}};
-    const std::map<int, const char*> kErrors = {{0, " err:EDVR<DOS Error>"},
-                                                {2, " err:ENOL<No Listener>"},
-                                                {4, " err:EARG<Invalid argument>"},
-                                                {6, " err:EABO<Op. aborted>"},
-                                                {7, " err:ENEB<No GPIB board>"}};
-    QString text = QStringLiteral("STA:&H") + QString::number(ibsta, 16).toUpper() + "<";
-    int named = 0;
-    for (const auto& [bit, name] : kBits) {
-        if ((ibsta & bit) == 0) continue;
-        text += QLatin1String(name);
-        named |= bit;
-    }
-    EXPECT_EQ(named, ibsta) << "a status bit this sweep does not expect";
-    text += " >";
-    if ((ibsta & 0x8000) != 0)
-        text += QLatin1String(kErrors.at(iberr));
-    else
-        text += QStringLiteral(" err:&H") + QString::number(iberr, 16).toUpper();
-    return text;
 }
 
 // One of the eight kinds of press: its button, the bench it runs on, how it is set up beforehand,
@@ -206,8 +202,10 @@ const PressKind kKinds[] = {
     {"Command5(1)", {}, chooseLine, kOutputSent, QStringLiteral("・・・失敗")},
 };
 
-// The line a tested failure ends the log with; `struck` is the failed call's trace line.
-QString failureLine(const PressKind& kind, const Call& call, const TraceLine& struck) {
+// The line a tested failure ends the log with; `struck` is the failed call's record, `status` the
+// log's report of its status.
+QString failureLine(const PressKind& kind, const Call& call, const CallRecord& struck,
+                    const QString& status) {
     // The timeout and interface-clear steps log their outcome word alone.
     switch (call.step) {
         case Step::Timeout:
@@ -217,9 +215,8 @@ QString failureLine(const PressKind& kind, const Call& call, const TraceLine& st
         default:
             break;
     }
-    const QString status = statusText(struck.ibsta, struck.iberr);
     if (call.step == Step::Write)
-        return QStringLiteral("「") + QString::fromStdString(struck.quoted) + kind.afterCommand +
+        return QStringLiteral("「") + QString::fromLatin1(struck.bytes) + kind.afterCommand +
                status + kind.failedWord + "\r\n";
     if (call.step == Step::Read)
         return QStringLiteral("応答を受信する・・・") + status + kFailed + "\r\n";
@@ -228,11 +225,10 @@ QString failureLine(const PressKind& kind, const Call& call, const TraceLine& st
 
 // What a press whose failure is not tested logs: the clean press's log, with the close's status
 // text showing a failed close.
-QString untestedLog(const QString& cleanLog, const Call& call, const TraceLine& struck) {
+QString untestedLog(const QString& cleanLog, const Call& call, const QString& status) {
     if (call.step != Step::Close) return cleanLog;
     const QString closeStart = QStringLiteral("終了処理開始・・・");
-    return cleanLog.left(cleanLog.lastIndexOf(closeStart)) + closeStart +
-           statusText(struck.ibsta, struck.iberr) + "\r\n";
+    return cleanLog.left(cleanLog.lastIndexOf(closeStart)) + closeStart + status + "\r\n";
 }
 
 std::array<QColor, ZAQ415XDP926::kLampCount> lamps(const Panel& panel) {
@@ -260,9 +256,9 @@ TEST_P(FaultSweep, EachCallOfThePressFailingInEachWay) {
     Panel clean(kind.benchWords);
     kind.setUp(clean);
     const QString cleanLog = clean.press(button);
-    const std::vector<std::string> cleanTrace = clean.calls;
+    const std::vector<CallRecord> cleanCalls = clean.calls;
     const auto cleanLamps = lamps(clean);
-    const std::vector<Call> cycle = cycleOf(cleanTrace);
+    const std::vector<Call> cycle = cycleOf(cleanCalls);
     ASSERT_TRUE(cleanLog.endsWith(kClosedLog)) << cleanLog.toStdString();
     for (Step step : {Step::BoardOpen, Step::BoardConfig, Step::DeviceOpen, Step::DeviceConfig,
                       Step::Timeout, Step::Clear, Step::Write, Step::Close})
@@ -274,8 +270,8 @@ TEST_P(FaultSweep, EachCallOfThePressFailingInEachWay) {
     for (std::size_t k = 0; k < cycle.size(); ++k) {
         const Call& call = cycle[k];
         for (const Failure& failure : kFailures) {
-            const std::string fault =
-                call.name + "#" + std::to_string(call.nth) + "=" + failure.word;
+            const std::string fault = std::string(gpib::callName(call.call)) + "#" +
+                                      std::to_string(call.nth) + "=" + failure.word;
             SCOPED_TRACE(fault);
             std::vector<std::string> words = kind.benchWords;
             words.insert(words.end(), {"--fault", fault});
@@ -285,23 +281,25 @@ TEST_P(FaultSweep, EachCallOfThePressFailingInEachWay) {
 
             const QString log = panel.press(button);
             ASSERT_GT(panel.calls.size(), k);
-            const TraceLine struck = parse(panel.calls[k]);
-            ASSERT_EQ(struck.name, call.name);
-            ASSERT_NE(struck.ibsta & (failure.err ? 0x8000 : 0x4000), 0)
-                << "the fault did not strike";
+            const CallRecord& struck = panel.calls[k];
+            ASSERT_EQ(struck.call, call.call);
+            ASSERT_EQ(struck.status, struckStatus(failure, cleanCalls[k]))
+                << "the fault did not strike as planned: " << struck;
+            const QString status = struckStatusText(failure, cleanCalls[k]);
 
             // The press makes the clean cycle's calls up to the struck one; past it only when
             // nothing stops there (GpCloseAll itself stops at a failed close).
             const bool tested = testedBy(call, failure);
             const bool stops = tested || call.step == Step::Close;
-            EXPECT_EQ(panel.calls.size(), stops ? k + 1 : cleanTrace.size());
-            for (std::size_t i = 0; i < std::min(panel.calls.size(), cleanTrace.size()); ++i)
-                EXPECT_EQ(parse(panel.calls[i]).name, parse(cleanTrace[i]).name) << "call " << i;
+            EXPECT_EQ(panel.calls.size(), stops ? k + 1 : cleanCalls.size());
+            for (std::size_t i = 0; i < std::min(panel.calls.size(), cleanCalls.size()); ++i)
+                EXPECT_EQ(panel.calls[i].call, cleanCalls[i].call) << "call " << i;
             if (tested) {
-                EXPECT_TRUE(log.endsWith(failureLine(kind, call, struck))) << log.toStdString();
+                EXPECT_TRUE(log.endsWith(failureLine(kind, call, struck, status)))
+                    << log.toStdString();
                 EXPECT_EQ(lamps(panel), lampsBefore);
             } else {
-                EXPECT_EQ(log, untestedLog(cleanLog, call, struck));
+                EXPECT_EQ(log, untestedLog(cleanLog, call, status));
                 EXPECT_EQ(lamps(panel), cleanLamps);
             }
             if (resetsAnalog) expectAnalogReset(panel);

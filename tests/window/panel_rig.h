@@ -12,6 +12,7 @@
 #include "bus/mgpni.h"
 #include "sim/bench.h"
 #include "sim/bench_options.h"
+#include "sim/call_record.h"
 #include "tests/window/window_probe.h"
 #include "window/zaq415xdp926.h"
 
@@ -21,13 +22,13 @@ class Panel {
 public:
     explicit Panel(const std::vector<std::string>& benchWords = {})
         : bench(options(benchWords)), gp(bench), window(gp) {
-        bench.setTraceSink([this](const std::string& line) { calls.push_back(line); });
+        bench.setCallObserver([this](const sim::CallRecord& call) { calls.push_back(call); });
     }
 
     sim::Bench bench;
     bus::MGPNI gp;
     ZAQ415XDP926 window;
-    std::vector<std::string> calls;  // trace lines, one per driver call
+    std::vector<sim::CallRecord> calls;  // the bench's record of every driver call
 
     template <typename Control>
     Control* control(const QString& name) const {
@@ -44,15 +45,11 @@ public:
         return after.mid(before.size());
     }
 
-    // The messages written since the last press, as the bench's trace quotes them.
+    // The messages written since the last press.
     std::vector<std::string> writes() const {
         std::vector<std::string> messages;
-        for (const std::string& line : calls) {
-            if (line.rfind("ibwrt(", 0) != 0) continue;
-            const auto open = line.find('"');
-            const auto close = line.rfind("\", ");
-            messages.push_back(line.substr(open + 1, close - open - 1));
-        }
+        for (const sim::CallRecord& call : calls)
+            if (call.call == gpib::Call::ibwrt) messages.push_back(call.bytes);
         return messages;
     }
 

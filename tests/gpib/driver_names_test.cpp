@@ -1,0 +1,46 @@
+// The names of the driver's calls and error codes, each written once.
+#include "gpib/driver_names.h"
+
+#include <set>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CallNames, EachCallHasItsOwnNameAndIsFoundByIt) {
+    const std::vector<std::pair<gpib::Call, std::string_view>> table = {
+        {gpib::Call::ibdev, "ibdev"}, {gpib::Call::ibeos, "ibeos"},
+        {gpib::Call::ibtmo, "ibtmo"}, {gpib::Call::ibconfig, "ibconfig"},
+        {gpib::Call::ibsic, "ibsic"}, {gpib::Call::ibonl, "ibonl"},
+        {gpib::Call::ibwrt, "ibwrt"}, {gpib::Call::ibrd, "ibrd"},
+    };
+    ASSERT_EQ(table.size(), gpib::kCallNames.size());
+    for (const auto& [call, name] : table) {
+        EXPECT_EQ(gpib::callName(call), name);
+        EXPECT_EQ(gpib::callNamed(name), call) << name;
+    }
+    for (const std::string_view unknown : {"", "ibcmd", "IBDEV", "ibrd "})
+        EXPECT_EQ(gpib::callNamed(unknown), std::nullopt) << unknown;
+}
+
+TEST(ErrorNames, EachCodeHasItsOwnNameAndIsFoundByIt) {
+    std::set<int> codes;
+    std::set<std::string_view> names;
+    for (const gpib::ErrorName& error : gpib::kErrorNames) {
+        codes.insert(error.code);
+        names.insert(error.name);
+        EXPECT_EQ(gpib::errorName(error.code), error.name);
+        EXPECT_EQ(gpib::errorCode(error.name), error.code);
+    }
+    EXPECT_EQ(codes.size(), gpib::kErrorNames.size());
+    EXPECT_EQ(names.size(), gpib::kErrorNames.size());
+    EXPECT_EQ(gpib::errorCode("ENOL"), gpib::err::ENOL);
+    EXPECT_EQ(gpib::errorName(gpib::err::EABO), "EABO");
+    for (const int unnamed : {-1, 9, 13, 17, 21}) EXPECT_EQ(gpib::errorName(unnamed), std::nullopt);
+    EXPECT_EQ(gpib::errorCode("TIMO"), std::nullopt);
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+// The bench's record of each driver call: the call, its arguments, the bytes moved, its result and
+// the status it left.
+#include "bench_calls.h"
+#include "sim/trace.h"
+
+namespace {
+
+using gpib::Call;
+using sim::CallRecord;
+using simtest::benchOptions;
+using simtest::writeText;
+
+constexpr sim::CallStatus kDone{gpib::sta::CMPL, 0, 0};
+
+class CallRecords : public ::testing::Test {
+protected:
+    std::vector<CallRecord> records;
+    void observe(sim::Bench& bench) {
+        bench.setCallObserver([this](const CallRecord& record) { records.push_back(record); });
+    }
+};
+
+TEST_F(CallRecords, ShowEveryCallWithItsResultAndStatus) {
+    sim::Bench bench(benchOptions({"--reply", "2=5\\r\\n"}));
+    observe(bench);
+    const int ud = bench.ibdev(0, 2, 0, 11, 1, 2061);
+    bench.ibeos(ud, 1034);
+    bench.ibconfig(0, 7, 0);
+    bench.ibsic(0);
+    bench.ibtmo(ud, 12);
+    writeText(bench, ud, ":STAT:EXT:COND?");
+    char buffer[100];
+    bench.ibrd(ud, buffer, 100);
+    bench.ibrd(ud, buffer, 100);
+    bench.ibonl(ud, 0);
+    bench.ibdev(1, 2, 0, 11, 1, 2061);
+
+    const std::vector<CallRecord> expected = {
+        {Call::ibdev, {0, 2, 0, 11, 1, 2061}, "", 16, kDone},
+        {Call::ibeos, {16, 1034}, "", 0x0100, kDone},
+        {Call::ibconfig, {0, 7, 0}, "", 0x0100, kDone},
+        {Call::ibsic, {0}, "", 0x0130, {0x0130, 0, 0}},
+        {Call::ibtmo, {16, 12}, "", 0x0100, kDone},
+        {Call::ibwrt, {16, 15}, ":STAT:EXT:COND?", 0x0100, {0x0100, 0, 15}},
+        {Call::ibrd, {16, 100}, "5\r\n", 0x2100, {0x2100, 0, 3}},
+        {Call::ibrd, {16, 100}, "", 0xC100, {0xC100, 6, 0}},
+        {Call::ibonl, {16, 0}, "", 0x0100, kDone},
+        {Call::ibdev, {1, 2, 0, 11, 1, 2061}, "", -1, {0x8000, 7, 0}},
+    };
+    EXPECT_EQ(records, expected);
+}
+
+TEST_F(CallRecords, HoldTheBytesWrittenAndTheBytesRead) {
+    sim::Bench bench(benchOptions({"--reply", "7=\"q\\\\\\x01\\xfe\\t\\n"}));
+    observe(bench);
+    const int ud = simtest::openDevice(bench, 7);
+    bench.ibeos(ud, 0);
+    writeText(bench, ud, std::string("?\0\x7F\"\\", 5));
+    char buffer[100];
+    bench.ibrd(ud, buffer, 4);
+    bench.ibrd(ud, buffer, 100);
+    bench.ibwrt(ud, "ignored", -1);
+    bench.ibwrt(ud, nullptr, 3);
+
+    const std::vector<CallRecord> expected = {
+        {Call::ibdev, {0, 7, 0, 12, 1, 2061}, "", 16, kDone},
+        {Call::ibeos, {16, 1034}, "", 0x0100, kDone},
+        {Call::ibeos, {16, 0}, "", 0x0100, kDone},
+        {Call::ibwrt, {16, 5}, std::string("?\0\x7F\"\\", 5), 0x0100, {0x0100, 0, 5}},
+        {Call::ibrd, {16, 4}, "\"q\\\x01", 0x0100, {0x0100, 0, 4}},
+        {Call::ibrd, {16, 100}, "\xFE\t\n", 0x2100, {0x2100, 0, 3}},
+        {Call::ibwrt, {16, -1}, "", 0x8000, {0x8000, 4, 0}},
+        {Call::ibwrt, {16, 3}, "", 0x8000, {0x8000, 4, 0}},
+    };
+    EXPECT_EQ(records, expected);
+}
+
+TEST_F(CallRecords, ShowWhatAFaultLeft) {
+    sim::Bench bench(
+        benchOptions({"--reply", "2=5\\r\\n", "--fault", "ibrd=TIMO", "--fault", "ibwrt#2=ENOL"}));
+    const int ud = simtest::openDevice(bench, 2);
+    observe(bench);
+    writeText(bench, ud, "?");
+    writeText(bench, ud, "?");
+    char buffer[100];
+    bench.ibrd(ud, buffer, 100);
+
+    const std::vector<CallRecord> expected = {
+        {Call::ibwrt, {16, 1}, "?", 0x0100, {0x0100, 0, 1}},
+        {Call::ibwrt, {16, 1}, "?", 0x8100, {0x8100, 2, 0}},
+        {Call::ibrd, {16, 100}, "5\r\n", 0x6100, {0x6100, 0, 3}},
+    };
+    EXPECT_EQ(records, expected);
+}
+
+}  // namespace
