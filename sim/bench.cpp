@@ -7,6 +7,7 @@
 
 #include "sim/timeouts.h"
 #include "sim/trace.h"
+#include "text/quote_bytes.h"
 
 namespace sim {
 namespace sta = gpib::sta;
@@ -144,15 +145,16 @@ int Bench::ibonl(int ud, int online) {
 int Bench::ibwrt(int ud, const void* buffer, long count) {
     std::lock_guard lock(mutex_);
     const CallStatus status = perform("ibwrt", [&] { return write(ud, buffer, count); });
-    trace(callText("ibwrt", ud, quoteBytes(bytesOf(buffer, count)), count), status.ibsta, status);
+    trace(callText("ibwrt", ud, text::quoteBytes(bytesOf(buffer, count)), count), status.ibsta,
+          status);
     return status.ibsta;
 }
 
 int Bench::ibrd(int ud, void* buffer, long count) {
     std::lock_guard lock(mutex_);
     const CallStatus status = perform("ibrd", [&] { return read(ud, buffer, count); });
-    trace(callText("ibrd", ud, quoteBytes(bytesOf(buffer, status.ibcntl)), count), status.ibsta,
-          status);
+    trace(callText("ibrd", ud, text::quoteBytes(bytesOf(buffer, status.ibcntl)), count),
+          status.ibsta, status);
     return status.ibsta;
 }
 

@@ -7,9 +7,6 @@
 
 namespace sim {
 
-// Bytes as a C string literal: \" \\ \r \n \t, and \xHH for any other byte outside 0x20..0x7E.
-std::string quoteBytes(std::string_view bytes);
-
 // One trace line: the call as written (name and arguments), what it returned, and its status, e.g.
 //   ibrd(16, "5\r\n", 100) = 8448 ibsta=0x2100 iberr=0 ibcntl=3
 std::string traceLine(std::string_view call, int returned, const CallStatus& status);

@@ -92,16 +92,4 @@ TEST(TraceOutput, GoesOnlyToTheSinkWhenOneIsSet) {
     EXPECT_EQ(lines, std::vector<std::string>{"ibonl(0, 0) = 32768 ibsta=0x8000 iberr=4 ibcntl=0"});
 }
 
-TEST(QuoteBytes, EscapesWhatIsNotPrintable) {
-    const std::vector<std::pair<std::string, std::string>> table = {
-        {"", "\"\""},
-        {"IN5", "\"IN5\""},
-        {" ~", "\" ~\""},
-        {"\"\\", "\"\\\"\\\\\""},
-        {"\r\n\t", "\"\\r\\n\\t\""},
-        {std::string("\0\x1F\x7F\x80\xFF", 5), "\"\\x00\\x1F\\x7F\\x80\\xFF\""},
-    };
-    for (const auto& [bytes, quoted] : table) EXPECT_EQ(sim::quoteBytes(bytes), quoted) << quoted;
-}
-
 }  // namespace
