@@ -6,6 +6,7 @@
 
 #include "gpib/driver.h"
 #include "sim/text_parsing.h"
+#include "text/quote_bytes.h"
 
 namespace sim {
 namespace {
@@ -96,9 +97,9 @@ public:
     explicit Reader(const std::vector<std::string>& args) : args_(args) {}
 
     ParsedOptions read() {
-        for (next_ = 0; next_ < args_.size() && parsed_.error.empty() && !parsed_.help;)
+        for (next_ = 0; next_ < args_.size() && parsed_.error.empty() && !stopped();)
             readWord(args_[next_++]);
-        if (parsed_.error.empty() && !parsed_.help) checkPlacement();
+        if (parsed_.error.empty() && !stopped()) checkPlacement();
         return parsed_;
     }
 
@@ -113,13 +114,14 @@ private:
         }
         if (bool* flag = flagNamed(name)) {
             if (attached)
-                fail("unexpected value for " + std::string(name) + ": " + std::string(*attached));
+                fail("unexpected value for " + std::string(name) + ": " +
+                     text::quoteBytes(*attached));
             else
                 *flag = true;
             return;
         }
         if (name != "--zaq" && name != "--xdp" && name != "--reply" && name != "--fault") {
-            fail("unknown option: " + std::string(word));
+            fail("unknown option: " + text::quoteBytes(word));
             return;
         }
         if (!attached && next_ == args_.size()) {
@@ -150,25 +152,25 @@ private:
             return;
         }
         address = parseAddress(value);
-        if (!address) fail("bad address in " + std::string(name) + ": " + std::string(value));
+        if (!address) fail("bad address in " + std::string(name) + ": " + text::quoteBytes(value));
     }
 
     void readReply(std::string_view value) {
         const std::size_t equals = value.find('=');
         if (equals == std::string_view::npos) {
-            fail("missing '=' in --reply: " + std::string(value));
+            fail("missing '=' in --reply: " + text::quoteBytes(value));
             return;
         }
         const std::string_view addressText = value.substr(0, equals);
         const std::string_view replyText = value.substr(equals + 1);
         const std::optional<int> address = parseAddress(addressText);
         if (!address) {
-            fail("bad address in --reply: " + std::string(addressText));
+            fail("bad address in --reply: " + text::quoteBytes(addressText));
             return;
         }
         std::optional<std::string> reply = decodeEscapes(replyText);
         if (!reply) {
-            fail("bad escape in --reply: " + std::string(replyText));
+            fail("bad escape in --reply: " + text::quoteBytes(replyText));
             return;
         }
         parsed_.options.replies[*address] = std::move(*reply);
@@ -177,7 +179,7 @@ private:
     void readFault(std::string_view value) {
         const std::size_t equals = value.find('=');
         if (equals == std::string_view::npos) {
-            fail("missing '=' in --fault: " + std::string(value));
+            fail("missing '=' in --fault: " + text::quoteBytes(value));
             return;
         }
         std::string_view call = value.substr(0, equals);
@@ -187,14 +189,14 @@ private:
             const std::string_view number = call.substr(hash + 1);
             const std::optional<int> nth = parseDigits(number);
             if (!nth || *nth < 1) {
-                fail("bad call number in --fault: " + std::string(number));
+                fail("bad call number in --fault: " + text::quoteBytes(number));
                 return;
             }
             fault.nth = *nth;
             call = call.substr(0, hash);
         }
         if (std::find(kCallNames.begin(), kCallNames.end(), call) == kCallNames.end()) {
-            fail("unknown call in --fault: " + std::string(call));
+            fail("unknown call in --fault: " + text::quoteBytes(call));
             return;
         }
         fault.call = std::string(call);
@@ -204,7 +206,7 @@ private:
             const auto named = std::find_if(kErrorNames.begin(), kErrorNames.end(),
                                             [code](const ErrorName& e) { return e.name == code; });
             if (named == kErrorNames.end()) {
-                fail("unknown error in --fault: " + std::string(code));
+                fail("unknown error in --fault: " + text::quoteBytes(code));
                 return;
             }
             fault.code = named->code;
@@ -217,6 +219,9 @@ private:
         if (options.zaqAddress && options.zaqAddress == options.xdpAddress)
             fail("two instruments at address " + std::to_string(*options.zaqAddress));
     }
+
+    // --help ends the reading: the program answers it and starts nothing.
+    bool stopped() const { return parsed_.help; }
 
     void fail(std::string message) { parsed_.error = std::move(message); }
 
