@@ -31,6 +31,10 @@ int main(int argc, char** argv) {
         std::cout << kUsage << sim::benchUsage();
         return 0;
     }
+    if (parsed.version) {
+        std::cout << PANEL_VERSION_LINE << '\n';
+        return 0;
+    }
     if (!parsed.error.empty()) {
         std::cerr << "zaq415xdp926-sim: " << parsed.error
                   << " (zaq415xdp926-sim --help lists the options)\n";

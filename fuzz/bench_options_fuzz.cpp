@@ -41,7 +41,7 @@ void CheckOptions(const std::vector<std::string>& words) {
               "a refusal is one line of printable text");
         return;
     }
-    if (parsed.help) return;
+    if (parsed.help || parsed.version) return;
     const sim::BenchOptions& options = parsed.options;
     Check(!options.zaqAddress || IsBusAddress(*options.zaqAddress), "the ZAQ-415 sits on the bus");
     Check(!options.xdpAddress || IsBusAddress(*options.xdpAddress), "the XDP-926 sits on the bus");

@@ -143,6 +143,7 @@ private:
         if (name == "--real-time") return &parsed_.options.realTime;
         if (name == "--trace") return &parsed_.options.trace;
         if (name == "--help") return &parsed_.help;
+        if (name == "--version") return &parsed_.version;
         return nullptr;
     }
 
@@ -220,8 +221,8 @@ private:
             fail("two instruments at address " + std::to_string(*options.zaqAddress));
     }
 
-    // --help ends the reading: the program answers it and starts nothing.
-    bool stopped() const { return parsed_.help; }
+    // --help and --version end the reading: the program answers them and starts nothing.
+    bool stopped() const { return parsed_.help || parsed_.version; }
 
     void fail(std::string message) { parsed_.error = std::move(message); }
 
@@ -261,9 +262,11 @@ std::string benchUsage() {
                            e.g. --trace
   --help                 print this text and stop
                            e.g. --help
+  --version              print the program's version and stop
+                           e.g. --version
 Each option may be written --opt VALUE or --opt=VALUE; options combine, e.g. --xdp 5 --trace
-libgpib-sim.so, the same bench behind the driver's C calls, reads the same words from the
-environment variable GPIB_SIM_OPTIONS, e.g. GPIB_SIM_OPTIONS='--xdp none --trace'.
+libgpib-sim.so, the same bench behind the driver's C calls, reads the same words but --help and
+--version from the environment variable GPIB_SIM_OPTIONS, e.g. GPIB_SIM_OPTIONS='--xdp none --trace'.
 )";
 }
 

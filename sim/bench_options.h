@@ -33,6 +33,7 @@ struct ParsedOptions {
     BenchOptions options;
     std::string error;  // one line naming the bad word, quoted; empty when the words were fine
     bool help = false;
+    bool version = false;
 };
 
 // Reads the bench's command-line words (without the program name).

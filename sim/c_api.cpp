@@ -32,10 +32,10 @@ std::unique_ptr<sim::Bench> benchFromEnvironment() {
     const sim::ParsedOptions parsed = sim::parseBenchOptions(*words);
     if (!parsed.error.empty())
         return refuse(parsed.error + " (zaq415xdp926-sim --help lists the options)");
-    if (parsed.help)
-        return refuse(
-            "--help is not an option of the library (zaq415xdp926-sim --help lists the "
-            "options)");
+    if (parsed.help || parsed.version)
+        return refuse(std::string(parsed.help ? "--help" : "--version") +
+                      " is not an option of the library (zaq415xdp926-sim --help lists the "
+                      "options)");
     try {
         return std::make_unique<sim::Bench>(parsed.options);
     } catch (const std::exception& e) {

@@ -63,10 +63,15 @@ TEST(BenchLibraryOptions, RefusedOnesLeaveTheHostRunningWithNoBoard) {
         std::string options;
         std::string named;  // in the one line of refusal; empty when the options are accepted
     } cases[] = {
-        {"--xdp 5 --zaq none", ""},     {"--bogus", R"("--bogus")"},
-        {"--zaq 31", R"("31")"},        {"--zaq 4 --xdp 4", "address 4"},
-        {"'--zaq 1", "unclosed quote"}, {"--help", "zaq415xdp926-sim --help"},
-        {"--zaq '1\n2'", R"("1\n2")"},  {"--reply '2=\r\x1B[2J\\q'", R"("\r\x1B[2J\\q")"},
+        {"--xdp 5 --zaq none", ""},
+        {"--bogus", R"("--bogus")"},
+        {"--zaq 31", R"("31")"},
+        {"--zaq 4 --xdp 4", "address 4"},
+        {"'--zaq 1", "unclosed quote"},
+        {"--help", "zaq415xdp926-sim --help"},
+        {"--version", "--version"},
+        {"--zaq '1\n2'", R"("1\n2")"},
+        {"--reply '2=\r\x1B[2J\\q'", R"("\r\x1B[2J\\q")"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options);

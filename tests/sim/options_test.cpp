@@ -14,6 +14,7 @@ struct Accepted {
     std::vector<std::string> args;
     std::function<void(BenchOptions&)> change;  // what the words change from the defaults
     bool help = false;
+    bool version = false;
 };
 
 template <class Row>
@@ -109,6 +110,8 @@ const std::vector<Accepted> kAccepted = {
      }},
     {"Help", {"--help"}, [](BenchOptions&) {}, true},
     {"HelpEndsTheReading", {"--help", "--bogus"}, [](BenchOptions&) {}, true},
+    {"Version", {"--version"}, [](BenchOptions&) {}, false, true},
+    {"VersionEndsTheReading", {"--version", "--zaq", "99"}, [](BenchOptions&) {}, false, true},
 };
 
 class AcceptedOptions : public ::testing::TestWithParam<Accepted> {};
@@ -118,6 +121,7 @@ TEST_P(AcceptedOptions, GiveTheirBench) {
     const sim::ParsedOptions parsed = sim::parseBenchOptions(accepted.args);
     EXPECT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.help, accepted.help);
+    EXPECT_EQ(parsed.version, accepted.version);
     BenchOptions expected;
     accepted.change(expected);
     EXPECT_TRUE(parsed.options == expected);
@@ -201,6 +205,7 @@ const std::vector<Refused> kRefused = {
      R"(bad call number in --fault: "99999999999")"},
     {"FlagWithValue", {"--trace=yes"}, R"(unexpected value for --trace: "yes")"},
     {"HelpWithValue", {"--help=1"}, R"(unexpected value for --help: "1")"},
+    {"VersionWithValue", {"--version=1"}, R"(unexpected value for --version: "1")"},
     // Control characters in a value are shown escaped, so a refusal stays one inert line.
     {"LineBreakInOption", {"--bo\ngus"}, R"(unknown option: "--bo\ngus")"},
     {"CarriageReturnInAddress", {"--zaq", "1\r"}, R"(bad address in --zaq: "1\r")"},
@@ -221,8 +226,8 @@ INSTANTIATE_TEST_SUITE_P(Options, RefusedOptions, ::testing::ValuesIn(kRefused),
 
 TEST(BenchUsage, ShowsEveryOptionWithAnExample) {
     const std::string usage = sim::benchUsage();
-    for (const char* option :
-         {"--zaq", "--xdp", "--reply", "--fault", "--real-time", "--trace", "--help"}) {
+    for (const char* option : {"--zaq", "--xdp", "--reply", "--fault", "--real-time", "--trace",
+                               "--help", "--version"}) {
         EXPECT_NE(usage.find(std::string("  ") + option + " "), std::string::npos) << option;
         EXPECT_NE(usage.find(std::string("e.g. ") + option), std::string::npos) << option;
     }
