@@ -14,5 +14,7 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# What building the panel and its tests needs.
-BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev fonts-noto-cjk)
+# What building the panel and its tests needs. The driver-search test presses a button of the real
+# panel on a virtual X screen (xvfb, xdotool); the search-path test reads ELF files (binutils).
+BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev fonts-noto-cjk
+    xvfb xdotool binutils)

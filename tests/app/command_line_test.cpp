@@ -2,6 +2,7 @@
 // refuses, and that a refusal is one line whatever the refused word holds.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,11 @@ using test_support::runProgram;
 
 // A program that got as far as opening a window would find no window system under this name and
 // abort, so a refusal ending with status 2 shows the program stopped before any window.
-ProgramRun run(const char* program, std::vector<std::string> words) {
+ProgramRun run(const char* program, std::vector<std::string> words,
+               std::optional<std::string> libraryPath = std::nullopt) {
     words.insert(words.begin(), program);
-    return runProgram(words, {{"QT_QPA_PLATFORM", "no-window-system"}});
+    return runProgram(words, {{"QT_QPA_PLATFORM", "no-window-system"},
+                              {"LD_LIBRARY_PATH", std::move(libraryPath)}});
 }
 
 struct Refusal {
@@ -79,6 +82,35 @@ TEST(CommandLine, BothProgramsPrintTheirVersion) {
         EXPECT_EQ(version.status, 0);
         EXPECT_EQ(version.out, "zaq415xdp926 " PROJECT_VERSION "\n");
         EXPECT_EQ(version.err, "");
+    }
+}
+
+// The entries are named, escaped, in one line; the program started again answers as usual. Where
+// the driver search then looks is tried with a planted library in driver_search_test.sh.
+TEST(CommandLine, TheRealPanelStartsAgainWithoutEmptyOrRelativeLibraryPathEntries) {
+    const struct {
+        std::string libraryPath;
+        std::string named;  // the dropped entries as the line shows them; empty: nothing dropped
+    } cases[] = {
+        {":", R"("", "")"},           {"/opt/x:", R"("")"},
+        {"lib;/opt/x", R"("lib")"},   {"/opt/x:./x:$ORIGIN/../lib", R"("./x", "$ORIGIN/../lib")"},
+        {"a\nb:/opt/y", R"("a\nb")"}, {"\x1B[2J:/opt/x", R"("\x1B[2J")"},
+        {"/opt/x:/opt/y", ""},        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.libraryPath);
+        const ProgramRun version = run(REAL_PANEL, {"--version"}, c.libraryPath);
+        EXPECT_EQ(version.status, 0);
+        EXPECT_EQ(version.out, "zaq415xdp926 " PROJECT_VERSION "\n");
+        if (c.named.empty()) {
+            EXPECT_EQ(version.err, "");
+            continue;
+        }
+        EXPECT_TRUE(isOnePrintableLine(version.err)) << version.err;
+        EXPECT_NE(version.err.find(c.named + " are not absolute"), std::string::npos)
+            << version.err;
+        EXPECT_NE(version.err.find("starting again without them"), std::string::npos)
+            << version.err;
     }
 }
 
