@@ -7,7 +7,7 @@ LibraryPathEntries splitLibraryPath(std::string_view value) {
     while (true) {
         const std::size_t end = value.find_first_of(":;", start);
         const std::string_view entry = value.substr(start, end - start);
-        if (entry.starts_with('/'))
+        if (entry.starts_with('/') && entry.find('$') == std::string_view::npos)
             entries.kept =
                 entries.kept ? *entries.kept + ':' + std::string(entry) : std::string(entry);
         else

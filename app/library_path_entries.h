@@ -7,11 +7,12 @@
 
 // An LD_LIBRARY_PATH value as the system's loader reads it: entries separated by ':' or ';', each
 // a folder to search. The loader looks an empty entry or one not beginning with '/' up from the
-// current folder ("", ".", "lib", "$ORIGIN/lib"), so only the absolute entries are safe to keep.
-// An empty value has no entries: the loader ignores it.
+// current folder ("", ".", "lib"), and expands the tokens that begin with '$' ($ORIGIN is the
+// program's own folder, so even "/$ORIGIN" names it). Only plain absolute entries are kept. An
+// empty value has no entries: the loader ignores it.
 struct LibraryPathEntries {
-    std::vector<std::string> dropped;  // the empty and relative entries, in their order
-    std::optional<std::string> kept;   // the absolute entries joined by ':'; nullopt when none
+    std::vector<std::string> dropped;  // the other entries, in their order
+    std::optional<std::string> kept;   // the plain absolute entries joined by ':'; nullopt if none
 };
 
 LibraryPathEntries splitLibraryPath(std::string_view value);

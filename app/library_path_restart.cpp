@@ -21,9 +21,9 @@ void restartWithoutRelativeLibraryPaths(char** argv) {
     for (const std::string& entry : entries.dropped)
         shown += (shown.empty() ? "" : ", ") + text::quoteBytes(entry);
     std::fprintf(stderr,
-                 "zaq415xdp926: LD_LIBRARY_PATH entries %s are not absolute folders and would "
-                 "make the system's loader search the current folder; starting again without "
-                 "them\n",
+                 "zaq415xdp926: LD_LIBRARY_PATH entries %s are not plain absolute folders (the "
+                 "system's loader would read them as the current folder or the program's own); "
+                 "starting again without them\n",
                  shown.c_str());
     if (entries.kept)
         setenv("LD_LIBRARY_PATH", entries.kept->c_str(), 1);

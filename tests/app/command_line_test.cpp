@@ -87,13 +87,13 @@ TEST(CommandLine, BothProgramsPrintTheirVersion) {
 
 // The entries are named, escaped, in one line; the program started again answers as usual. Where
 // the driver search then looks is tried with a planted library in driver_search_test.sh.
-TEST(CommandLine, TheRealPanelStartsAgainWithoutEmptyOrRelativeLibraryPathEntries) {
+TEST(CommandLine, TheRealPanelStartsAgainWithOnlyPlainAbsoluteLibraryPathEntries) {
     const struct {
         std::string libraryPath;
         std::string named;  // the dropped entries as the line shows them; empty: nothing dropped
     } cases[] = {
         {":", R"("", "")"},           {"/opt/x:", R"("")"},
-        {"lib;/opt/x", R"("lib")"},   {"/opt/x:./x:$ORIGIN/../lib", R"("./x", "$ORIGIN/../lib")"},
+        {"lib;/opt/x", R"("lib")"},   {"/opt/x:./x:/$ORIGIN/../lib", R"("./x", "/$ORIGIN/../lib")"},
         {"a\nb:/opt/y", R"("a\nb")"}, {"\x1B[2J:/opt/x", R"("\x1B[2J")"},
         {"/opt/x:/opt/y", ""},        {"", ""},
     };
@@ -107,7 +107,7 @@ TEST(CommandLine, TheRealPanelStartsAgainWithoutEmptyOrRelativeLibraryPathEntrie
             continue;
         }
         EXPECT_TRUE(isOnePrintableLine(version.err)) << version.err;
-        EXPECT_NE(version.err.find(c.named + " are not absolute"), std::string::npos)
+        EXPECT_NE(version.err.find(c.named + " are not plain absolute folders"), std::string::npos)
             << version.err;
         EXPECT_NE(version.err.find("starting again without them"), std::string::npos)
             << version.err;

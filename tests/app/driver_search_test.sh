@@ -2,10 +2,10 @@
 # The real panel run as an operator runs it, on a virtual X screen, with a stand-in driver library
 # (a libgpib.so.0 that writes down the folder it was loaded from) planted where the driver search
 # must not look: the current folder, with LD_LIBRARY_PATH unset and with empty or relative entries
-# in it, and the bin/ and lib/ folders of an installed copy. A press of 0(V)出力 makes the panel look
-# for its driver; the message that none loaded is dismissed and the panel must end with status 1.
-# The same library in an absolute LD_LIBRARY_PATH folder is loaded from there, which shows that the
-# mark can appear.
+# in it, and the bin/ and lib/ folders of an installed copy, also when named through $ORIGIN. A
+# press of 0(V)出力 makes the panel look for its driver; the message that none loaded is dismissed
+# and the panel must end with status 1. The same library in an absolute LD_LIBRARY_PATH folder is
+# loaded from there, which shows that the mark can appear.
 # Usage: driver_search_test.sh CMAKE BUILD_DIR PANEL PLANTED_LIBRARY
 set -uo pipefail
 cmake=$1 build=$2 panel=$3 planted=$4
@@ -126,6 +126,8 @@ dot-entry                  $panel      $work/here           .;/nonexistent     y
 installed                  $installed  $work/elsewhere      -                  no  none
 installed-in-its-folder    $installed  $work/installed/bin  -                  no  none
 installed-empty-entry      $installed  $work/installed/bin  :                  yes none
+installed-origin-entry     $installed  $work/elsewhere      /\$ORIGIN          yes none
+installed-origin-lib-entry $installed  $work/elsewhere      \$ORIGIN/../lib    yes none
 absolute-entry             $panel      $work/elsewhere      $work/driver       no  $work/driver
 absolute-after-empty-entry $panel      $work/here           :$work/driver      yes $work/driver
 CASES

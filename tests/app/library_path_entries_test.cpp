@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(LibraryPathEntries, DropEveryEntryTheLoaderWouldLookUpFromTheCurrentFolder) {
+TEST(LibraryPathEntries, DropEveryEntryTheLoaderWouldReadAsTheCurrentOrTheProgramsFolder) {
     const struct {
         std::string value;
         std::vector<std::string> dropped;
@@ -26,7 +26,11 @@ TEST(LibraryPathEntries, DropEveryEntryTheLoaderWouldLookUpFromTheCurrentFolder)
         {"./x", {"./x"}, std::nullopt},
         {".", {"."}, std::nullopt},
         {"../lib:/opt/x", {"../lib"}, "/opt/x"},
+        // The loader expands $ORIGIN to the program's own folder, wherever it stands.
         {"$ORIGIN/../lib:/opt/x", {"$ORIGIN/../lib"}, "/opt/x"},
+        {"/$ORIGIN:/opt/x", {"/$ORIGIN"}, "/opt/x"},
+        {"/opt/${ORIGIN}/..", {"/opt/${ORIGIN}/.."}, std::nullopt},
+        {"/opt/$LIB", {"/opt/$LIB"}, std::nullopt},
         {"~/lib", {"~/lib"}, std::nullopt},
         {" /opt/x", {" /opt/x"}, std::nullopt},
         // ';' separates entries as ':' does.
