@@ -37,6 +37,9 @@ if ! wait_for 30 test -s "$work/display"; then
     exit 1
 fi
 export DISPLAY=":$(cat "$work/display")"
+# Under AddressSanitizer (scripts/sanitize): libxkbcommon-x11, which Qt's X11 plugin uses, hands
+# strndup a length past the end of the X server's reply, which strict string checks report.
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
 
 "$cmake" --install "$build" --prefix "$work/installed" >/dev/null || exit 1
 installed="$work/installed/bin/zaq415xdp926"
