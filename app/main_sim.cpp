@@ -19,7 +19,7 @@ constexpr const char* kUsage =
     "board 0 with the ZAQ-415 at address 1 and the XDP-926 at address 2, whose input port reads "
     "back\n"
     "its output byte. The options change the bench, not the panel. For real instruments start\n"
-    "zaq415xdp926 instead; it takes no options.\n"
+    "zaq415xdp926 instead; it takes no options but --help and --version.\n"
     "\n";
 
 }  // namespace

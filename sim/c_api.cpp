@@ -1,12 +1,14 @@
 // The bench exported with the driver's C entry points, as libgpib-sim.so. One bench serves the
-// whole process; it is built at the first call from the words in GPIB_SIM_OPTIONS. A library never
-// ends or blocks its host: when the words are refused, it says so once on standard error and every
-// call then fails as it would with no GPIB board.
+// whole process; it is built at the first call from the words in GPIB_SIM_OPTIONS. The library
+// never ends or blocks its host: when the words are refused, it says so once on standard error and
+// every call then fails as it would with no GPIB board.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "gpib/driver.h"
 #include "sim/bench.h"
