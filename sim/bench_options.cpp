@@ -266,7 +266,8 @@ std::string benchUsage() {
                            e.g. --version
 Each option may be written --opt VALUE or --opt=VALUE; options combine, e.g. --xdp 5 --trace
 libgpib-sim.so, the same bench behind the driver's C calls, reads the same words but --help and
---version from the environment variable GPIB_SIM_OPTIONS, e.g. GPIB_SIM_OPTIONS='--xdp none --trace'.
+--version from the environment variable GPIB_SIM_OPTIONS, e.g.
+GPIB_SIM_OPTIONS='--xdp none --trace'.
 )";
 }
 
