@@ -19,7 +19,7 @@ constexpr const char* kUsage =
     "board 0 with the ZAQ-415 at address 1 and the XDP-926 at address 2, whose input port reads "
     "back\n"
     "its output byte. The options change the bench, not the panel. For real instruments start\n"
-    "zaq415xdp926 instead; it takes no options.\n"
+    "zaq415xdp926 instead; it takes no options but --help and --version.\n"
     "\n";
 
 }  // namespace
@@ -29,6 +29,10 @@ int main(int argc, char** argv) {
         sim::parseBenchOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.help) {
         std::cout << kUsage << sim::benchUsage();
+        return 0;
+    }
+    if (parsed.version) {
+        std::cout << PANEL_VERSION_LINE << '\n';
         return 0;
     }
     if (!parsed.error.empty()) {

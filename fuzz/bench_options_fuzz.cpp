@@ -2,6 +2,7 @@
 // input as the option text the bench's library takes from its environment. Options that are
 // accepted must describe a bench that can be built.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,15 +32,16 @@ std::vector<std::string> SplitWords(std::string_view text) {
     return words;
 }
 
-// A refusal names the bad word, so it is one line when no word holds a line break.
-void CheckOptions(const std::vector<std::string>& words, bool wordsHoldLineBreaks) {
+// A refusal shows the bad word quoted, so it is one line of printable text whatever the words hold.
+void CheckOptions(const std::vector<std::string>& words) {
     const sim::ParsedOptions parsed = sim::parseBenchOptions(words);
     if (!parsed.error.empty()) {
-        Check(wordsHoldLineBreaks || parsed.error.find('\n') == std::string::npos,
-              "a refusal is one line");
+        Check(std::all_of(parsed.error.begin(), parsed.error.end(),
+                          [](char c) { return c >= 0x20 && c <= 0x7E; }),
+              "a refusal is one line of printable text");
         return;
     }
-    if (parsed.help) return;
+    if (parsed.help || parsed.version) return;
     const sim::BenchOptions& options = parsed.options;
     Check(!options.zaqAddress || IsBusAddress(*options.zaqAddress), "the ZAQ-415 sits on the bus");
     Check(!options.xdpAddress || IsBusAddress(*options.xdpAddress), "the XDP-926 sits on the bus");
@@ -61,9 +63,9 @@ void CheckOptions(const std::vector<std::string>& words, bool wordsHoldLineBreak
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    CheckOptions(SplitWords(text), false);
+    CheckOptions(SplitWords(text));
     // Quotes in an option text keep line breaks inside a word.
     if (const std::optional<std::vector<std::string>> words = sim::splitOptionWords(text))
-        CheckOptions(*words, true);
+        CheckOptions(*words);
     return 0;
 }

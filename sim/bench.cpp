@@ -7,6 +7,7 @@
 
 #include "sim/timeouts.h"
 #include "sim/trace.h"
+#include "text/quote_bytes.h"
 
 namespace sim {
 namespace sta = gpib::sta;

@@ -5,6 +5,7 @@
 #include "gpib/driver.h"
 #include "gpib/driver_names.h"
 #include "sim/text_parsing.h"
+#include "text/quote_bytes.h"
 
 namespace sim {
 namespace {
@@ -66,9 +67,9 @@ public:
     explicit Reader(const std::vector<std::string>& args) : args_(args) {}
 
     ParsedOptions read() {
-        for (next_ = 0; next_ < args_.size() && parsed_.error.empty() && !parsed_.help;)
+        for (next_ = 0; next_ < args_.size() && parsed_.error.empty() && !stopped();)
             readWord(args_[next_++]);
-        if (parsed_.error.empty() && !parsed_.help) checkPlacement();
+        if (parsed_.error.empty() && !stopped()) checkPlacement();
         return parsed_;
     }
 
@@ -83,13 +84,14 @@ private:
         }
         if (bool* flag = flagNamed(name)) {
             if (attached)
-                fail("unexpected value for " + std::string(name) + ": " + std::string(*attached));
+                fail("unexpected value for " + std::string(name) + ": " +
+                     text::quoteBytes(*attached));
             else
                 *flag = true;
             return;
         }
         if (name != "--zaq" && name != "--xdp" && name != "--reply" && name != "--fault") {
-            fail("unknown option: " + std::string(word));
+            fail("unknown option: " + text::quoteBytes(word));
             return;
         }
         if (!attached && next_ == args_.size()) {
@@ -111,6 +113,7 @@ private:
         if (name == "--real-time") return &parsed_.options.realTime;
         if (name == "--trace") return &parsed_.options.trace;
         if (name == "--help") return &parsed_.help;
+        if (name == "--version") return &parsed_.version;
         return nullptr;
     }
 
@@ -120,25 +123,25 @@ private:
             return;
         }
         address = parseAddress(value);
-        if (!address) fail("bad address in " + std::string(name) + ": " + std::string(value));
+        if (!address) fail("bad address in " + std::string(name) + ": " + text::quoteBytes(value));
     }
 
     void readReply(std::string_view value) {
         const std::size_t equals = value.find('=');
         if (equals == std::string_view::npos) {
-            fail("missing '=' in --reply: " + std::string(value));
+            fail("missing '=' in --reply: " + text::quoteBytes(value));
             return;
         }
         const std::string_view addressText = value.substr(0, equals);
         const std::string_view replyText = value.substr(equals + 1);
         const std::optional<int> address = parseAddress(addressText);
         if (!address) {
-            fail("bad address in --reply: " + std::string(addressText));
+            fail("bad address in --reply: " + text::quoteBytes(addressText));
             return;
         }
         std::optional<std::string> reply = decodeEscapes(replyText);
         if (!reply) {
-            fail("bad escape in --reply: " + std::string(replyText));
+            fail("bad escape in --reply: " + text::quoteBytes(replyText));
             return;
         }
         parsed_.options.replies[*address] = std::move(*reply);
@@ -147,7 +150,7 @@ private:
     void readFault(std::string_view value) {
         const std::size_t equals = value.find('=');
         if (equals == std::string_view::npos) {
-            fail("missing '=' in --fault: " + std::string(value));
+            fail("missing '=' in --fault: " + text::quoteBytes(value));
             return;
         }
         std::string_view call = value.substr(0, equals);
@@ -157,14 +160,14 @@ private:
             const std::string_view number = call.substr(hash + 1);
             const std::optional<int> nth = parseDigits(number);
             if (!nth || *nth < 1) {
-                fail("bad call number in --fault: " + std::string(number));
+                fail("bad call number in --fault: " + text::quoteBytes(number));
                 return;
             }
             fault.nth = *nth;
             call = call.substr(0, hash);
         }
         if (!gpib::callNamed(call)) {
-            fail("unknown call in --fault: " + std::string(call));
+            fail("unknown call in --fault: " + text::quoteBytes(call));
             return;
         }
         fault.call = std::string(call);
@@ -173,7 +176,7 @@ private:
         } else {
             const std::optional<int> named = gpib::errorCode(code);
             if (!named) {
-                fail("unknown error in --fault: " + std::string(code));
+                fail("unknown error in --fault: " + text::quoteBytes(code));
                 return;
             }
             fault.code = *named;
@@ -186,6 +189,9 @@ private:
         if (options.zaqAddress && options.zaqAddress == options.xdpAddress)
             fail("two instruments at address " + std::to_string(*options.zaqAddress));
     }
+
+    // --help and --version end the reading: the program answers them and starts nothing.
+    bool stopped() const { return parsed_.help || parsed_.version; }
 
     void fail(std::string message) { parsed_.error = std::move(message); }
 
@@ -225,9 +231,12 @@ std::string benchUsage() {
                            e.g. --trace
   --help                 print this text and stop
                            e.g. --help
+  --version              print the program's version and stop
+                           e.g. --version
 Each option may be written --opt VALUE or --opt=VALUE; options combine, e.g. --xdp 5 --trace
-libgpib-sim.so, the same bench behind the driver's C calls, reads the same words from the
-environment variable GPIB_SIM_OPTIONS, e.g. GPIB_SIM_OPTIONS='--xdp none --trace'.
+libgpib-sim.so, the same bench behind the driver's C calls, reads the same words but --help and
+--version from the environment variable GPIB_SIM_OPTIONS, e.g.
+GPIB_SIM_OPTIONS='--xdp none --trace'.
 )";
 }
 

@@ -31,8 +31,9 @@ struct BenchOptions {
 
 struct ParsedOptions {
     BenchOptions options;
-    std::string error;  // one line naming the bad word; empty when the words were fine
+    std::string error;  // one line naming the bad word, quoted; empty when the words were fine
     bool help = false;
+    bool version = false;
 };
 
 // Reads the bench's command-line words (without the program name).

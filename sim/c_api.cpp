@@ -1,35 +1,54 @@
 // The bench exported with the driver's C entry points, as libgpib-sim.so. One bench serves the
-// whole process; it is built at the first call from the words in GPIB_SIM_OPTIONS.
+// whole process; it is built at the first call from the words in GPIB_SIM_OPTIONS. The library
+// never ends or blocks its host: when the words are refused, it says so once on standard error and
+// every call then fails as it would with no GPIB board.
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "gpib/driver.h"
 #include "sim/bench.h"
 #include "sim/option_words.h"
 
 namespace {
 
-[[noreturn]] void refuse(const std::string& message) {
-    std::cerr << "GPIB_SIM_OPTIONS: " << message << std::endl;
-    std::exit(2);
+namespace sta = gpib::sta;
+
+std::unique_ptr<sim::Bench> refuse(const std::string& message) {
+    std::fprintf(stderr,
+                 "libgpib-sim.so: GPIB_SIM_OPTIONS refused: %s; every GPIB call fails as with no "
+                 "board (ENEB)\n",
+                 message.c_str());
+    return nullptr;
 }
 
-sim::BenchOptions optionsFromEnvironment() {
+std::unique_ptr<sim::Bench> benchFromEnvironment() {
     const char* text = std::getenv("GPIB_SIM_OPTIONS");
-    if (text == nullptr) return {};
+    if (text == nullptr) return std::make_unique<sim::Bench>(sim::BenchOptions{});
     const std::optional<std::vector<std::string>> words = sim::splitOptionWords(text);
-    if (!words) refuse("unclosed quote");
+    if (!words) return refuse("unclosed quote");
     const sim::ParsedOptions parsed = sim::parseBenchOptions(*words);
-    if (!parsed.error.empty()) refuse(parsed.error);
-    if (parsed.help) {
-        std::cout << sim::benchUsage();
-        std::exit(0);
+    if (!parsed.error.empty())
+        return refuse(parsed.error + " (zaq415xdp926-sim --help lists the options)");
+    if (parsed.help || parsed.version)
+        return refuse(std::string(parsed.help ? "--help" : "--version") +
+                      " is not an option of the library (zaq415xdp926-sim --help lists the "
+                      "options)");
+    try {
+        return std::make_unique<sim::Bench>(parsed.options);
+    } catch (const std::exception& e) {
+        return refuse(e.what());
     }
-    return parsed.options;
 }
 
-sim::Bench& bench() {
-    static sim::Bench instance(optionsFromEnvironment());
-    return instance;
+// The process's bench; nullptr when GPIB_SIM_OPTIONS was refused.
+sim::Bench* bench() {
+    static const std::unique_ptr<sim::Bench> instance = benchFromEnvironment();
+    return instance.get();
 }
 
 }  // namespace
@@ -41,35 +60,47 @@ sim::Bench& bench() {
 #endif
 
 GPIB_SIM_EXPORT int ibdev(int boardIndex, int pad, int sad, int tmo, int eot, int eos) {
-    return bench().ibdev(boardIndex, pad, sad, tmo, eot, eos);
+    sim::Bench* b = bench();
+    return b != nullptr ? b->ibdev(boardIndex, pad, sad, tmo, eot, eos) : -1;
 }
 GPIB_SIM_EXPORT int ibeos(int ud, int eos) {
-    return bench().ibeos(ud, eos);
+    sim::Bench* b = bench();
+    return b != nullptr ? b->ibeos(ud, eos) : sta::ERR;
 }
 GPIB_SIM_EXPORT int ibtmo(int ud, int tmo) {
-    return bench().ibtmo(ud, tmo);
+    sim::Bench* b = bench();
+    return b != nullptr ? b->ibtmo(ud, tmo) : sta::ERR;
 }
 GPIB_SIM_EXPORT int ibconfig(int ud, int option, int value) {
-    return bench().ibconfig(ud, option, value);
+    sim::Bench* b = bench();
+    return b != nullptr ? b->ibconfig(ud, option, value) : sta::ERR;
 }
 GPIB_SIM_EXPORT int ibsic(int ud) {
-    return bench().ibsic(ud);
+    sim::Bench* b = bench();
+    return b != nullptr ? b->ibsic(ud) : sta::ERR;
 }
 GPIB_SIM_EXPORT int ibonl(int ud, int online) {
-    return bench().ibonl(ud, online);
+    sim::Bench* b = bench();
+    return b != nullptr ? b->ibonl(ud, online) : sta::ERR;
 }
 GPIB_SIM_EXPORT int ibwrt(int ud, const void* buffer, long count) {
-    return bench().ibwrt(ud, buffer, count);
+    sim::Bench* b = bench();
+    return b != nullptr ? b->ibwrt(ud, buffer, count) : sta::ERR;
 }
 GPIB_SIM_EXPORT int ibrd(int ud, void* buffer, long count) {
-    return bench().ibrd(ud, buffer, count);
+    sim::Bench* b = bench();
+    return b != nullptr ? b->ibrd(ud, buffer, count) : sta::ERR;
 }
+// With the options refused, every call has failed the same way: ERR, ENEB, nothing moved.
 GPIB_SIM_EXPORT int ThreadIbsta(void) {
-    return bench().ibsta();
+    sim::Bench* b = bench();
+    return b != nullptr ? b->ibsta() : sta::ERR;
 }
 GPIB_SIM_EXPORT int ThreadIberr(void) {
-    return bench().iberr();
+    sim::Bench* b = bench();
+    return b != nullptr ? b->iberr() : gpib::err::ENEB;
 }
 GPIB_SIM_EXPORT long ThreadIbcntl(void) {
-    return bench().ibcntl();
+    sim::Bench* b = bench();
+    return b != nullptr ? b->ibcntl() : 0;
 }

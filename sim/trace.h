@@ -8,9 +8,6 @@
 
 namespace sim {
 
-// Bytes as a C string literal: \" \\ \r \n \t, and \xHH for any other byte outside 0x20..0x7E.
-std::string quoteBytes(std::string_view bytes);
-
 // A call's record as one trace line: the call as written, with the bytes moved quoted in the
 // buffer's place, what it returned, and its status, e.g.
 //   ibrd(16, "5\r\n", 100) = 8448 ibsta=0x2100 iberr=0 ibcntl=3

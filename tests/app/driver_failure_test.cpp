@@ -13,7 +13,8 @@
 namespace {
 
 // The real panel with no driver library to be found: the first press shows one message naming every
-// library tried, and the program then ends with status 1.
+// library tried, in Japanese and in English, writes it on standard error too, and the program then
+// ends with status 1.
 TEST(RealPanel, ShowsWhyNoDriverLoadedAndEndsWithStatusOne) {
     gpib::LibraryDriver driver({"libno-such-gpib-driver.so.0", "libno-such-gpib-either.so"},
                                reportDriverFailure);
@@ -33,11 +34,20 @@ TEST(RealPanel, ShowsWhyNoDriverLoadedAndEndsWithStatusOne) {
     QTimer::singleShot(0, &window,
                        [&window] { window.findChild<QPushButton*>("Command3(0)")->click(); });
 
+    testing::internal::CaptureStderr();
     EXPECT_EQ(QApplication::exec(), 1);
+    const std::string written = testing::internal::GetCapturedStderr();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains("libno-such-gpib-driver.so.0"));
     EXPECT_TRUE(shown[0].contains("libno-such-gpib-either.so"));
     EXPECT_TRUE(shown[0].contains("zaq415xdp926-sim"));  // what to start without a board
+    // The window's language first, then the same in English.
+    const qsizetype japanese =
+        shown[0].indexOf(QStringLiteral("GPIBドライバのライブラリを読み込めませんでした。"));
+    const qsizetype english = shown[0].indexOf("No GPIB driver library could be loaded.");
+    EXPECT_EQ(japanese, 0) << shown[0].toStdString();
+    EXPECT_GT(english, japanese) << shown[0].toStdString();
+    EXPECT_NE(written.find(shown[0].toStdString() + "\n"), std::string::npos) << written;
     EXPECT_TRUE(window.logText().endsWith(
         QStringLiteral("初期設定開始・・・STA:&H8000< ERR > err:EDVR<DOS Error>・・失敗\r\n")));
 }

@@ -15,6 +15,7 @@ struct Accepted {
     std::vector<std::string> args;
     std::function<void(BenchOptions&)> change;  // what the words change from the defaults
     bool help = false;
+    bool version = false;
 };
 
 template <class Row>
@@ -110,6 +111,8 @@ const std::vector<Accepted> kAccepted = {
      }},
     {"Help", {"--help"}, [](BenchOptions&) {}, true},
     {"HelpEndsTheReading", {"--help", "--bogus"}, [](BenchOptions&) {}, true},
+    {"Version", {"--version"}, [](BenchOptions&) {}, false, true},
+    {"VersionEndsTheReading", {"--version", "--zaq", "99"}, [](BenchOptions&) {}, false, true},
 };
 
 class AcceptedOptions : public ::testing::TestWithParam<Accepted> {};
@@ -119,6 +122,7 @@ TEST_P(AcceptedOptions, GiveTheirBench) {
     const sim::ParsedOptions parsed = sim::parseBenchOptions(accepted.args);
     EXPECT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.help, accepted.help);
+    EXPECT_EQ(parsed.version, accepted.version);
     BenchOptions expected;
     accepted.change(expected);
     EXPECT_TRUE(parsed.options == expected);
@@ -165,43 +169,51 @@ void PrintTo(const Refused& refused, std::ostream* out) {
 }
 
 const std::vector<Refused> kRefused = {
-    {"UnknownOption", {"--foo"}, "unknown option: --foo"},
-    {"UnknownOptionWithValue", {"--foo=1"}, "unknown option: --foo=1"},
-    {"BareWord", {"zaq"}, "unknown option: zaq"},
-    {"SingleDash", {"-zaq", "1"}, "unknown option: -zaq"},
-    {"LaterBadWord", {"--zaq", "5", "--bogus"}, "unknown option: --bogus"},
-    {"AddressTooHigh", {"--zaq", "31"}, "bad address in --zaq: 31"},
-    {"AddressNegative", {"--xdp", "-1"}, "bad address in --xdp: -1"},
-    {"AddressNotANumber", {"--xdp=two"}, "bad address in --xdp: two"},
-    {"AddressEmpty", {"--zaq="}, "bad address in --zaq: "},
-    {"AddressWithBlank", {"--zaq", " 5"}, "bad address in --zaq:  5"},
-    {"AddressNoneInCapitals", {"--zaq", "NONE"}, "bad address in --zaq: NONE"},
+    {"UnknownOption", {"--foo"}, R"(unknown option: "--foo")"},
+    {"UnknownOptionWithValue", {"--foo=1"}, R"(unknown option: "--foo=1")"},
+    {"BareWord", {"zaq"}, R"(unknown option: "zaq")"},
+    {"SingleDash", {"-zaq", "1"}, R"(unknown option: "-zaq")"},
+    {"LaterBadWord", {"--zaq", "5", "--bogus"}, R"(unknown option: "--bogus")"},
+    {"AddressTooHigh", {"--zaq", "31"}, R"(bad address in --zaq: "31")"},
+    {"AddressNegative", {"--xdp", "-1"}, R"(bad address in --xdp: "-1")"},
+    {"AddressNotANumber", {"--xdp=two"}, R"(bad address in --xdp: "two")"},
+    {"AddressEmpty", {"--zaq="}, R"(bad address in --zaq: "")"},
+    {"AddressWithBlank", {"--zaq", " 5"}, R"(bad address in --zaq: " 5")"},
+    {"AddressNoneInCapitals", {"--zaq", "NONE"}, R"(bad address in --zaq: "NONE")"},
     {"MissingAddress", {"--zaq"}, "missing value for --zaq"},
     {"MissingReply", {"--reply"}, "missing value for --reply"},
     {"MissingFault", {"--trace", "--fault"}, "missing value for --fault"},
     {"TwoInstrumentsAtOneAddress", {"--zaq", "2"}, "two instruments at address 2"},
     {"TwoInstrumentsMoved", {"--zaq", "9", "--xdp", "9"}, "two instruments at address 9"},
-    {"ReplyWithoutEquals", {"--reply", "5"}, "missing '=' in --reply: 5"},
-    {"ReplyAddressTooHigh", {"--reply", "31=x"}, "bad address in --reply: 31"},
-    {"ReplyAddressMissing", {"--reply", "=x"}, "bad address in --reply: "},
-    {"ReplyUnknownEscape", {"--reply", "2=a\\qb"}, "bad escape in --reply: a\\qb"},
-    {"ReplyTrailingBackslash", {"--reply", "2=ab\\"}, "bad escape in --reply: ab\\"},
-    {"ReplyShortHexEscape", {"--reply", "2=\\x4"}, "bad escape in --reply: \\x4"},
-    {"ReplyBadHexDigit", {"--reply", "2=\\xG0"}, "bad escape in --reply: \\xG0"},
-    {"FaultWithoutEquals", {"--fault", "ibrd"}, "missing '=' in --fault: ibrd"},
-    {"FaultUnknownCall", {"--fault", "ibfoo=EABO"}, "unknown call in --fault: ibfoo"},
-    {"FaultCallInCapitals", {"--fault", "IBRD=EABO"}, "unknown call in --fault: IBRD"},
-    {"FaultUnknownError", {"--fault", "ibrd=EFOO"}, "unknown error in --fault: EFOO"},
-    {"FaultErrorInLowerCase", {"--fault", "ibrd=timo"}, "unknown error in --fault: timo"},
-    {"FaultErrorMissing", {"--fault", "ibrd="}, "unknown error in --fault: "},
-    {"FaultNumberZero", {"--fault", "ibrd#0=EABO"}, "bad call number in --fault: 0"},
-    {"FaultNumberEmpty", {"--fault", "ibrd#=EABO"}, "bad call number in --fault: "},
-    {"FaultNumberNegative", {"--fault", "ibrd#-1=EABO"}, "bad call number in --fault: -1"},
+    {"ReplyWithoutEquals", {"--reply", "5"}, R"(missing '=' in --reply: "5")"},
+    {"ReplyAddressTooHigh", {"--reply", "31=x"}, R"(bad address in --reply: "31")"},
+    {"ReplyAddressMissing", {"--reply", "=x"}, R"(bad address in --reply: "")"},
+    {"ReplyUnknownEscape", {"--reply", R"(2=a\qb)"}, R"(bad escape in --reply: "a\\qb")"},
+    {"ReplyTrailingBackslash", {"--reply", R"(2=ab\)"}, R"(bad escape in --reply: "ab\\")"},
+    {"ReplyShortHexEscape", {"--reply", R"(2=\x4)"}, R"(bad escape in --reply: "\\x4")"},
+    {"ReplyBadHexDigit", {"--reply", R"(2=\xG0)"}, R"(bad escape in --reply: "\\xG0")"},
+    {"FaultWithoutEquals", {"--fault", "ibrd"}, R"(missing '=' in --fault: "ibrd")"},
+    {"FaultUnknownCall", {"--fault", "ibfoo=EABO"}, R"(unknown call in --fault: "ibfoo")"},
+    {"FaultCallInCapitals", {"--fault", "IBRD=EABO"}, R"(unknown call in --fault: "IBRD")"},
+    {"FaultUnknownError", {"--fault", "ibrd=EFOO"}, R"(unknown error in --fault: "EFOO")"},
+    {"FaultErrorInLowerCase", {"--fault", "ibrd=timo"}, R"(unknown error in --fault: "timo")"},
+    {"FaultErrorMissing", {"--fault", "ibrd="}, R"(unknown error in --fault: "")"},
+    {"FaultNumberZero", {"--fault", "ibrd#0=EABO"}, R"(bad call number in --fault: "0")"},
+    {"FaultNumberEmpty", {"--fault", "ibrd#=EABO"}, R"(bad call number in --fault: "")"},
+    {"FaultNumberNegative", {"--fault", "ibrd#-1=EABO"}, R"(bad call number in --fault: "-1")"},
     {"FaultNumberTooLarge",
      {"--fault", "ibrd#99999999999=EABO"},
-     "bad call number in --fault: 99999999999"},
-    {"FlagWithValue", {"--trace=yes"}, "unexpected value for --trace: yes"},
-    {"HelpWithValue", {"--help=1"}, "unexpected value for --help: 1"},
+     R"(bad call number in --fault: "99999999999")"},
+    {"FlagWithValue", {"--trace=yes"}, R"(unexpected value for --trace: "yes")"},
+    {"HelpWithValue", {"--help=1"}, R"(unexpected value for --help: "1")"},
+    {"VersionWithValue", {"--version=1"}, R"(unexpected value for --version: "1")"},
+    // Control characters in a value are shown escaped, so a refusal stays one inert line.
+    {"LineBreakInOption", {"--bo\ngus"}, R"(unknown option: "--bo\ngus")"},
+    {"CarriageReturnInAddress", {"--zaq", "1\r"}, R"(bad address in --zaq: "1\r")"},
+    {"EscapeInReply", {"--reply", "2=\x1B[2J\\q"}, R"(bad escape in --reply: "\x1B[2J\\q")"},
+    {"EscapeInFaultCall",
+     {"--fault", "\x1B]0;x\x07=EDVR"},
+     R"(unknown call in --fault: "\x1B]0;x\x07")"},
 };
 
 class RefusedOptions : public ::testing::TestWithParam<Refused> {};
@@ -215,8 +227,8 @@ INSTANTIATE_TEST_SUITE_P(Options, RefusedOptions, ::testing::ValuesIn(kRefused),
 
 TEST(BenchUsage, ShowsEveryOptionWithAnExample) {
     const std::string usage = sim::benchUsage();
-    for (const char* option :
-         {"--zaq", "--xdp", "--reply", "--fault", "--real-time", "--trace", "--help"}) {
+    for (const char* option : {"--zaq", "--xdp", "--reply", "--fault", "--real-time", "--trace",
+                               "--help", "--version"}) {
         EXPECT_NE(usage.find(std::string("  ") + option + " "), std::string::npos) << option;
         EXPECT_NE(usage.find(std::string("e.g. ") + option), std::string::npos) << option;
     }

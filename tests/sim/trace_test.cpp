@@ -41,18 +41,6 @@ TEST(TraceLine, ShowsTheCallItsBytesItsResultAndItsStatus) {
     for (const auto& [record, line] : table) EXPECT_EQ(sim::traceLine(record), line);
 }
 
-TEST(QuoteBytes, EscapesWhatIsNotPrintable) {
-    const std::vector<std::pair<std::string, std::string>> table = {
-        {"", "\"\""},
-        {"IN5", "\"IN5\""},
-        {" ~", "\" ~\""},
-        {"\"\\", "\"\\\"\\\\\""},
-        {"\r\n\t", "\"\\r\\n\\t\""},
-        {std::string("\0\x1F\x7F\x80\xFF", 5), "\"\\x00\\x1F\\x7F\\x80\\xFF\""},
-    };
-    for (const auto& [bytes, quoted] : table) EXPECT_EQ(sim::quoteBytes(bytes), quoted) << quoted;
-}
-
 // Standard error gets each call's line with --trace and nothing without it, whether or not an
 // observer takes the records too.
 TEST(TraceOutput, GoesToStandardErrorWithTheTraceOptionOnly) {

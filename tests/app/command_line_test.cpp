@@ -1,0 +1,139 @@
+// Both programs' command lines, run as processes of their own: what each answers, what each
+// refuses, and that a refusal is one line whatever the refused word holds.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/support/program_run.h"
+
+namespace {
+
+using test_support::isOnePrintableLine;
+using test_support::ProgramRun;
+using test_support::runProgram;
+
+// A program that got as far as opening a window would find no window system under this name and
+// abort, so a refusal ending with status 2 shows the program stopped before any window.
+ProgramRun run(const char* program, std::vector<std::string> words,
+               std::optional<std::string> libraryPath = std::nullopt) {
+    words.insert(words.begin(), program);
+    return runProgram(words, {{"QT_QPA_PLATFORM", "no-window-system"},
+                              {"LD_LIBRARY_PATH", std::move(libraryPath)}});
+}
+
+struct Refusal {
+    const char* program;
+    std::vector<std::string> words;
+    std::string named;  // how the refusal shows the bad word
+};
+
+TEST(CommandLine, ARefusalNamesTheBadWordOnOneLineAndNoWindowOpens) {
+    const std::vector<Refusal> cases = {
+        // Qt's own options reach the real panel as any other word.
+        {REAL_PANEL, {"-reverse"}, R"("-reverse")"},
+        {REAL_PANEL, {"--bogus"}, R"("--bogus")"},
+        {REAL_PANEL, {"-platform", "x"}, R"("-platform")"},
+        {REAL_PANEL, {"-stylesheet", "/etc/passwd"}, R"("-stylesheet")"},
+        {REAL_PANEL, {"--help", "--version"}, R"("--version")"},
+        {REAL_PANEL, {"--version", "x"}, R"("x")"},
+        {REAL_PANEL, {"--bo\ngus"}, R"("--bo\ngus")"},
+        {REAL_PANEL, {"\r-reverse"}, R"("\r-reverse")"},
+        {REAL_PANEL, {"\x1B[2J"}, R"("\x1B[2J")"},
+        {SIM_PANEL, {"--bogus"}, R"("--bogus")"},
+        {SIM_PANEL, {"--zaq", "31"}, R"("31")"},
+        {SIM_PANEL, {"--xdp", "-1"}, R"("-1")"},
+        {SIM_PANEL, {"--reply", "1=\\q"}, R"("\\q")"},
+        {SIM_PANEL, {"--fault", "ibfoo=EDVR"}, R"("ibfoo")"},
+        {SIM_PANEL, {"--fault", "ibrd=EFOO"}, R"("EFOO")"},
+        {SIM_PANEL, {"--zaq", "4", "--xdp", "4"}, "address 4"},
+        {SIM_PANEL, {"-platform", "x"}, R"("-platform")"},
+        {SIM_PANEL, {"--bo\ngus"}, R"("--bo\ngus")"},
+        {SIM_PANEL, {"--zaq", "1\r"}, R"("1\r")"},
+        {SIM_PANEL, {"--reply", "2=\x1B]0;x\x07\\q"}, R"("\x1B]0;x\x07\\q")"},
+    };
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.words.front());
+        const ProgramRun refused = run(c.program, c.words);
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_EQ(refused.out, "");
+        EXPECT_TRUE(isOnePrintableLine(refused.err)) << refused.err;
+        EXPECT_NE(refused.err.find(c.named), std::string::npos) << refused.err;
+    }
+}
+
+// The other side of the refusals' check: with nothing to refuse, each program goes on to open its
+// window, and so fails here in its own way.
+TEST(CommandLine, WithoutWordsEachProgramGoesOnToItsWindow) {
+    for (const char* program : {REAL_PANEL, SIM_PANEL}) {
+        SCOPED_TRACE(program);
+        const ProgramRun started = run(program, {});
+        EXPECT_NE(started.status, 0);
+        EXPECT_NE(started.status, 2);
+        EXPECT_NE(started.err.find("no-window-system"), std::string::npos) << started.err;
+    }
+}
+
+TEST(CommandLine, BothProgramsPrintTheirVersion) {
+    for (const char* program : {REAL_PANEL, SIM_PANEL}) {
+        SCOPED_TRACE(program);
+        const ProgramRun version = run(program, {"--version"});
+        EXPECT_EQ(version.status, 0);
+        EXPECT_EQ(version.out, "zaq415xdp926 " PROJECT_VERSION "\n");
+        EXPECT_EQ(version.err, "");
+    }
+}
+
+// The entries are named, escaped, in one line; the program started again answers as usual. Where
+// the driver search then looks is tried with a planted library in driver_search_test.sh.
+TEST(CommandLine, TheRealPanelStartsAgainWithOnlyPlainAbsoluteLibraryPathEntries) {
+    const struct {
+        std::string libraryPath;
+        std::string named;  // the dropped entries as the line shows them; empty: nothing dropped
+    } cases[] = {
+        {":", R"("", "")"},           {"/opt/x:", R"("")"},
+        {"lib;/opt/x", R"("lib")"},   {"/opt/x:./x:/$ORIGIN/../lib", R"("./x", "/$ORIGIN/../lib")"},
+        {"a\nb:/opt/y", R"("a\nb")"}, {"\x1B[2J:/opt/x", R"("\x1B[2J")"},
+        {"/opt/x:/opt/y", ""},        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.libraryPath);
+        const ProgramRun version = run(REAL_PANEL, {"--version"}, c.libraryPath);
+        EXPECT_EQ(version.status, 0);
+        EXPECT_EQ(version.out, "zaq415xdp926 " PROJECT_VERSION "\n");
+        if (c.named.empty()) {
+            EXPECT_EQ(version.err, "");
+            continue;
+        }
+        EXPECT_TRUE(isOnePrintableLine(version.err)) << version.err;
+        EXPECT_NE(version.err.find(c.named + " are not plain absolute folders"), std::string::npos)
+            << version.err;
+        EXPECT_NE(version.err.find("starting again without them"), std::string::npos)
+            << version.err;
+    }
+}
+
+TEST(CommandLine, HelpSaysWhatEachProgramIsAndWhatItTakes) {
+    const struct {
+        const char* program;
+        std::vector<std::string> mentions;
+    } cases[] = {
+        {REAL_PANEL,
+         {"--help", "--version", "libgpib.so.0", "libni4882.so", "libgpibapi.so", "LD_LIBRARY_PATH",
+          "zaq415xdp926-sim"}},
+        {SIM_PANEL,
+         {"--zaq", "--xdp", "--reply", "--fault", "--real-time", "--trace", "--help", "--version",
+          "GPIB_SIM_OPTIONS"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        const ProgramRun help = run(c.program, {"--help"});
+        EXPECT_EQ(help.status, 0);
+        EXPECT_EQ(help.err, "");
+        for (const std::string& mention : c.mentions)
+            EXPECT_NE(help.out.find(mention), std::string::npos) << mention;
+    }
+}
+
+}  // namespace

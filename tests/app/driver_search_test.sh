@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# The real panel run as an operator runs it, on a virtual X screen, with a stand-in driver library
+# (a libgpib.so.0 that writes down the folder it was loaded from) planted where the driver search
+# must not look: the current folder, with LD_LIBRARY_PATH unset and with empty or relative entries
+# in it, and the bin/ and lib/ folders of an installed copy, also when named through $ORIGIN. A
+# press of 0(V)出力 makes the panel look for its driver; the message that none loaded is dismissed
+# and the panel must end with status 1. The same library in an absolute LD_LIBRARY_PATH folder is
+# loaded from there, which shows that the mark can appear.
+# Usage: driver_search_test.sh CMAKE BUILD_DIR PANEL PLANTED_LIBRARY
+set -uo pipefail
+cmake=$1 build=$2 panel=$3 planted=$4
+work=$(cd "$(mktemp -d)" && pwd -P)
+xvfb_pid=
+panel_pid=
+cleanup() {
+    [ -n "$panel_pid" ] && kill -9 "$panel_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# wait_for SECONDS COMMAND...: tries COMMAND until it succeeds, for at most SECONDS.
+wait_for() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+if ! wait_for 30 test -s "$work/display"; then
+    echo "Xvfb did not start:" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
+fi
+export DISPLAY=":$(cat "$work/display")"
+# Under AddressSanitizer (scripts/sanitize): libxkbcommon-x11, which Qt's X11 plugin uses, hands
+# strndup a length past the end of the X server's reply, which strict string checks report.
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+
+"$cmake" --install "$build" --prefix "$work/installed" >/dev/null || exit 1
+installed="$work/installed/bin/zaq415xdp926"
+mkdir -p "$work/installed/lib" "$work/here" "$work/driver" "$work/elsewhere"
+for folder in "$work/installed/bin" "$work/installed/lib" "$work/here" "$work/driver"; do
+    cp "$planted" "$folder/libgpib.so.0"
+done
+
+windows() { xdotool search --onlyvisible --name 'ZAQ-415' 2>/dev/null; }
+box_shown() { [ "$(windows | wc -l)" -ge 2 ]; }
+said() { grep -q "$1" "$2"; }
+ended() { ! kill -0 "$panel_pid" 2>/dev/null; }
+# The button 0(V)出力 at (552, 64) 89 x 33 in the 661 x 435 area below the menu bar.
+press() {
+    local WINDOW X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    xdotool mousemove --window "$1" 596 $((HEIGHT - 435 + 80)) click 1
+}
+
+# run_case NAME PROGRAM FOLDER LD_LIBRARY_PATH(- for unset): prints the folder the planted library
+# was loaded from, or "none"; or says on standard error what went wrong and returns 1.
+run_case() {
+    local name=$1 program=$2 folder=$3 search=$4
+    local mark="$work/$name.mark" err="$work/$name.err"
+    local environment=(-u LD_LIBRARY_PATH QT_QPA_PLATFORM=xcb GPIB_MARK_FILE="$mark")
+    [ "$search" != - ] && environment+=(LD_LIBRARY_PATH="$search")
+    (cd "$folder" && exec env "${environment[@]}" "$program") 2>"$err" &
+    panel_pid=$!
+    local window
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name 'ZAQ-415' | head -1)
+    if [ -z "$window" ]; then
+        echo "$name: no window" >&2
+        cat "$err" >&2
+        return 1
+    fi
+    # A click that comes before the window takes input is lost: press until the panel answers.
+    local tries=0
+    until said 'No GPIB driver library could be loaded' "$err"; do
+        if ((++tries > 15)) || ended; then
+            echo "$name: the press was not answered" >&2
+            cat "$err" >&2
+            return 1
+        fi
+        press "$window"
+        wait_for 2 said 'No GPIB driver library could be loaded' "$err"
+    done
+    wait_for 30 box_shown && xdotool key --window "$(windows | grep -vx "$window" | head -1)" Return 2>/dev/null
+    local status=killed
+    if wait_for 30 ended; then
+        wait "$panel_pid"
+        status=$?
+    else
+        kill -9 "$panel_pid"
+        wait "$panel_pid"
+    fi
+    panel_pid=
+    if [ "$status" != 1 ]; then
+        echo "$name: the panel ended with status $status, not 1, after the message" >&2
+        cat "$err" >&2
+        return 1
+    fi
+    if [ -e "$mark" ]; then cat "$mark"; else echo none; fi
+}
+
+failed=0
+while read -r name program folder search restarts expected; do
+    outcome=$(run_case "$name" "$program" "$folder" "$search") || {
+        failed=1
+        continue
+    }
+    if [ "$outcome" = "$expected" ]; then
+        echo "ok: $name: loaded from $outcome"
+    else
+        echo "FAILED: $name: the planted library was loaded from $outcome, not $expected" >&2
+        failed=1
+    fi
+    if [ "$restarts" = yes ] && ! said 'starting again without them' "$work/$name.err"; then
+        echo "FAILED: $name: no word of starting again without the dropped entries" >&2
+        failed=1
+    fi
+done <<CASES
+current-folder             $panel      $work/here           -                  no  none
+empty-entry                $panel      $work/here           :                  yes none
+empty-entries-around       $panel      $work/here           ::/nonexistent::   yes none
+relative-entry             $panel      $work                here               yes none
+dot-entry                  $panel      $work/here           .;/nonexistent     yes none
+installed                  $installed  $work/elsewhere      -                  no  none
+installed-in-its-folder    $installed  $work/installed/bin  -                  no  none
+installed-empty-entry      $installed  $work/installed/bin  :                  yes none
+installed-origin-entry     $installed  $work/elsewhere      /\$ORIGIN          yes none
+installed-origin-lib-entry $installed  $work/elsewhere      \$ORIGIN/../lib    yes none
+absolute-entry             $panel      $work/elsewhere      $work/driver       no  $work/driver
+absolute-after-empty-entry $panel      $work/here           :$work/driver      yes $work/driver
+CASES
+exit $failed

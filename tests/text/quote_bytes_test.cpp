@@ -1,0 +1,24 @@
+#include "text/quote_bytes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+TEST(QuoteBytes, EscapesWhatIsNotPrintable) {
+    const std::vector<std::pair<std::string, std::string>> table = {
+        {"", "\"\""},
+        {"IN5", "\"IN5\""},
+        {" ~", "\" ~\""},
+        {"\"\\", "\"\\\"\\\\\""},
+        {"\r\n\t", "\"\\r\\n\\t\""},
+        {"\x1B[2J", "\"\\x1B[2J\""},  // a terminal's escape sequence stays inert
+        {std::string("\0\x1F\x7F\x80\xFF", 5), "\"\\x00\\x1F\\x7F\\x80\\xFF\""},
+    };
+    for (const auto& [bytes, quoted] : table) EXPECT_EQ(text::quoteBytes(bytes), quoted) << quoted;
+}
+
+}  // namespace
