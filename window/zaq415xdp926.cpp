@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "window/enter_presses.h"
 #include "window/fonts.h"
 #include "window/numbers.h"
 #include "window/ranges.h"
@@ -50,6 +51,7 @@ ZAQ415XDP926::ZAQ415XDP926(bus::MGPNI& bus, QWidget* parent)
     buildControls();
     setFocusOrder();
     guardWheel(*this);
+    pressOnEnter(*this);
     // The window takes the size of menu bar and client area, and keeps it from now on.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
