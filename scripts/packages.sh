@@ -14,5 +14,7 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# What building the panel and its tests needs.
-BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev fonts-noto-cjk)
+# What building the panel and its tests needs; the fonts draw the window's Japanese text and the
+# symbols that the log pane shows for control bytes, which the tests check.
+BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev fonts-noto-cjk
+    fonts-symbola)
