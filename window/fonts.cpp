@@ -21,3 +21,11 @@ QFont legendFont() {
     font.setWeight(QFont::Normal);
     return font;
 }
+
+QFont logFont() {
+    QFont font = defaultFont();
+    // Found by family name through fontconfig; Qt takes a glyph the first family lacks from the
+    // next one, and loads that face only when such a glyph is first drawn.
+    font.setFamilies(font.families() << QStringLiteral("Symbola"));
+    return font;
+}

@@ -1,89 +1,99 @@
 #include "window/plain_text_log_box.h"
 
 #include <QPlainTextEdit>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
 
-namespace {
+#include "window/fonts.h"
+#include "window/pane_changes.h"
+#include "window/pane_form.h"
 
-constexpr char16_t kControlPictures = 0x2400;  // U+2400..U+241F show the C0 control characters
-constexpr char16_t kDeletePicture = 0x2421;
-
-bool isLfOfCrLf(const QString& text, qsizetype i) {
-    return text[i] == u'\n' && i > 0 && text[i - 1] == u'\r';
-}
-
-// How `text` shows in the pane when `before` precedes it: CR breaks the line, and so does an LF
-// that does not follow a CR; the LF of a CR LF shows as nothing.
-QString paneForm(const QString& text, QChar before) {
-    QString shown;
-    shown.reserve(text.size());
-    QChar previous = before;
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u'\r') {
-            shown += u'\n';
-        } else if (u == u'\n') {
-            if (previous != u'\r') shown += u'\n';
-        } else if (u < 0x20 && u != u'\t') {
-            shown += QChar(char16_t(kControlPictures + u));
-        } else if (u == 0x7F) {
-            shown += QChar(kDeletePicture);
-        } else {
-            shown += c;
-        }
-        previous = c;
-    }
-    return shown;
-}
-
-// The log's text back from what the pane shows, after the operator edited it.
-QString logForm(const QString& shown) {
-    QString text;
-    text.reserve(shown.size());
-    for (QChar c : shown) {
-        const char16_t u = c.unicode();
-        if (u == u'\n')
-            text += u"\r\n";
-        else if (u >= kControlPictures && u < kControlPictures + 0x20)
-            text += QChar(char16_t(u - kControlPictures));
-        else if (u == kDeletePicture)
-            text += QChar(char16_t(0x7F));
-        else
-            text += c;
-    }
-    return text;
-}
-
-}  // namespace
-
-PlainTextLogBox::PlainTextLogBox(QPlainTextEdit& pane)
-    : pane_(pane), text_(logForm(pane.toPlainText())), shown_(text_.size()) {
+PlainTextLogBox::PlainTextLogBox(QPlainTextEdit& pane) : pane_(pane) {
     // The log grows for the whole run; an undo history of it would grow without bound.
     pane_.setUndoRedoEnabled(false);
-    operatorEdits_ =
-        QObject::connect(pane_.document(), &QTextDocument::contentsChanged, &pane_, [this] {
-            if (editing_) return;
-            text_ = logForm(pane_.toPlainText());
-            shown_ = text_.size();
-        });
+    pane_.setFont(logFont());
+    // Whatever the pane already holds counts as typed.
+    text_ = logForm(paneCharacters(*pane_.document(), 0, paneLength()));
+    shown_ = text_.size();
+    redraw({0, shown_, 0, paneLength()});
+    operatorEdits_ = QObject::connect(pane_.document(), &QTextDocument::contentsChange, &pane_,
+                                      [this](int position, int removed, int added) {
+                                          takeOperatorEdit(position, removed, added);
+                                      });
+    operatorEditsDone_ = QObject::connect(pane_.document(), &QTextDocument::contentsChanged, &pane_,
+                                          [this] { redrawOperatorEdit(); });
 }
 
 PlainTextLogBox::~PlainTextLogBox() {
     QObject::disconnect(operatorEdits_);
+    QObject::disconnect(operatorEditsDone_);
 }
 
-qsizetype PlainTextLogBox::paneOffset(qsizetype position) const {
-    // Every append goes to the end, which is the pane's own end: no need to walk the text there.
-    if (position == shown_)
-        return pane_.document()->characterCount() - 1;  // less its closing paragraph end
-    qsizetype offset = position;
-    for (qsizetype i = 1; i < position; ++i)
-        if (isLfOfCrLf(text_, i)) --offset;
+qsizetype PlainTextLogBox::paneLength() const {
+    return pane_.document()->characterCount() - 1;  // less its closing paragraph end
+}
+
+qsizetype PlainTextLogBox::paneOffset(qsizetype position, qsizetype paneLength) const {
+    // Appends and the caret are at the end, cuts at the head: count from the nearer one.
+    const QStringView shown = shownText();
+    qsizetype offset = 0;
+    if (position > shown_ / 2) {
+        offset = paneLength;
+        for (qsizetype i = position; i < shown_; ++i) offset -= paneWidth(shown, i);
+    } else {
+        for (qsizetype i = 0; i < position; ++i) offset += paneWidth(shown, i);
+    }
     return offset;
+}
+
+PlainTextLogBox::Span PlainTextLogBox::around(qsizetype from, qsizetype to,
+                                              qsizetype paneLength) const {
+    // A CR's form depends on the character after it, an LF's on the one before it.
+    const qsizetype first = std::max<qsizetype>(from - 1, 0);
+    const qsizetype last = std::min(to + 1, shown_);
+    return {first, last, paneOffset(first, paneLength), paneOffset(last, paneLength)};
+}
+
+void PlainTextLogBox::edit(qsizetype from, qsizetype removed, const QString& text) {
+    const Span span = around(from, from + removed, paneLength());
+    text_.replace(from, removed, text);
+    const qsizetype change = text.size() - removed;
+    shown_ += change;
+    redraw({span.first, span.last + change, span.paneFrom, span.paneTo});
+}
+
+void PlainTextLogBox::redraw(const Span& span) {
+    const QString wanted = paneForm(shownText(), span.first, span.last);
+    const QString has = paneCharacters(*pane_.document(), span.paneFrom, span.paneTo);
+    // Only what differs is replaced, which leaves the pane's cursor where it was.
+    const qsizetype common = std::min(has.size(), wanted.size());
+    qsizetype head = 0;
+    while (head < common && has[head] == wanted[head]) ++head;
+    qsizetype tail = 0;
+    while (tail < common - head && has[has.size() - 1 - tail] == wanted[wanted.size() - 1 - tail])
+        ++tail;
+    if (head + tail == has.size() && head + tail == wanted.size()) return;
+
+    QTextCursor cursor(pane_.document());
+    cursor.setPosition(int(span.paneFrom + head));
+    cursor.setPosition(int(span.paneTo - tail), QTextCursor::KeepAnchor);
+    const QString replacement = wanted.mid(head, wanted.size() - head - tail);
+    editing_ = true;
+    if (replacement.isEmpty())
+        cursor.removeSelectedText();
+    else
+        cursor.insertText(replacement);
+    editing_ = false;
+}
+
+void PlainTextLogBox::showPending() {
+    if (shown_ == text_.size()) return;
+    const Span span = around(shown_, shown_, paneLength());
+    const qsizetype pending = text_.size() - shown_;
+    shown_ = text_.size();
+    redraw({span.first, span.last + pending, span.paneFrom, span.paneTo});
 }
 
 void PlainTextLogBox::removeHead(qsizetype count) {
@@ -91,18 +101,7 @@ void PlainTextLogBox::removeHead(qsizetype count) {
     if (count == 0) return;
     // A cut that reaches the appends a batch holds back needs them shown first.
     if (count >= shown_) showPending();
-    qsizetype shownCount = paneOffset(count);
-    // A cut between CR and LF leaves a lone LF, which keeps the line break that the CR showed.
-    if (count < text_.size() && isLfOfCrLf(text_, count)) --shownCount;
-
-    editing_ = true;
-    QTextCursor cursor(pane_.document());
-    cursor.setPosition(int(shownCount), QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
-    editing_ = false;
-
-    text_.remove(0, count);
-    shown_ -= count;
+    edit(0, count, QString());
     caret_ = std::max<qsizetype>(0, caret_ - count);
 }
 
@@ -111,7 +110,7 @@ void PlainTextLogBox::setCaret(qsizetype position) {
     if (batches_ > 0 && caret_ == text_.size())
         return;  // the batch puts the pane's cursor there as it ends
     showPending();
-    const int shown = int(paneOffset(caret_));
+    const int shown = int(paneOffset(caret_, paneLength()));
     // Setting the pane's cursor repaints its old and new place, even when both are the same; an
     // append at the caret has already moved it to the new end.
     const QTextCursor current = pane_.textCursor();
@@ -123,17 +122,6 @@ void PlainTextLogBox::setCaret(qsizetype position) {
     pane_.ensureCursorVisible();
 }
 
-void PlainTextLogBox::showPending() {
-    if (shown_ == text_.size()) return;
-    const QChar before = shown_ > 0 ? text_[shown_ - 1] : QChar();
-    editing_ = true;
-    QTextCursor cursor(pane_.document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(paneForm(text_.mid(shown_), before));
-    editing_ = false;
-    shown_ = text_.size();
-}
-
 void PlainTextLogBox::replaceSelection(const QString& text) {
     if (text.isEmpty()) return;
     const qsizetype at = caret_;
@@ -143,24 +131,34 @@ void PlainTextLogBox::replaceSelection(const QString& text) {
         return;
     }
     showPending();
-    const QChar before = at > 0 ? text_[at - 1] : QChar();
-    QString shown = paneForm(text, before);
-
-    QTextCursor cursor(pane_.document());
-    cursor.setPosition(int(paneOffset(at)));
-    // An LF right after the caret shows a line break only while no CR precedes it.
-    if (at < text_.size() && text_[at] == u'\n') {
-        const bool brokeBefore = before != u'\r';
-        const bool breaksAfter = text.back() != u'\r';
-        if (brokeBefore && !breaksAfter)
-            cursor.setPosition(cursor.position() + 1, QTextCursor::KeepAnchor);
-        if (!brokeBefore && breaksAfter) shown += u'\n';
-    }
-    editing_ = true;
-    cursor.insertText(shown);
-    editing_ = false;
-
-    text_.insert(at, text);
-    shown_ = text_.size();
+    edit(at, 0, text);
     caret_ = at + text.size();
+}
+
+void PlainTextLogBox::takeOperatorEdit(int position, int removed, int added) {
+    if (editing_) return;
+    const QStringView shown = shownText();
+    const PaneChange change = actualChange(shown, *pane_.document(), position, removed, added);
+    if (change.removed == 0 && change.added == 0) return;
+    const auto [from, to] = shownRange(shown, change);
+
+    const Span span = around(from, to, change.oldLength);
+    const QString inserted =
+        logForm(paneCharacters(*pane_.document(), change.at, change.at + change.added));
+    text_.replace(from, to - from, inserted);
+    const qsizetype grown = inserted.size() - (to - from);
+    shown_ += grown;
+    if (caret_ >= to)
+        caret_ += grown;
+    else if (caret_ > from)
+        caret_ = from + inserted.size();
+    operatorRedraw_ = Span{span.first, span.last + grown, span.paneFrom,
+                           span.paneTo + change.added - change.removed};
+}
+
+void PlainTextLogBox::redrawOperatorEdit() {
+    if (!operatorRedraw_) return;
+    const Span span = *operatorRedraw_;
+    operatorRedraw_.reset();
+    redraw(span);
 }

@@ -2,16 +2,19 @@
 
 #include <QMetaObject>
 #include <QString>
+#include <QStringView>
+
+#include <optional>
 
 #include "window/log_box.h"
 
 class QPlainTextEdit;
 
 // The log pane as a LogBox. The log's own text (CR LF line ends, every byte an instrument sent) is
-// kept here; the pane shows it with line breaks for CR LF, lone CR and lone LF, and control
-// characters as their visible symbols, so nothing received can be taken for anything but text.
-// Changes reach the pane as edits at its head or caret, never as a new whole text. What the
-// operator types into the pane becomes part of the log.
+// kept here; the pane shows it in its pane form (window/pane_form.h), in which every character
+// received can be seen and told apart. Changes reach the pane as edits where they change it, never
+// as a new whole text. What the operator types into the pane becomes part of the log at the same
+// place, exactly as typed, but for a line break, which the log keeps as CR LF.
 class PlainTextLogBox final : public LogBox {
 public:
     explicit PlainTextLogBox(QPlainTextEdit& pane);
@@ -43,16 +46,42 @@ public:
     void replaceSelection(const QString& text) override;
 
 private:
-    qsizetype paneOffset(qsizetype position) const;
+    // Log characters [first, last) and the pane characters [paneFrom, paneTo) that show them.
+    struct Span {
+        qsizetype first;
+        qsizetype last;
+        qsizetype paneFrom;
+        qsizetype paneTo;
+    };
+
+    // The part of the log that the pane shows: all of it, but for the appends a batch holds back.
+    QStringView shownText() const { return QStringView(text_).left(shown_); }
+    qsizetype paneLength() const;
+    // Where the shown character `position` begins in the pane, when the pane is `paneLength` long.
+    qsizetype paneOffset(qsizetype position, qsizetype paneLength) const;
+    // The characters whose form an edit of the shown characters [from, to) can change: those and
+    // one neighbour on either side.
+    Span around(qsizetype from, qsizetype to, qsizetype paneLength) const;
+    // Replaces the shown characters [from, from + removed) by `text`, in the log and in the pane.
+    void edit(qsizetype from, qsizetype removed, const QString& text);
+    // Makes the pane's characters [paneFrom, paneTo) the form of the log's [first, last), changing
+    // only those that differ.
+    void redraw(const Span& span);
     // Puts the appends that a batch held back at the pane's end.
     void showPending();
+
+    // An edit by the operator: taken into the log as the pane reports it, and the pane then redrawn
+    // in its form once the edit is complete.
+    void takeOperatorEdit(int position, int removed, int added);
+    void redrawOperatorEdit();
 
     QPlainTextEdit& pane_;
     QString text_;
     qsizetype caret_ = 0;
     bool editing_ = false;
     int batches_ = 0;
-    qsizetype shown_ =
-        0;  // how much of the text the pane shows: all of it, but for the appends a batch holds
+    qsizetype shown_ = 0;  // how much of the text the pane shows
+    std::optional<Span> operatorRedraw_;
     QMetaObject::Connection operatorEdits_;
+    QMetaObject::Connection operatorEditsDone_;
 };

@@ -19,9 +19,11 @@
 #include <optional>
 
 #include "gpib/driver.h"
+#include "window/enter_presses.h"
 #include "window/fonts.h"
 #include "window/numbers.h"
 #include "window/ranges.h"
+#include "window/wheel_guard.h"
 
 namespace {
 
@@ -48,6 +50,8 @@ ZAQ415XDP926::ZAQ415XDP926(bus::MGPNI& bus, QWidget* parent)
     buildMenu();
     buildControls();
     setFocusOrder();
+    guardWheel(*this);
+    pressOnEnter(*this);
     // The window takes the size of menu bar and client area, and keeps it from now on.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/window/pane_rules.h"
 #include "tests/window/string_log_box.h"
 #include "window/log.h"
 #include "window/plain_text_log_box.h"
@@ -75,9 +76,8 @@ TEST(PaneLogText, KeepsTheTextOfThePlainReference) {
             LogAppend(reference, QString::fromLatin1(more));
             ASSERT_EQ(fresh.text(), reference.text());
         }
-        // Every CR LF shows as one line break.
-        EXPECT_EQ(pane.toPlainText().size(),
-                  fresh.length() - fresh.text().count(QStringLiteral("\r\n")));
+        // Every CR LF shows as one line break; a cut between CR and LF leaves a lone LF.
+        EXPECT_EQ(paneText(pane), paneShowing(fresh.text()));
     }
 }
 
@@ -98,7 +98,7 @@ TEST_F(PaneLog, BreaksLinesAtCrLfLoneCrAndLoneLf) {
     for (const char* piece : {"a\r", "\nb\r", "c\n", "d\r\n", "e"})
         LogAppend(box, QString::fromLatin1(piece));
     EXPECT_EQ(box.text(), QStringLiteral("a\r\nb\rc\nd\r\ne"));
-    EXPECT_EQ(pane.toPlainText(), QStringLiteral("a\nb\nc\nd\ne"));
+    EXPECT_EQ(paneText(pane), QStringLiteral("a\nb␍\nc␊\nd\ne"));
     EXPECT_EQ(pane.textCursor().position(), pane.document()->characterCount() - 1);
 }
 

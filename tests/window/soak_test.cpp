@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/window/pane_rules.h"
 #include "tests/window/panel_rig.h"
 #include "window/log.h"
 
@@ -45,8 +46,8 @@ void vary(Panel& panel, int n) {
 }
 
 // 10,000 presses of a mix that also fails: after each, the log holds at most 9000 characters plus
-// the press's last append, the pane shows exactly the log, and a press that ended normally left
-// nothing online.
+// the press's last append, the pane shows exactly the log in its pane form, and a press that ended
+// normally left nothing online.
 TEST(Soak, TenThousandMixedPressesKeepTheLogTrimmedAndTheBusClosed) {
     Panel panel({"--reply", "3=IN\\r\\n"});
     bool trimmed = false;
@@ -61,8 +62,7 @@ TEST(Soak, TenThousandMixedPressesKeepTheLogTrimmedAndTheBusClosed) {
         const QString log = panel.window.logText();
         ASSERT_TRUE(log.endsWith(press.lastAppend)) << log.right(200).toStdString();
         ASSERT_LE(log.size(), kLogLimit + press.lastAppend.size());
-        ASSERT_EQ(panel.window.logPane()->toPlainText(),
-                  QString(log).replace(QStringLiteral("\r\n"), "\n"));
+        ASSERT_EQ(paneText(*panel.window.logPane()), paneShowing(log));
         if (press.endsNormally) {
             ASSERT_FALSE(panel.busOnline());
         }

@@ -1,0 +1,103 @@
+#include <QComboBox>
+#include <QFont>
+#include <QGlyphRun>
+#include <QPlainTextEdit>
+#include <QRawFont>
+#include <QTextLayout>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/window/pane_rules.h"
+#include "tests/window/panel_rig.h"
+
+namespace {
+
+// The bytes 0x00..0xFF as the replies of bare devices at addresses 3 to 6: a read takes at most
+// 100 bytes and ends at LF, so the first reply ends with 0x0A.
+struct Reply {
+    int address;
+    int first;
+    int last;
+};
+constexpr Reply kReplies[] = {{3, 0x00, 0x0A}, {4, 0x0B, 0x6E}, {5, 0x6F, 0xD2}, {6, 0xD3, 0xFF}};
+
+std::vector<std::string> benchWords() {
+    std::vector<std::string> words;
+    for (const Reply& reply : kReplies) {
+        std::string text = std::to_string(reply.address) + "=";
+        for (int byte = reply.first; byte <= reply.last; ++byte) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            text += escaped;
+        }
+        words.insert(words.end(), {"--reply", text});
+    }
+    return words;
+}
+
+QString bytes(int first, int last) {
+    QString text;
+    for (int byte = first; byte <= last; ++byte) text += QChar(char16_t(byte));
+    return text;
+}
+
+// Whether the pane's font draws every character of `shown` but the line breaks with a glyph that
+// one of the font's own families has: a character no listed face has would fall to whatever face
+// fontconfig finds, or to an empty box.
+testing::AssertionResult drawnByItsFamilies(const QFont& font, const QString& shown) {
+    QTextLayout layout(shown, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e7);
+    layout.endLayout();
+    for (int i = 0; i < shown.size(); ++i) {
+        if (shown[i] == u'\n') continue;
+        const QString where = QStringLiteral("U+%1 at %2").arg(shown[i].unicode(), 4, 16).arg(i);
+        const QList<QGlyphRun> runs = layout.glyphRuns(i, 1);
+        if (runs.size() != 1 || runs[0].glyphIndexes().size() != 1)
+            return testing::AssertionFailure() << where.toStdString() << " is not one glyph";
+        const QRawFont face = runs[0].rawFont();
+        if (!font.families().contains(face.familyName()))
+            return testing::AssertionFailure()
+                   << where.toStdString() << " is drawn by " << face.familyName().toStdString();
+        if (runs[0].glyphIndexes()[0] == 0 || !face.supportsCharacter(shown[i]))
+            return testing::AssertionFailure()
+                   << where.toStdString() << " has no glyph in " << face.familyName().toStdString();
+    }
+    return testing::AssertionSuccess();
+}
+
+TEST(ReplyBytes, EveryByteFromAnInstrumentShowsAsAGlyphAndStaysOneCharacterInTheLog) {
+    Panel panel(benchWords());
+    auto* address = panel.control<QComboBox>("Combo3");
+    // What the log keeps between each reply's brackets: one character for each byte.
+    const QString opening = QStringLiteral("受信ステータス「");
+    QString received;
+    for (const Reply& reply : kReplies) {
+        address->setCurrentIndex(reply.address);
+        const QString log = panel.press("Command3(0)");
+        const qsizetype start = log.indexOf(opening) + opening.size();
+        received += log.mid(start, log.indexOf(u'」', start) - start);
+    }
+    ASSERT_EQ(received, bytes(0x00, 0xFF));
+
+    // The pane shows the replies one after another, each between its brackets, in its form.
+    const QPlainTextEdit& pane = *panel.window.logPane();
+    const QString shownLog = paneText(pane);
+    qsizetype from = 0;
+    for (const Reply& reply : kReplies) {
+        const QString one = QStringLiteral("受信ステータス「") +
+                            paneShowing(bytes(reply.first, reply.last)) + QStringLiteral("」\n");
+        from = shownLog.indexOf(one, from);
+        ASSERT_GE(from, 0) << "the reply of address " << reply.address;
+    }
+    const QString shown = paneShowing(received);
+    EXPECT_TRUE(drawnByItsFamilies(pane.font(), shown));
+    EXPECT_TRUE(drawnByItsFamilies(pane.font(), shownLog));
+}
+
+}  // namespace
