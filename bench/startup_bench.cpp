@@ -1,6 +1,7 @@
 // Start-up of whole processes: the probe building the panel's window against the same probe
-// building a bare window and a window showing a line of Japanese. The kinds run in turn, each
-// round starting with the next kind, so that none always follows another; medians compared.
+// building a bare window, a window showing a line of Japanese, and a window showing only the
+// panel's captions. The kinds run in turn, each round starting with the next kind, so that none
+// always follows another; medians compared.
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -16,8 +17,8 @@ namespace {
 
 constexpr int kRuns = 41;
 
-enum Kind { kPanel, kMinimal, kText, kKindCount };
-constexpr std::array<const char*, kKindCount> kKindNames = {"panel", "minimal", "text"};
+enum Kind { kPanel, kMinimal, kText, kCaptions, kKindCount };
+constexpr std::array<const char*, kKindCount> kKindNames = {"panel", "minimal", "text", "captions"};
 
 // Wall time of one run of the probe in microseconds; negative when it did not exit with 0.
 double runProbe(const char* kind) {
@@ -58,8 +59,12 @@ int main() {
         ms[kind] = figures::median(samples[kind]) / 1000;
     figures::printAtMost("startup_ratio", ms[kPanel] / ms[kMinimal], 1.3);
     figures::printAtMost("startup_vs_text_window", ms[kPanel] / ms[kText], 1.25);
+    // What showing the panel's captions alone costs, in the same fonts: a floor under the ratio
+    // above that no change to the controls can pass.
+    figures::printReported("startup_captions_vs_text", ms[kCaptions] / ms[kText]);
     figures::printReported("startup_panel_ms", ms[kPanel]);
     figures::printReported("startup_minimal_ms", ms[kMinimal]);
     figures::printReported("startup_text_ms", ms[kText]);
+    figures::printReported("startup_captions_ms", ms[kCaptions]);
     return 0;
 }
