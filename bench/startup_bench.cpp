@@ -1,9 +1,11 @@
 // Start-up of whole processes: the probe building the panel's window against the same probe
-// building a bare window, and against one showing a line of Japanese, run in turn, medians
-// compared.
+// building a bare window, a window showing a line of Japanese, and a window showing only the
+// panel's captions. The kinds run in turn, each round starting with the next kind, so that none
+// always follows another; medians compared.
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <cstdio>
 #include <vector>
 
@@ -13,7 +15,10 @@ extern char** environ;
 
 namespace {
 
-constexpr int kRuns = 15;
+constexpr int kRuns = 41;
+
+enum Kind { kPanel, kMinimal, kText, kCaptions, kKindCount };
+constexpr std::array<const char*, kKindCount> kKindNames = {"panel", "minimal", "text", "captions"};
 
 // Wall time of one run of the probe in microseconds; negative when it did not exit with 0.
 double runProbe(const char* kind) {
@@ -30,30 +35,36 @@ double runProbe(const char* kind) {
 }  // namespace
 
 int main() {
-    // One untimed run of each fills the caches both will find warm.
-    if (runProbe("panel") < 0 || runProbe("minimal") < 0 || runProbe("text") < 0) {
-        std::fprintf(stderr, "startup_bench: the probe %s failed\n", STARTUP_PROBE);
-        return 1;
-    }
-    std::vector<double> panel;
-    std::vector<double> minimal;
-    std::vector<double> text;
-    for (int run = 0; run < kRuns; ++run) {
-        panel.push_back(runProbe("panel"));
-        minimal.push_back(runProbe("minimal"));
-        text.push_back(runProbe("text"));
-        if (panel.back() < 0 || minimal.back() < 0 || text.back() < 0) {
-            std::fprintf(stderr, "startup_bench: the probe failed\n");
+    // One untimed run of each fills the caches all will find warm.
+    for (const char* kind : kKindNames) {
+        if (runProbe(kind) < 0) {
+            std::fprintf(stderr, "startup_bench: the probe %s %s failed\n", STARTUP_PROBE, kind);
             return 1;
         }
     }
-    const double panelMs = figures::median(panel) / 1000;
-    const double minimalMs = figures::median(minimal) / 1000;
-    const double textMs = figures::median(text) / 1000;
-    figures::printAtMost("startup_ratio", panelMs / minimalMs, 1.3);
-    figures::printReported("startup_vs_text_window", panelMs / textMs);
-    figures::printReported("startup_panel_ms", panelMs);
-    figures::printReported("startup_minimal_ms", minimalMs);
-    figures::printReported("startup_text_ms", textMs);
+    std::array<std::vector<double>, kKindCount> samples;
+    for (int run = 0; run < kRuns; ++run) {
+        for (int turn = 0; turn < kKindCount; ++turn) {
+            const auto kind = static_cast<std::size_t>((run + turn) % kKindCount);
+            const double elapsed = runProbe(kKindNames[kind]);
+            if (elapsed < 0) {
+                std::fprintf(stderr, "startup_bench: the probe %s failed\n", kKindNames[kind]);
+                return 1;
+            }
+            samples[kind].push_back(elapsed);
+        }
+    }
+    std::array<double, kKindCount> ms{};
+    for (std::size_t kind = 0; kind < kKindCount; ++kind)
+        ms[kind] = figures::median(samples[kind]) / 1000;
+    figures::printAtMost("startup_ratio", ms[kPanel] / ms[kMinimal], 1.3);
+    figures::printAtMost("startup_vs_text_window", ms[kPanel] / ms[kText], 1.25);
+    // What showing the panel's captions alone costs, in the same fonts: a floor under the ratio
+    // above that no change to the controls can pass.
+    figures::printReported("startup_captions_vs_text", ms[kCaptions] / ms[kText]);
+    figures::printReported("startup_panel_ms", ms[kPanel]);
+    figures::printReported("startup_minimal_ms", ms[kMinimal]);
+    figures::printReported("startup_text_ms", ms[kText]);
+    figures::printReported("startup_captions_ms", ms[kCaptions]);
     return 0;
 }

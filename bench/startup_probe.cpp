@@ -1,6 +1,8 @@
 // Builds a window, shows it, and exits once it has first been painted: "panel" builds the panel's
 // window on the simulated bench, "minimal" a bare Qt Widgets window, "text" a window that is one
-// line of Japanese in the panel's font (what any window showing such text pays for its fonts).
+// line of Japanese in the panel's font (what any window showing such text pays for its fonts),
+// "captions" a window of plain labels with the texts the panel shows at start-up, in its two fonts
+// (what any window showing that text pays, without the panel's controls).
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -28,6 +30,61 @@ protected:
     }
 };
 
+// The texts on the panel at start-up, in the window's font: labels, buttons, lists, entries, menu.
+const char* const kCaptions[] = {
+    "ZAQ-415GP の",
+    "GPIBアドレス設定",
+    "DA出力範囲",
+    "出力電圧(mV)",
+    "CH0",
+    "CH1",
+    "XDP-926GQ の",
+    "GPIBアドレス設定",
+    "設定値の出力",
+    "0(V)出力",
+    "入力ポート読み取り",
+    "ステータス読み取り",
+    "入力ポート読み取り",
+    "ステータス読み取り",
+    "一括出力",
+    "１点単位\n出力",
+    "0V～+10V",
+    "0V～+10V",
+    " 1",
+    " 2",
+    "LD1",
+    "OFF",
+    "0.0",
+    "0.0",
+    "0",
+    "ファイル(F)",
+};
+// The lamp-row legends, in the legend font.
+const char* const kLegends[] = {"TD8 → TD1", "/ST8 → /ST1", "TD8 → TD1", "/ST8 → /ST1",
+                                "LD8 → LD1"};
+
+// A window of the panel's size with the panel's texts as plain labels in two columns.
+std::unique_ptr<QWidget> captionsWindow() {
+    auto window = std::make_unique<QWidget>();
+    window->setFont(defaultFont());
+    window->resize(661, 456);
+    int y = 0;
+    for (const char* caption : kCaptions) {
+        const QString text = QString::fromUtf8(caption);
+        const int height = text.contains(u'\n') ? 32 : 16;
+        (new QLabel(text, window.get()))->setGeometry(0, y, 120, height);
+        y += height;
+    }
+    y = 0;
+    for (const char* legend : kLegends) {
+        auto* label = new QLabel(QString::fromUtf8(legend), window.get());
+        label->setFont(legendFont());
+        label->setGeometry(200, y, 120, 16);
+        y += 16;
+    }
+    return window;
+}
+
 // The panel's window with the bench and bus layer it needs.
 struct Panel {
     sim::Bench bench{sim::BenchOptions{}};
@@ -39,8 +96,8 @@ struct Panel {
 
 int main(int argc, char** argv) {
     const std::string_view kind = argc == 2 ? argv[1] : "";
-    if (kind != "panel" && kind != "minimal" && kind != "text") {
-        std::fprintf(stderr, "usage: startup_probe panel|minimal|text\n");
+    if (kind != "panel" && kind != "minimal" && kind != "text" && kind != "captions") {
+        std::fprintf(stderr, "usage: startup_probe panel|minimal|text|captions\n");
         return 2;
     }
     int qtArgc = 1;
@@ -52,6 +109,8 @@ int main(int argc, char** argv) {
         panel = std::make_unique<Panel>();
     } else if (kind == "minimal") {
         other = std::make_unique<QWidget>();
+    } else if (kind == "captions") {
+        other = captionsWindow();
     } else {
         auto label = std::make_unique<QLabel>(QStringLiteral("ステータス読み取り"));
         label->setFont(defaultFont());

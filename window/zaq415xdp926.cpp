@@ -1,6 +1,7 @@
 #include "window/zaq415xdp926.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
@@ -43,9 +44,10 @@ ZAQ415XDP926::ZAQ415XDP926(bus::MGPNI& bus, QWidget* parent)
       bus_(bus) {
     setObjectName(QStringLiteral("ZAQ415XDP926"));
     setWindowTitle(WindowTitle);
+    // The program's only window, whose font is the application's too: the menu's popup takes it,
+    // and Qt's layouts in the application font (an entry's first, empty text) load no other face.
+    QApplication::setFont(defaultFont());
     setFont(defaultFont());
-    // The menu's popup is a window of its own; let it take the window's font too.
-    setAttribute(Qt::WA_WindowPropagation);
 
     buildMenu();
     buildControls();
