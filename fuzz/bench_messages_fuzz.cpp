@@ -33,8 +33,8 @@ int Open(sim::Bench& bench, int pad) {
     return ud;
 }
 
-void CheckStatus(const sim::Bench& bench, int returned) {
-    Check(returned == bench.ibsta(), "a call returns the status it leaves");
+void checkStatus(const sim::Bench& bench, int returned) {
+    check(returned == bench.ibsta(), "a call returns the status it leaves");
 }
 
 void Write(sim::Bench& bench, int ud, InputBytes& input) {
@@ -43,9 +43,9 @@ void Write(sim::Bench& bench, int ud, InputBytes& input) {
     if (!text.empty()) std::memcpy(message.get(), text.data(), text.size());
     const long count = static_cast<long>(text.size());
     const int status = bench.ibwrt(ud, text.empty() ? nullptr : message.get(), count);
-    CheckStatus(bench, status);
+    checkStatus(bench, status);
     if ((status & gpib::sta::ERR) == 0)
-        Check(bench.ibcntl() == count, "a write moves the whole message");
+        check(bench.ibcntl() == count, "a write moves the whole message");
 }
 
 void Read(sim::Bench& bench, int ud, InputBytes& input) {
@@ -53,21 +53,21 @@ void Read(sim::Bench& bench, int ud, InputBytes& input) {
     const size_t room = count > 0 ? static_cast<size_t>(count) : 0;
     const auto buffer = std::make_unique<char[]>(room);
     const int status = bench.ibrd(ud, room == 0 ? nullptr : buffer.get(), count);
-    CheckStatus(bench, status);
-    Check(bench.ibcntl() >= 0 && bench.ibcntl() <= static_cast<long>(room),
+    checkStatus(bench, status);
+    check(bench.ibcntl() >= 0 && bench.ibcntl() <= static_cast<long>(room),
           "a read moves at most its count");
 }
 
-void CheckInstruments(const sim::Bench& bench) {
-    Check(bench.xdp()->outputByte() >= 0 && bench.xdp()->outputByte() <= 0xFF,
+void checkInstruments(const sim::Bench& bench) {
+    check(bench.xdp()->outputByte() >= 0 && bench.xdp()->outputByte() <= 0xFF,
           "the output byte is a byte");
     const sim::Module* modules[] = {bench.zaq(), bench.xdp()};
     for (const sim::Module* module : modules)
-        Check((module->statusRegister() & ~sim::Module::kCommandError) == 0,
+        check((module->statusRegister() & ~sim::Module::kCommandError) == 0,
               "only the command-error bit is ever set");
     // A voltage is only taken inside its channel's range, and no range reaches past 10240 mV.
     for (int channel = 0; channel < sim::Zaq415::kChannels; ++channel)
-        Check(std::fabs(bench.zaq()->outputMillivolts(channel)) <= 10240.0,
+        check(std::fabs(bench.zaq()->outputMillivolts(channel)) <= 10240.0,
               "an output voltage lies inside a range");
 }
 
@@ -91,13 +91,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         int& ud = descriptors[(step >> 4) % std::size(kAddresses)];
         switch (step & 0x0F) {
             case 0:
-                CheckStatus(bench, bench.ibeos(ud, input.word()));
+                checkStatus(bench, bench.ibeos(ud, input.word()));
                 break;
             case 1:
-                CheckStatus(bench, bench.ibconfig(ud, gpib::cfg::EOSrd, input.byte() & 1));
+                checkStatus(bench, bench.ibconfig(ud, gpib::cfg::EOSrd, input.byte() & 1));
                 break;
             case 2:
-                CheckStatus(bench, bench.ibonl(ud, 0));
+                checkStatus(bench, bench.ibonl(ud, 0));
                 break;
             case 3:
                 ud = Open(bench, kAddresses[(step >> 4) % std::size(kAddresses)]);
@@ -111,14 +111,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 Write(bench, ud, input);
                 break;
         }
-        Check(lastCall.has_value(), "every call leaves a record");
-        Check(lastCall->status == sim::CallStatus{bench.ibsta(), bench.iberr(), bench.ibcntl()},
+        check(lastCall.has_value(), "every call leaves a record");
+        check(lastCall->status == sim::CallStatus{bench.ibsta(), bench.iberr(), bench.ibcntl()},
               "a call's record holds the status it left");
-        Check(lastCall->call != gpib::Call::ibrd ||
+        check(lastCall->call != gpib::Call::ibrd ||
                   static_cast<long>(lastCall->bytes.size()) == bench.ibcntl(),
               "a read's record holds the bytes it delivered");
-        Check(!sim::traceLine(*lastCall).empty(), "every record has a trace line");
-        CheckInstruments(bench);
+        check(!sim::traceLine(*lastCall).empty(), "every record has a trace line");
+        checkInstruments(bench);
     }
     return 0;
 }

@@ -17,11 +17,11 @@ namespace {
 
 constexpr int kHighestAddress = 30;
 
-bool IsBusAddress(int address) {
+bool isBusAddress(int address) {
     return address >= 0 && address <= kHighestAddress;
 }
 
-std::vector<std::string> SplitWords(std::string_view text) {
+std::vector<std::string> splitWords(std::string_view text) {
     std::vector<std::string> words(1);
     for (const char c : text) {
         if (c == '\0' || c == '\n')
@@ -33,29 +33,29 @@ std::vector<std::string> SplitWords(std::string_view text) {
 }
 
 // A refusal shows the bad word quoted, so it is one line of printable text whatever the words hold.
-void CheckOptions(const std::vector<std::string>& words) {
+void checkOptions(const std::vector<std::string>& words) {
     const sim::ParsedOptions parsed = sim::parseBenchOptions(words);
     if (!parsed.error.empty()) {
-        Check(std::all_of(parsed.error.begin(), parsed.error.end(),
+        check(std::all_of(parsed.error.begin(), parsed.error.end(),
                           [](char c) { return c >= 0x20 && c <= 0x7E; }),
               "a refusal is one line of printable text");
         return;
     }
     if (parsed.help || parsed.version) return;
     const sim::BenchOptions& options = parsed.options;
-    Check(!options.zaqAddress || IsBusAddress(*options.zaqAddress), "the ZAQ-415 sits on the bus");
-    Check(!options.xdpAddress || IsBusAddress(*options.xdpAddress), "the XDP-926 sits on the bus");
-    Check(!options.zaqAddress || options.zaqAddress != options.xdpAddress,
+    check(!options.zaqAddress || isBusAddress(*options.zaqAddress), "the ZAQ-415 sits on the bus");
+    check(!options.xdpAddress || isBusAddress(*options.xdpAddress), "the XDP-926 sits on the bus");
+    check(!options.zaqAddress || options.zaqAddress != options.xdpAddress,
           "one instrument per address");
     for (const auto& [address, reply] : options.replies)
-        Check(IsBusAddress(address), "replies sit on the bus");
+        check(isBusAddress(address), "replies sit on the bus");
     for (const sim::Fault& fault : options.faults)
-        Check(fault.nth >= 0, "a fault counts calls from 1");
+        check(fault.nth >= 0, "a fault counts calls from 1");
 
     sim::Bench bench(options);  // throws, and so stops the run, if accepted options cannot be built
-    Check((bench.zaq() != nullptr) == options.zaqAddress.has_value(),
+    check((bench.zaq() != nullptr) == options.zaqAddress.has_value(),
           "the ZAQ-415 is there when placed");
-    Check((bench.xdp() != nullptr) == options.xdpAddress.has_value(),
+    check((bench.xdp() != nullptr) == options.xdpAddress.has_value(),
           "the XDP-926 is there when placed");
 }
 
@@ -63,9 +63,9 @@ void CheckOptions(const std::vector<std::string>& words) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    CheckOptions(SplitWords(text));
+    checkOptions(splitWords(text));
     // Quotes in an option text keep line breaks inside a word.
     if (const std::optional<std::vector<std::string>> words = sim::splitOptionWords(text))
-        CheckOptions(*words);
+        checkOptions(*words);
     return 0;
 }

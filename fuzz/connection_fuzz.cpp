@@ -47,12 +47,12 @@ public:
     qsizetype length() const override { return box_.length(); }
     void removeHead(qsizetype count) override { box_.removeHead(count); }
     void setCaret(qsizetype position) override {
-        Check(position >= 0 && position <= box_.length(), "the caret stays inside the log");
+        check(position >= 0 && position <= box_.length(), "the caret stays inside the log");
         box_.setCaret(position);
     }
     void replaceSelection(const QString& text) override {
         box_.replaceSelection(text);
-        Check(box_.length() <= kLogLimit + text.size(),
+        check(box_.length() <= kLogLimit + text.size(),
               "the log holds at most its limit and the last append");
         appended_ += text;
     }
@@ -71,17 +71,17 @@ private:
 void checkOpenLog(const QString& logged, const std::vector<InputDriver::Answered>& calls,
                   uint16_t result) {
     QStringList lines = logged.split(kCrLf);
-    Check(lines.size() >= 2 && lines.size() <= 4 && lines.back().isEmpty(),
+    check(lines.size() >= 2 && lines.size() <= 4 && lines.back().isEmpty(),
           "DevOpen logs one to three whole lines");
     lines.removeLast();
 
-    Check(
+    check(
         lines[0].startsWith(kInitStart) && (lines[0].endsWith(kDone) || lines[0].endsWith(kFailed)),
         "the initialisation's line: its start, the status text and a result word");
     const QString text =
         lines[0].mid(kInitStart.size(), lines[0].size() - kInitStart.size() - kDone.size());
     const std::optional<unsigned> reported = reportedStatus(text);
-    Check(reported.has_value(), "the initialisation's line carries a status text");
+    check(reported.has_value(), "the initialisation's line carries a status text");
     std::size_t initCalls = 0;
     while (initCalls < calls.size() && calls[initCalls].call != gpib::Call::ibtmo &&
            calls[initCalls].call != gpib::Call::ibsic)
@@ -89,8 +89,8 @@ void checkOpenLog(const QString& logged, const std::vector<InputDriver::Answered
     const unsigned lastInit = initCalls > 0
                                   ? static_cast<uint16_t>(calls[initCalls - 1].ibsta)
                                   : static_cast<unsigned>(gpib::sta::ERR);  // refused, no call
-    Check(*reported == lastInit, "the status text reports GpInit's last call");
-    Check(lines[0].endsWith(kFailed) == fails(static_cast<int>(*reported)),
+    check(*reported == lastInit, "the status text reports GpInit's last call");
+    check(lines[0].endsWith(kFailed) == fails(static_cast<int>(*reported)),
           "the initialisation fails exactly when its status shows ERR or TIMO");
 
     // The steps after it, each with the one call it makes.
@@ -101,18 +101,18 @@ void checkOpenLog(const QString& logged, const std::vector<InputDriver::Answered
     bool failed = lines[0].endsWith(kFailed);
     std::size_t next = initCalls;
     for (qsizetype line = 1; line < lines.size(); ++line) {
-        Check(!failed, "nothing is logged after a failed step");
+        check(!failed, "nothing is logged after a failed step");
         const auto& step = steps[line - 1];
         const bool called = next < calls.size() && calls[next].call == step.call;
         const bool stepFails = !called || fails(calls[next].ibsta);
         if (called) ++next;
-        Check(lines[line] == step.start + (stepFails ? kFailed : kDone),
+        check(lines[line] == step.start + (stepFails ? kFailed : kDone),
               "a step's result word agrees with the status of its call");
         failed = stepFails;
     }
-    Check(failed || lines.size() == 3, "a DevOpen that does not fail logs all three steps");
-    Check(fails(result) == failed, "DevOpen's result agrees with its last logged word");
-    Check(next == calls.size(), "DevOpen makes no call after its last logged step");
+    check(failed || lines.size() == 3, "a DevOpen that does not fail logs all three steps");
+    check(fails(result) == failed, "DevOpen's result agrees with its last logged word");
+    check(next == calls.size(), "DevOpen makes no call after its last logged step");
 }
 
 // One connection cycle as an action makes it, with the choices taken from the input.
@@ -123,7 +123,7 @@ void runCycle(InputBytes& input, InputDriver& driver, bus::MGPNI& gp, Connection
         (choice & 0x80) != 0 ? input.word() : static_cast<int16_t>(choice & 0x1F);
     connection.LogAddresses(kModels[choice & 1], QStringLiteral(" ") + QString::number(address));
     const QString addressLines = log.take();
-    Check(addressLines.startsWith(kCrLf + kModels[choice & 1]) && addressLines.endsWith(kCrLf),
+    check(addressLines.startsWith(kCrLf + kModels[choice & 1]) && addressLines.endsWith(kCrLf),
           "the address lines start on a line of their own and end theirs");
 
     const std::size_t before = driver.calls.size();
@@ -145,9 +145,9 @@ void runCycle(InputBytes& input, InputDriver& driver, bus::MGPNI& gp, Connection
             const int32_t asked = count;
             driver.readRoom = static_cast<long>(room);
             gp.GpRead(connection.DevList[0], buffer, count);
-            Check(buffer.size() == room, "a read keeps its buffer's size");
+            check(buffer.size() == room, "a read keeps its buffer's size");
             if (asked >= 0)
-                Check(count >= 0 && count <= static_cast<int32_t>(room),
+                check(count >= 0 && count <= static_cast<int32_t>(room),
                       "a read's count of bytes received lies inside its buffer");
         }
     }
@@ -155,7 +155,7 @@ void runCycle(InputBytes& input, InputDriver& driver, bus::MGPNI& gp, Connection
     if ((choice & 0x40) != 0) {
         connection.DevClose();
         const QString closed = log.take();
-        Check(closed.startsWith(kCloseStart) && closed.endsWith(kCrLf) &&
+        check(closed.startsWith(kCloseStart) && closed.endsWith(kCrLf) &&
                   closed.count(kCrLf) == 1 &&
                   reportedStatus(closed.mid(kCloseStart.size())).has_value(),
               "DevClose logs its start and a status text on one line");

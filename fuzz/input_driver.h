@@ -43,14 +43,14 @@ public:
     int ibonl(int, int) override { return status(gpib::Call::ibonl, 0); }
     int ibwrt(int, const void* buffer, long count) override {
         if (expectedWrite)
-            Check(count == static_cast<long>(expectedWrite->size()) &&
+            check(count == static_cast<long>(expectedWrite->size()) &&
                       (count == 0 ||
                        std::memcmp(buffer, expectedWrite->data(), expectedWrite->size()) == 0),
                   "a write hands the driver the command's bytes, and only them");
         return status(gpib::Call::ibwrt, count);
     }
     int ibrd(int, void* buffer, long count) override {
-        Check(count >= 0 && count <= readRoom, "a read's count lies inside its buffer");
+        check(count >= 0 && count <= readRoom, "a read's count lies inside its buffer");
         const std::vector<uint8_t> reply = input_.bytes(input_.byte());
         const long delivered = std::min<long>(count, static_cast<long>(reply.size()));
         if (delivered > 0) std::memcpy(buffer, reply.data(), static_cast<std::size_t>(delivered));

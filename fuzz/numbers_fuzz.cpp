@@ -48,8 +48,8 @@ std::optional<std::string> plainDecimal(std::string_view text, std::string_view 
 }
 
 void checkReading(const std::optional<std::string>& core, std::optional<double> read) {
-    Check(read.has_value() == core.has_value(), "readDecimal accepts what strtod accepts");
-    if (read) Check(sameDouble(*read, *strtodWhole(*core)), "readDecimal gives strtod's value");
+    check(read.has_value() == core.has_value(), "readDecimal accepts what strtod accepts");
+    if (read) check(sameDouble(*read, *strtodWhole(*core)), "readDecimal gives strtod's value");
 }
 
 // value rounded to the nearest integer, ties to even, worked out from floor.
@@ -134,25 +134,25 @@ std::optional<double> exactNearest(const std::string& core) {
     std::optional<double> nearest;
     for (const double k : {guess - 1.0, guess, guess + 1.0}) {
         if (!roundsTo(exact, k)) continue;
-        Check(!nearest, "one integer is the nearest");
+        check(!nearest, "one integer is the nearest");
         nearest = k;
     }
-    Check(nearest.has_value(), "the nearest integer is within one of strtod's");
+    check(nearest.has_value(), "the nearest integer is within one of strtod's");
     return nearest;
 }
 
 template <typename Integer>
 void checkRounding(const std::optional<std::string>& core, std::optional<Integer> rounded) {
     if (!core) {
-        Check(!rounded, "no integer from a text that is no number");
+        check(!rounded, "no integer from a text that is no number");
         return;
     }
     const std::optional<double> nearest = exactNearest(*core);
     const bool fits = nearest && *nearest >= std::numeric_limits<Integer>::min() &&
                       *nearest <= std::numeric_limits<Integer>::max();
-    Check(rounded.has_value() == fits, "rounding is empty exactly when the integer does not fit");
+    check(rounded.has_value() == fits, "rounding is empty exactly when the integer does not fit");
     if (rounded)
-        Check(static_cast<double>(*rounded) == *nearest,
+        check(static_cast<double>(*rounded) == *nearest,
               "rounding goes to the nearest of the digits as written, ties to even");
 }
 
@@ -161,7 +161,7 @@ std::string expectedDisplay(double millivolts) {
     std::array<char, 1500> buffer{};
     const int length =
         std::snprintf(buffer.data(), buffer.size(), "%.1100f", std::fabs(millivolts));
-    Check(length > 0 && static_cast<std::size_t>(length) < buffer.size(), "printf expansion fits");
+    check(length > 0 && static_cast<std::size_t>(length) < buffer.size(), "printf expansion fits");
     const std::string_view expansion(buffer.data(), static_cast<std::size_t>(length));
     const auto point = expansion.find('.');
     std::string digits = std::string(expansion.substr(0, point)) + expansion[point + 1];
@@ -180,38 +180,38 @@ std::string expectedDisplay(double millivolts) {
 }
 
 void checkDisplay(double millivolts) {
-    Check(millivoltDisplayText(millivolts) == expectedDisplay(millivolts),
+    check(millivoltDisplayText(millivolts) == expectedDisplay(millivolts),
           "display form is the nearest tenth, halves away from zero");
 }
 
 void checkVoltageText(double millivolts) {
     const std::optional<std::string> text = voltageNumberText(millivolts);
-    Check(text.has_value() == std::isfinite(millivolts),
+    check(text.has_value() == std::isfinite(millivolts),
           "voltage text exists for every finite value");
     if (!text) return;
     std::string_view digits = *text;
     if (digits.starts_with('-')) digits.remove_prefix(1);
     const auto point = digits.find('.');
     const std::string_view whole = digits.substr(0, point);
-    Check(!whole.empty() && (whole == "0" || whole.front() != '0'), "no leading zeros");
+    check(!whole.empty() && (whole == "0" || whole.front() != '0'), "no leading zeros");
     if (point != std::string_view::npos)
-        Check(digits.back() != '0' && digits.size() > point + 1, "no trailing zeros");
+        check(digits.back() != '0' && digits.size() > point + 1, "no trailing zeros");
     for (const char c : digits)
-        Check((c >= '0' && c <= '9') || c == '.', "plain decimal, no exponent");
+        check((c >= '0' && c <= '9') || c == '.', "plain decimal, no exponent");
 
     std::array<char, 40> fifteen{};
     std::snprintf(fifteen.data(), fifteen.size(), "%.14e", millivolts);
     const std::optional<double> back = readDecimal(*text, "");
-    Check(back.has_value(), "voltage text reads as a number");
-    Check(*back == std::strtod(fifteen.data(), nullptr), "voltage text is the value to 15 digits");
-    Check(*text != "-0", "no minus on zero");
+    check(back.has_value(), "voltage text reads as a number");
+    check(*back == std::strtod(fifteen.data(), nullptr), "voltage text is the value to 15 digits");
+    check(*text != "-0", "no minus on zero");
 }
 
 void checkLamps(int32_t value) {
     const std::array<bool, 8> lit = lampBits(value);
     for (int k = 0; k < 8; ++k) {
         const bool expected = value >= 0 && ((value >> k) & 1) != 0;
-        Check(lit[static_cast<std::size_t>(k)] == expected,
+        check(lit[static_cast<std::size_t>(k)] == expected,
               "lamp k shows bit k of a non-negative value");
     }
 }
@@ -220,14 +220,14 @@ void checkRanges(int16_t position) {
     for (int16_t range = -1; range <= 6; ++range) {
         const double millivolts = PositionToMillivolts(range, position);
         if (range < 0 || range > 5) {
-            Check(millivolts == 0.0 && RangeZeroPosition(range) == 0, "unknown range gives 0");
+            check(millivolts == 0.0 && RangeZeroPosition(range) == 0, "unknown range gives 0");
             continue;
         }
-        Check(std::fmod(millivolts, 1.25) == 0.0, "millivolts are a multiple of 1.25");
-        Check(PositionToMillivolts(range, RangeZeroPosition(range)) == 0.0,
+        check(std::fmod(millivolts, 1.25) == 0.0, "millivolts are a multiple of 1.25");
+        check(PositionToMillivolts(range, RangeZeroPosition(range)) == 0.0,
               "zero position is worth 0 mV");
         if (position < std::numeric_limits<int16_t>::max())
-            Check(PositionToMillivolts(range, static_cast<int16_t>(position + 1)) > millivolts,
+            check(PositionToMillivolts(range, static_cast<int16_t>(position + 1)) > millivolts,
                   "millivolts grow with the position");
         checkDisplay(millivolts);
         checkVoltageText(millivolts);

@@ -42,21 +42,21 @@ void checkChain(std::string_view numberText) {
 
     // Line ends and blanks around the number change nothing.
     const std::string padded = " \t" + std::string(numberText) + "\r\n";
-    Check(lampsFor(padded) == lamps, "blanks, tabs, CR and LF around the number are ignored");
+    check(lampsFor(padded) == lamps, "blanks, tabs, CR and LF around the number are ignored");
 
     const auto first = numberText.find_first_not_of(kReplyBlanks);
     if (first == std::string_view::npos) {
-        Check(!lamps, "a reply of blanks only has no number");
+        check(!lamps, "a reply of blanks only has no number");
         return;
     }
     const std::string_view core =
         numberText.substr(first, numberText.find_last_not_of(kReplyBlanks) - first + 1);
     const std::optional<int32_t> plain = plainInteger(core);
     if (!plain) return;
-    Check(lamps.has_value(), "a plain integer is read");
+    check(lamps.has_value(), "a plain integer is read");
     for (int k = 0; k < 8; ++k) {
         const bool expected = *plain >= 0 && ((*plain >> k) & 1) != 0;
-        Check((*lamps)[static_cast<std::size_t>(k)] == expected,
+        check((*lamps)[static_cast<std::size_t>(k)] == expected,
               "lamp k shows bit k of the reply's number");
     }
 }

@@ -34,16 +34,16 @@ private:
     int error_;
 };
 
-bool IsUpperHex(char c) {
+bool isUpperHex(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
 }
 
 // The hexadecimal number at text[from], upper case without leading zeros; where it ends.
-unsigned long ReadHex(const std::string& text, std::size_t from, std::size_t& end) {
+unsigned long readHex(const std::string& text, std::size_t from, std::size_t& end) {
     end = from;
-    while (end < text.size() && IsUpperHex(text[end])) ++end;
-    Check(end > from, "a hexadecimal number follows &H");
-    Check(end - from == 1 || text[from] != '0', "no leading zeros in a hexadecimal number");
+    while (end < text.size() && isUpperHex(text[end])) ++end;
+    check(end > from, "a hexadecimal number follows &H");
+    check(end - from == 1 || text[from] != '0', "no leading zeros in a hexadecimal number");
     return std::strtoul(text.substr(from, end - from).c_str(), nullptr, 16);
 }
 
@@ -58,27 +58,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const auto status = static_cast<uint16_t>(words[0]);
     const auto error = static_cast<int16_t>(words[1]);
-    Check(layer.GpLastStatus == bus::GpStatus{status, error},
+    check(layer.GpLastStatus == bus::GpStatus{status, error},
           "the last status is the driver's, cut to 16 bits");
 
     const std::string text = layer.GpStatusText();
-    Check(text.starts_with("STA:&H"), "the text starts with STA:&H");
+    check(text.starts_with("STA:&H"), "the text starts with STA:&H");
     std::size_t end = 0;
-    Check(ReadHex(text, 6, end) == status, "the status word follows in hexadecimal");
-    Check(end < text.size() && text[end] == '<', "the bit names open with <");
+    check(readHex(text, 6, end) == status, "the status word follows in hexadecimal");
+    check(end < text.size() && text[end] == '<', "the bit names open with <");
     const std::size_t close = text.find(" >", end);
-    Check(close != std::string::npos, "the bit names close with \" >\"");
+    check(close != std::string::npos, "the bit names close with \" >\"");
 
     const std::string tail = text.substr(close + 2);
     if ((status & gpib::sta::ERR) != 0) {
-        Check(tail.empty() || (tail.starts_with(" err:E") && tail.ends_with(">")),
+        check(tail.empty() || (tail.starts_with(" err:E") && tail.ends_with(">")),
               "an error is named");
     } else {
-        Check(tail.starts_with(" err:&H"), "without ERR the error code is shown in hexadecimal");
+        check(tail.starts_with(" err:&H"), "without ERR the error code is shown in hexadecimal");
         std::size_t errorEnd = 0;
-        Check(ReadHex(tail, 7, errorEnd) == static_cast<uint16_t>(error),
+        check(readHex(tail, 7, errorEnd) == static_cast<uint16_t>(error),
               "the error code's 16 bits are shown");
-        Check(errorEnd == tail.size(), "nothing follows the error code");
+        check(errorEnd == tail.size(), "nothing follows the error code");
     }
     return 0;
 }

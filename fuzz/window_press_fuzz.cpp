@@ -43,7 +43,7 @@ const QString kNotNumber = QStringLiteral("受信データを数値に変換で�
 template <typename Control>
 Control& control(const ZAQ415XDP926& window, const char* name) {
     auto* found = window.findChild<Control*>(QString::fromLatin1(name));
-    Check(found != nullptr, "every control the press needs is there");
+    check(found != nullptr, "every control the press needs is there");
     return *found;
 }
 
@@ -55,24 +55,24 @@ void checkSteps(const QStringList& lines, bool logEndsHere) {
         const QString& line = lines[i];
         const bool last = logEndsHere && i == lines.size() - 1;
         const bool failed = line.endsWith(kFailedEnding);
-        Check(!failed || last, "a failure ends the press");
+        check(!failed || last, "a failure ends the press");
         const qsizetype at = line.indexOf(QStringLiteral("STA:&H"));
         if (at < 0) continue;
         const std::optional<unsigned> status = reportedStatus(line.mid(at));
-        Check(status.has_value(), "a status text begins with the status in hexadecimal");
+        check(status.has_value(), "a status text begins with the status in hexadecimal");
         if (line.startsWith(kCloseStart)) {
-            Check(last, "the close ends the press");
+            check(last, "the close ends the press");
             continue;
         }
         const bool done = line.endsWith(kDoneEndings[0]) || line.endsWith(kDoneEndings[1]);
-        Check(failed || done, "a status text is followed by a result word");
-        Check(failed == ((*status & bus::kFailMask) != 0),
+        check(failed || done, "a status text is followed by a result word");
+        check(failed == ((*status & bus::kFailMask) != 0),
               "the result word fails exactly when the status shows ERR or TIMO");
     }
 }
 
 void checkPressLog(const QString& log) {
-    Check(log.isEmpty() || log.endsWith(kCrLf), "a press ends its last line");
+    check(log.isEmpty() || log.endsWith(kCrLf), "a press ends its last line");
     const qsizetype read = log.indexOf(kReadStart);
     const qsizetype afterRead = read < 0 ? log.size() : log.indexOf(kCrLf, read) + kCrLf.size();
     QStringList lines = log.left(afterRead).split(kCrLf);
@@ -85,21 +85,21 @@ void checkPressLog(const QString& log) {
     const QString* start = nullptr;
     for (const QString& replyStart : kReplyStarts)
         if (rest.startsWith(replyStart)) start = &replyStart;
-    Check(start != nullptr, "a successful read is followed by its reply");
+    check(start != nullptr, "a successful read is followed by its reply");
     qsizetype replyEnd = -1;
     if (rest.endsWith(kReplyEnd + kNotNumber)) {
         replyEnd = rest.size() - kNotNumber.size() - kReplyEnd.size();
     } else {
         const qsizetype close = rest.lastIndexOf(kReplyEnd + kCloseStart);
-        Check(close >= 0, "after the reply, the press reports no number or closes");
+        check(close >= 0, "after the reply, the press reports no number or closes");
         replyEnd = close;
         QStringList closeLine = rest.mid(close + kReplyEnd.size()).split(kCrLf);
-        Check(closeLine.size() == 2 && closeLine.back().isEmpty(),
+        check(closeLine.size() == 2 && closeLine.back().isEmpty(),
               "the close logs one line, the last");
         closeLine.removeLast();
         checkSteps(closeLine, true);
     }
-    Check(replyEnd - start->size() <= kReplyRoom,
+    check(replyEnd - start->size() <= kReplyRoom,
           "a reply shows at most the characters its buffer holds");
 }
 
