@@ -1,4 +1,4 @@
-// Resident memory after 10,000 mixed presses through the window against after the first 100.
+// Resident memory after 10,000 mixed presses through the window against after the first 1,000.
 #include <QApplication>
 #include <QString>
 
@@ -11,7 +11,9 @@
 namespace {
 
 constexpr std::size_t kPresses = 10000;
-constexpr std::size_t kFirstReading = 100;
+// By then the log has been cut several times: a cut can leave a lone LF at its head, whose symbol
+// loads the log font's symbol face once. What follows is the steady state.
+constexpr std::size_t kFirstReading = 1000;
 
 const std::array<QString, 8> kButtons = {
     QStringLiteral("Command1"),    QStringLiteral("Command2"),    QStringLiteral("Command3(0)"),
