@@ -23,27 +23,27 @@ constexpr int kClientHeight = 435;
 constexpr int kLampSize = 13;
 
 template <typename Widget>
-Widget* Place(QWidget* area, const QString& name, const QRect& geometry) {
+Widget* place(QWidget* area, const QString& name, const QRect& geometry) {
     auto* widget = new Widget(area);
     widget->setObjectName(name);
     widget->setGeometry(geometry);
     return widget;
 }
 
-QString Indexed(const char* group, int index) {
+QString indexed(const char* group, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(group)).arg(index);
 }
 
 QLabel* makeLabel(QWidget* area, const QString& name, const QString& caption,
                   const QRect& geometry) {
-    auto* label = Place<QLabel>(area, name, geometry);
+    auto* label = place<QLabel>(area, name, geometry);
     label->setText(caption);
     return label;
 }
 
 // A lamp-row legend in the fixed-pitch font, sized to its caption.
 QLabel* makeLegend(QWidget* area, int index, const QString& caption, QPoint position) {
-    auto* label = makeLabel(area, Indexed("Label6", index), caption, QRect(position, QSize()));
+    auto* label = makeLabel(area, indexed("Label6", index), caption, QRect(position, QSize()));
     label->setFont(legendFont());
     label->adjustSize();
     return label;
@@ -52,26 +52,26 @@ QLabel* makeLegend(QWidget* area, int index, const QString& caption, QPoint posi
 template <typename Button = QPushButton>
 QPushButton* makeButton(QWidget* area, const QString& name, const QString& caption,
                         const QRect& geometry) {
-    auto* button = Place<Button>(area, name, geometry);
+    auto* button = place<Button>(area, name, geometry);
     button->setText(caption);
     return button;
 }
 
 QFrame* makeLine(QWidget* area, const QString& name, QFrame::Shape shape, const QRect& geometry) {
-    auto* line = Place<QFrame>(area, name, geometry);
+    auto* line = place<QFrame>(area, name, geometry);
     line->setFrameShape(shape);
     line->setFrameShadow(QFrame::Sunken);
     return line;
 }
 
 QLineEdit* makeEntry(QWidget* area, const QString& name, const QRect& geometry) {
-    auto* entry = Place<QLineEdit>(area, name, geometry);
+    auto* entry = place<QLineEdit>(area, name, geometry);
     entry->setMaxLength(std::numeric_limits<int>::max());
     return entry;
 }
 
 QSlider* makeSlider(QWidget* area, const QString& name, const QRect& geometry) {
-    auto* slider = Place<QSlider>(area, name, geometry);
+    auto* slider = place<QSlider>(area, name, geometry);
     slider->setOrientation(Qt::Horizontal);
     slider->setRange(0, 4095);
     return slider;
@@ -109,18 +109,18 @@ void ZAQ415XDP926::buildControls() {
         makeLabel(area, QStringLiteral("Label3"), QStringLiteral("ZAQ-415GP の"), {24, 8, 97, 17});
     Label1 = makeLabel(area, QStringLiteral("Label1"), QStringLiteral("GPIBアドレス設定"),
                        {24, 24, 97, 17});
-    Combo3 = Place<QComboBox>(area, QStringLiteral("Combo3"), {24, 40, 89, 20});
+    Combo3 = place<QComboBox>(area, QStringLiteral("Combo3"), {24, 40, 89, 20});
     Line1 = makeLine(area, QStringLiteral("Line1"), QFrame::VLine, {144, 0, 2, 97});
     Label2 =
         makeLabel(area, QStringLiteral("Label2"), QStringLiteral("DA出力範囲"), {192, 5, 73, 17});
     Label7 =
         makeLabel(area, QStringLiteral("Label7"), QStringLiteral("出力電圧(mV)"), {472, 5, 73, 17});
     Label5 = makeLabel(area, QStringLiteral("Label5"), QStringLiteral("CH0"), {152, 31, 33, 17});
-    Combo1 = Place<QComboBox>(area, QStringLiteral("Combo1"), {184, 26, 89, 20});
+    Combo1 = place<QComboBox>(area, QStringLiteral("Combo1"), {184, 26, 89, 20});
     Slider1 = makeSlider(area, QStringLiteral("Slider1"), {280, 21, 177, 25});
     Text1 = makeEntry(area, QStringLiteral("Text1"), {464, 26, 73, 18});
-    Label6[0] = makeLabel(area, Indexed("Label6", 0), QStringLiteral("CH1"), {152, 74, 33, 17});
-    Combo2 = Place<QComboBox>(area, QStringLiteral("Combo2"), {184, 69, 89, 20});
+    Label6[0] = makeLabel(area, indexed("Label6", 0), QStringLiteral("CH1"), {152, 74, 33, 17});
+    Combo2 = place<QComboBox>(area, QStringLiteral("Combo2"), {184, 69, 89, 20});
     Slider2 = makeSlider(area, QStringLiteral("Slider2"), {280, 65, 177, 25});
     Text2 = makeEntry(area, QStringLiteral("Text2"), {464, 69, 73, 18});
     Text1->setEnabled(false);
@@ -132,10 +132,10 @@ void ZAQ415XDP926::buildControls() {
     Line2 = makeLine(area, QStringLiteral("Line2"), QFrame::HLine, {16, 104, 633, 2});
 
     // The analog module's lamp rows.
-    Command3[1] = makeButton(area, Indexed("Command3", 1), QStringLiteral("入力ポート読み取り"),
+    Command3[1] = makeButton(area, indexed("Command3", 1), QStringLiteral("入力ポート読み取り"),
                              {168, 112, 113, 33});
     Label6[5] = makeLegend(area, 5, QStringLiteral("TD8 → TD1"), {56, 129});
-    Command3[0] = makeButton(area, Indexed("Command3", 0), QStringLiteral("ステータス読み取り"),
+    Command3[0] = makeButton(area, indexed("Command3", 0), QStringLiteral("ステータス読み取り"),
                              {168, 152, 113, 33});
     Label6[1] = makeLegend(area, 1, QStringLiteral("/ST8 → /ST1"), {48, 169});
     Line4 = makeLine(area, QStringLiteral("Line4"), QFrame::HLine, {16, 192, 273, 2});
@@ -146,11 +146,11 @@ void ZAQ415XDP926::buildControls() {
                        {24, 208, 97, 17});
     Label4 = makeLabel(area, QStringLiteral("Label4"), QStringLiteral("GPIBアドレス設定"),
                        {24, 224, 97, 17});
-    Combo4 = Place<QComboBox>(area, QStringLiteral("Combo4"), {128, 216, 89, 20});
-    Command4[1] = makeButton(area, Indexed("Command4", 3), QStringLiteral("入力ポート読み取り"),
+    Combo4 = place<QComboBox>(area, QStringLiteral("Combo4"), {128, 216, 89, 20});
+    Command4[1] = makeButton(area, indexed("Command4", 3), QStringLiteral("入力ポート読み取り"),
                              {168, 248, 113, 33});
     Label6[3] = makeLegend(area, 3, QStringLiteral("TD8 → TD1"), {56, 265});
-    Command4[0] = makeButton(area, Indexed("Command4", 2), QStringLiteral("ステータス読み取り"),
+    Command4[0] = makeButton(area, indexed("Command4", 2), QStringLiteral("ステータス読み取り"),
                              {168, 288, 113, 33});
     Label6[2] = makeLegend(area, 2, QStringLiteral("/ST8 → /ST1"), {48, 305});
     Text4 = makeEntry(area, QStringLiteral("Text4"), {168, 344, 41, 18});
@@ -158,13 +158,13 @@ void ZAQ415XDP926::buildControls() {
     Text4->setAttribute(Qt::WA_InputMethodEnabled, false);
     Label6[4] = makeLegend(area, 4, QStringLiteral("LD8 → LD1"), {56, 361});
     Command5[0] =
-        makeButton(area, Indexed("Command5", 0), QStringLiteral("一括出力"), {216, 336, 65, 33});
+        makeButton(area, indexed("Command5", 0), QStringLiteral("一括出力"), {216, 336, 65, 33});
     Command5[1] = makeButton<WrappingButton>(
-        area, Indexed("Command5", 1), QStringLiteral(" １点単位       出力"), {216, 384, 65, 41});
-    Combo6 = Place<QComboBox>(area, QStringLiteral("Combo6"), {24, 400, 81, 20});
-    Combo5 = Place<QComboBox>(area, QStringLiteral("Combo5"), {120, 400, 81, 20});
+        area, indexed("Command5", 1), QStringLiteral(" １点単位       出力"), {216, 384, 65, 41});
+    Combo6 = place<QComboBox>(area, QStringLiteral("Combo6"), {24, 400, 81, 20});
+    Combo5 = place<QComboBox>(area, QStringLiteral("Combo5"), {120, 400, 81, 20});
 
-    Text3 = Place<QPlainTextEdit>(area, QStringLiteral("Text3"), {296, 112, 345, 313});
+    Text3 = place<QPlainTextEdit>(area, QStringLiteral("Text3"), {296, 112, 345, 313});
     Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text3->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Text3->setTabChangesFocus(true);
@@ -176,7 +176,7 @@ void ZAQ415XDP926::buildLampRows(QWidget* area) {
     for (const LampRow& row : kLampRows) {
         for (int bit = 0; bit < 8; ++bit) {
             const int index = row.firstLamp + bit;
-            QFrame* lamp = Place<QFrame>(area, Indexed("Picture2", index),
+            QFrame* lamp = place<QFrame>(area, indexed("Picture2", index),
                                          {lampX(bit), row.y, kLampSize, kLampSize});
             lamp->setFrameStyle(QFrame::Box | QFrame::Plain);
             lamp->setAutoFillBackground(true);
