@@ -51,10 +51,10 @@ function tableCells(line,    count, i, cells, row) {
 }
 
 # The last column takes the width left and wraps its text.
-function format(style,    i, spec) {
-    spec = ""
-    for (i = 1; i <= columns; ++i) spec = spec (i > 1 ? " " : "") style (i == columns ? "x" : "")
-    return spec
+function format(style,    i, layout) {
+    layout = ""
+    for (i = 1; i <= columns; ++i) layout = layout (i > 1 ? " " : "") style (i == columns ? "x" : "")
+    return layout
 }
 
 function endTable() {
