@@ -147,7 +147,7 @@ long Bench::ibcntl() const {
 }
 
 CallStatus Bench::perform(Call call, const std::function<CallStatus()>& body) {
-    const FaultPlan::Verdict verdict = faults_.nextCall(gpib::callName(call));
+    const FaultPlan::Verdict verdict = faults_.nextCall(call);
     CallStatus status;
     if (verdict.errorCode) {
         status = {sta::ERR | sta::CMPL, *verdict.errorCode, 0};

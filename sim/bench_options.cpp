@@ -166,11 +166,12 @@ private:
             fault.nth = *nth;
             call = call.substr(0, hash);
         }
-        if (!gpib::callNamed(call)) {
+        const std::optional<gpib::Call> faultyCall = gpib::callNamed(call);
+        if (!faultyCall) {
             fail("unknown call in --fault: " + text::quoteBytes(call));
             return;
         }
-        fault.call = std::string(call);
+        fault.call = *faultyCall;
         if (code == "TIMO") {
             fault.timoOnly = true;
         } else {

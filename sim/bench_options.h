@@ -3,14 +3,17 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "gpib/driver_names.h"
 
 namespace sim {
 
 // A driver call made to fail, given as --fault CALL[#N]=CODE.
 struct Fault {
-    std::string call;  // ibdev ibeos ibtmo ibconfig ibsic ibonl ibwrt ibrd
-    int nth = 0;       // the Nth call of that name, 1-based from the bench's start; 0 = every call
+    gpib::Call call = gpib::Call::ibdev;
+    int nth = 0;  // the Nth call of that kind, 1-based from the bench's start; 0 = every call
     bool timoOnly = false;  // TIMO: the call takes effect and TIMO is added to its ibsta
     int code = 0;           // otherwise: the iberr the call fails with, having no effect
 

@@ -4,10 +4,8 @@ namespace sim {
 
 FaultPlan::FaultPlan(std::vector<Fault> faults) : faults_(std::move(faults)) {}
 
-FaultPlan::Verdict FaultPlan::nextCall(std::string_view call) {
-    auto counted = callCounts_.find(call);
-    if (counted == callCounts_.end()) counted = callCounts_.emplace(std::string(call), 0).first;
-    const int number = ++counted->second;
+FaultPlan::Verdict FaultPlan::nextCall(gpib::Call call) {
+    const int number = ++callCounts_[static_cast<std::size_t>(call)];
 
     Verdict verdict;
     for (const Fault& fault : faults_) {

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <map>
+#include <array>
 #include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
 
+#include "gpib/driver_names.h"
 #include "sim/bench_options.h"
 
 namespace sim {
 
-// Counts the driver calls by name and tells which of the planned faults strike each one.
+// Counts the driver calls of each kind and tells which of the planned faults strike each one.
 class FaultPlan {
 public:
     explicit FaultPlan(std::vector<Fault> faults);
@@ -19,12 +18,12 @@ public:
         std::optional<int> errorCode;  // the call fails with this iberr and has no effect
         bool addTimo = false;          // the call takes effect and TIMO is added to its ibsta
     };
-    // Counts one more call of that name and returns what strikes it.
-    Verdict nextCall(std::string_view call);
+    // Counts one more call of that kind and returns what strikes it.
+    Verdict nextCall(gpib::Call call);
 
 private:
     std::vector<Fault> faults_;
-    std::map<std::string, int, std::less<>> callCounts_;
+    std::array<int, gpib::kCallNames.size()> callCounts_{};
 };
 
 }  // namespace sim

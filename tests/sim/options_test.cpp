@@ -90,18 +90,18 @@ const std::vector<Accepted> kAccepted = {
     {"FaultOnEveryCall",
      {"--fault", "ibrd=EABO"},
      [](BenchOptions& o) {
-         o.faults = {Fault{"ibrd", 0, false, gpib::err::EABO}};
+         o.faults = {Fault{gpib::Call::ibrd, 0, false, gpib::err::EABO}};
      }},
     {"FaultOnNthCall",
      {"--fault=ibwrt#3=TIMO"},
      [](BenchOptions& o) {
-         o.faults = {Fault{"ibwrt", 3, true, 0}};
+         o.faults = {Fault{gpib::Call::ibwrt, 3, true, 0}};
      }},
     {"SeveralFaults",
      {"--fault", "ibdev=ENEB", "--fault", "ibonl#12=ETAB"},
      [](BenchOptions& o) {
-         o.faults = {Fault{"ibdev", 0, false, gpib::err::ENEB},
-                     Fault{"ibonl", 12, false, gpib::err::ETAB}};
+         o.faults = {Fault{gpib::Call::ibdev, 0, false, gpib::err::ENEB},
+                     Fault{gpib::Call::ibonl, 12, false, gpib::err::ETAB}};
      }},
     {"Flags",
      {"--trace", "--real-time"},
@@ -154,7 +154,9 @@ TEST(FaultOptions, EveryDriverCallCanBeNamed) {
         const sim::ParsedOptions parsed =
             sim::parseBenchOptions({"--fault", std::string(call) + "#2=TIMO"});
         EXPECT_EQ(parsed.error, "") << call;
-        EXPECT_TRUE((parsed.options.faults == std::vector<Fault>{Fault{call, 2, true, 0}})) << call;
+        EXPECT_TRUE((parsed.options.faults ==
+                     std::vector<Fault>{Fault{*gpib::callNamed(call), 2, true, 0}}))
+            << call;
     }
 }
 
