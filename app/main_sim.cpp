@@ -36,8 +36,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!parsed.error.empty()) {
-        std::cerr << "zaq415xdp926-sim: " << parsed.error
-                  << " (zaq415xdp926-sim --help lists the options)\n";
+        std::cerr << "zaq415xdp926-sim: " << parsed.error << ' ' << sim::kOptionsHint << '\n';
         return 2;
     }
     // Qt sees no arguments: every word on the command line is the bench's.

@@ -39,6 +39,9 @@ struct ParsedOptions {
     bool version = false;
 };
 
+// Where a refusal of the bench's words points to for the options.
+inline constexpr std::string_view kOptionsHint = "(zaq415xdp926-sim --help lists the options)";
+
 // Reads the bench's command-line words (without the program name).
 ParsedOptions parseBenchOptions(const std::vector<std::string>& args);
 

@@ -32,12 +32,10 @@ std::unique_ptr<sim::Bench> benchFromEnvironment() {
     const std::optional<std::vector<std::string>> words = sim::splitOptionWords(text);
     if (!words) return refuse("unclosed quote");
     const sim::ParsedOptions parsed = sim::parseBenchOptions(*words);
-    if (!parsed.error.empty())
-        return refuse(parsed.error + " (zaq415xdp926-sim --help lists the options)");
+    if (!parsed.error.empty()) return refuse(parsed.error + ' ' + std::string(sim::kOptionsHint));
     if (parsed.help || parsed.version)
         return refuse(std::string(parsed.help ? "--help" : "--version") +
-                      " is not an option of the library (zaq415xdp926-sim --help lists the "
-                      "options)");
+                      " is not an option of the library " + std::string(sim::kOptionsHint));
     try {
         return std::make_unique<sim::Bench>(parsed.options);
     } catch (const std::exception& e) {
