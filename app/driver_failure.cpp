@@ -29,6 +29,6 @@ void reportDriverFailure(const std::string& message) {
                              "\nTo try the panel without a GPIB board, start zaq415xdp926-sim: the "
                              "same panel on a simulated bench.";
     std::fprintf(stderr, "%s\n", text.c_str());
-    QMessageBox::critical(QApplication::activeWindow(), WindowTitle, QString::fromStdString(text));
+    QMessageBox::critical(QApplication::activeWindow(), kWindowTitle, QString::fromStdString(text));
     QApplication::exit(1);
 }

@@ -29,8 +29,6 @@ public:
     // is given; what is not sent stays queued. nullopt when nothing is queued.
     std::optional<Talk> talk(std::size_t maxBytes, std::optional<char> eos);
 
-    const Module* module() const { return module_.get(); }
-
 private:
     std::unique_ptr<Module> module_;
     std::optional<std::string> fixedReply_;

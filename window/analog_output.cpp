@@ -17,7 +17,7 @@ using namespace logtext;
 namespace {
 
 // A command's success leaves no trace in the log; a failure shows its status text.
-const OutcomeWords kFailureOnly{QString(), Failed};
+const OutcomeWords kFailureOnly{QString(), kFailed};
 
 std::string rangeCommand(const char* channel, int rangeIndex) {
     return std::string(":CONF:OUT ") + channel + "," +
@@ -44,27 +44,27 @@ void ZAQ415XDP926::Command2_Click() {
 }
 
 void ZAQ415XDP926::DaOutput(double ch0Millivolts, double ch1Millivolts) {
-    Press press(*connection_, *logBox_, ZaqAddress, Combo3->currentText());
+    Press press(*connection_, *logBox_, kZaqAddress, Combo3->currentText());
     if (!press.opened()) return;
     const auto send = [this, &press](const QString& startLine, const QString& announcement,
                                      const std::string& command) {
-        press.log(startLine + CrLf);
-        press.log(announcement + QString::fromLatin1(command) + BracketClose + CrLf);
+        press.log(startLine + kCrLf);
+        press.log(announcement + QString::fromLatin1(command) + kBracketClose + kCrLf);
         return !press.logOutcome(bus_.GpWrite(press.target(), command), kFailureOnly);
     };
 
-    press.log(Ch0RangeLine + Combo1->currentText() + CrLf);
-    press.log(Ch1RangeLine + Combo2->currentText() + CrLf);
-    if (!send(Ch0RangeStart, RangeCommand, rangeCommand("CH0", Combo1->currentIndex()))) return;
-    if (!send(Ch1RangeStart, RangeCommand, rangeCommand("CH1", Combo2->currentIndex()))) return;
+    press.log(kCh0RangeLine + Combo1->currentText() + kCrLf);
+    press.log(kCh1RangeLine + Combo2->currentText() + kCrLf);
+    if (!send(kCh0RangeStart, kRangeCommand, rangeCommand("CH0", Combo1->currentIndex()))) return;
+    if (!send(kCh1RangeStart, kRangeCommand, rangeCommand("CH1", Combo2->currentIndex()))) return;
 
-    press.log(CrLf);
+    press.log(kCrLf);
     const std::string ch0Text = voltageNumberText(ch0Millivolts).value_or(std::string());
     const std::string ch1Text = voltageNumberText(ch1Millivolts).value_or(std::string());
-    if (!send(Ch0VoltageStart + QString::fromLatin1(ch0Text) + VoltageStartEnd, VoltageCommand,
+    if (!send(kCh0VoltageStart + QString::fromLatin1(ch0Text) + kVoltageStartEnd, kVoltageCommand,
               ":OUT CH0," + ch0Text))
         return;
-    if (!send(Ch1VoltageStart + QString::fromLatin1(ch1Text) + VoltageStartEnd, VoltageCommand,
+    if (!send(kCh1VoltageStart + QString::fromLatin1(ch1Text) + kVoltageStartEnd, kVoltageCommand,
               ":OUT CH1," + ch1Text))
         return;
 

@@ -27,38 +27,38 @@ QString Connection::statusText() const {
 
 void Connection::LogAddresses(const QString& model, const QString& addressText) {
     using namespace logtext;
-    log(CrLf + model + signedDecimal(entryAddress(addressText)) + CrLf);
-    log(PcAddress + QStringLiteral("0") + CrLf);
+    log(kCrLf + model + signedDecimal(entryAddress(addressText)) + kCrLf);
+    log(kPcAddress + QStringLiteral("0") + kCrLf);
 }
 
 uint16_t Connection::DevOpen(int16_t PADRS, int16_t Tadrs) {
     using namespace logtext;
-    log(InitStart);
+    log(kInitStart);
     DevList[0] = Tadrs;
     DevList[1] = -1;
     uint16_t s = gp_.GpInit(PADRS, DevList);
     log(statusText());
     if (statusFailed(s)) {
-        log(Failed + CrLf);
+        log(kFailed + kCrLf);
         return s;
     }
-    log(Done + CrLf);
-    log(TimeoutStart);
+    log(kDone + kCrLf);
+    log(kTimeoutStart);
     s = gp_.GpSetTimeout(DevList[0], 3000);
     if (statusFailed(s)) {
-        log(Failed + CrLf);
+        log(kFailed + kCrLf);
         return s;
     }
-    log(Done + CrLf);
-    log(ClearStart);
+    log(kDone + kCrLf);
+    log(kClearStart);
     s = gp_.GpInterfaceClear();
-    log((statusFailed(s) ? Failed : Done) + CrLf);
+    log((statusFailed(s) ? kFailed : kDone) + kCrLf);
     return s;
 }
 
 void Connection::DevClose() {
     using namespace logtext;
-    log(logtext::CloseStart);
+    log(logtext::kCloseStart);
     gp_.GpCloseAll();
-    log(statusText() + CrLf);
+    log(statusText() + kCrLf);
 }

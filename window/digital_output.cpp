@@ -12,7 +12,7 @@
 using namespace logtext;
 
 void ZAQ415XDP926::Command5_Click(int index) {
-    Press press(*connection_, *logBox_, XdpAddress, Combo4->currentText());
+    Press press(*connection_, *logBox_, kXdpAddress, Combo4->currentText());
     if (!press.opened()) return;
 
     const bool byteOutput = index == 0;
@@ -20,7 +20,7 @@ void ZAQ415XDP926::Command5_Click(int index) {
     if (byteOutput) {
         const std::optional<int32_t> value = readInt32(Text4->text().toStdString(), kEntryBlanks);
         if (!value) {
-            press.log(OutputNotNumber + CrLf);
+            press.log(kOutputNotNumber + kCrLf);
             return;
         }
         command = ":OUT BYTE0,0," + std::to_string(*value);
@@ -29,9 +29,9 @@ void ZAQ415XDP926::Command5_Click(int index) {
                   std::to_string(Combo5->currentIndex());
     }
 
-    press.log(OutputCommand + QString::fromLatin1(command) + QuerySent + CrLf);
+    press.log(kOutputCommand + QString::fromLatin1(command) + kQuerySent + kCrLf);
     const OutcomeWords words =
-        byteOutput ? OutcomeWords{Succeeded, Failed} : OutcomeWords{LineSucceeded, LineFailed};
-    if (press.logOutcome(bus_.GpWrite(press.target(), command), words, OutputResult)) return;
+        byteOutput ? OutcomeWords{kSucceeded, kFailed} : OutcomeWords{kLineSucceeded, kLineFailed};
+    if (press.logOutcome(bus_.GpWrite(press.target(), command), words, kOutputResult)) return;
     press.DevClose();
 }

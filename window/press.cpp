@@ -13,6 +13,6 @@ bool Press::logOutcome(uint16_t status, const OutcomeWords& words, const QString
     const bool failed = statusFailed(status);
     if (!failed && words.succeeded.isEmpty()) return false;
     log(lead + connection_.statusText());
-    log((failed ? words.failed : words.succeeded) + logtext::CrLf);
+    log((failed ? words.failed : words.succeeded) + logtext::kCrLf);
     return failed;
 }

@@ -34,39 +34,39 @@ constexpr int32_t kReplyRoom = 100;
 
 void ZAQ415XDP926::Command3_Click(int index) {
     if (index == 0)
-        readByteRow({ZaqAddress, Combo3, kStatusQuery, StatusQuery, StatusReply, 0, 0});
+        readByteRow({kZaqAddress, Combo3, kStatusQuery, kStatusQueryStart, kStatusReply, 0, 0});
     else
-        readByteRow({ZaqAddress, Combo3, kInputQuery, InputQuery, InputReply, 2, 8});
+        readByteRow({kZaqAddress, Combo3, kInputQuery, kInputQueryStart, kInputReply, 2, 8});
 }
 
 void ZAQ415XDP926::Command4_Click(int index) {
     if (index == 2)
-        readByteRow({XdpAddress, Combo4, kStatusQuery, StatusQuery, StatusReply, 0, 16});
+        readByteRow({kXdpAddress, Combo4, kStatusQuery, kStatusQueryStart, kStatusReply, 0, 16});
     else
-        readByteRow({XdpAddress, Combo4, kInputQuery, InputQuery, InputReply, 2, 24});
+        readByteRow({kXdpAddress, Combo4, kInputQuery, kInputQueryStart, kInputReply, 2, 24});
 }
 
 void ZAQ415XDP926::readByteRow(const ByteRead& read) {
     Press press(*connection_, *logBox_, read.model, read.addressList->currentText());
     if (!press.opened()) return;
 
-    press.log(read.announcement + QString::fromLatin1(read.query) + QuerySent + CrLf);
-    if (press.logOutcome(bus_.GpWrite(press.target(), read.query), {Succeeded, Failed})) return;
+    press.log(read.announcement + QString::fromLatin1(read.query) + kQuerySent + kCrLf);
+    if (press.logOutcome(bus_.GpWrite(press.target(), read.query), {kSucceeded, kFailed})) return;
 
-    press.log(ReplyStart);
+    press.log(kReplyStart);
     std::string buffer(kReplyRoom, ' ');
     int32_t count = kReplyRoom;
-    if (press.logOutcome(bus_.GpRead(press.target(), buffer, count), {Succeeded, Failed})) return;
+    if (press.logOutcome(bus_.GpRead(press.target(), buffer, count), {kSucceeded, kFailed})) return;
 
     // One character per received byte, whatever the byte: the log shows the reply as it came.
     const std::string_view reply(buffer.data(), static_cast<std::size_t>(count));
-    press.log(read.replyPrefix + QString::fromLatin1(reply) + BracketClose + CrLf);
+    press.log(read.replyPrefix + QString::fromLatin1(reply) + kBracketClose + kCrLf);
 
     const std::string_view numberPart =
         reply.substr(std::min(read.skippedCharacters, reply.size()));
     const std::optional<int32_t> value = readInt32(numberPart, kReplyBlanks);
     if (!value) {
-        press.log(ReplyNotNumber + CrLf);
+        press.log(kReplyNotNumber + kCrLf);
         return;
     }
     showLampRow(read.firstLamp, *value);

@@ -3,4 +3,4 @@
 #include <QString>
 
 // The caption of the panel's window, also the title of the messages shown outside it.
-inline const QString WindowTitle = QStringLiteral("ZAQ-415GQ/C(2CH) & XDP926GQ");
+inline const QString kWindowTitle = QStringLiteral("ZAQ-415GQ/C(2CH) & XDP926GQ");

@@ -43,7 +43,7 @@ ZAQ415XDP926::ZAQ415XDP926(bus::MGPNI& bus, QWidget* parent)
                               Qt::WindowCloseButtonHint),
       bus_(bus) {
     setObjectName(QStringLiteral("ZAQ415XDP926"));
-    setWindowTitle(WindowTitle);
+    setWindowTitle(kWindowTitle);
     // The program's only window, whose font is the application's too: the menu's popup takes it,
     // and Qt's layouts in the application font (an entry's first, empty text) load no other face.
     QApplication::setFont(defaultFont());

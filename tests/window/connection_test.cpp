@@ -61,11 +61,12 @@ std::vector<Made> made(const std::vector<sim::CallRecord>& calls) {
 }
 
 QString preamble(const QString& model, const QString& address) {
-    return CrLf + model + address + CrLf + PcAddress + "0" + CrLf;
+    return kCrLf + model + address + kCrLf + kPcAddress + "0" + kCrLf;
 }
 
 QString opened() {
-    return InitStart + kOk + Done + CrLf + TimeoutStart + Done + CrLf + ClearStart + Done + CrLf;
+    return kInitStart + kOk + kDone + kCrLf + kTimeoutStart + kDone + kCrLf + kClearStart + kDone +
+           kCrLf;
 }
 
 struct OpenCase {
@@ -80,28 +81,29 @@ TEST(DevOpen, LogsEachStepAndStopsAtTheFirstFailure) {
         {"every step succeeds", {}, opened(), true},
         {"the board cannot be opened",
          {"--fault", "ibdev#1=ENEB"},
-         InitStart + "STA:&H8100< ERR CMPL > err:ENEB<No GPIB board>" + Failed + CrLf,
+         kInitStart + "STA:&H8100< ERR CMPL > err:ENEB<No GPIB board>" + kFailed + kCrLf,
          false},
         {"the device cannot be configured",
          {"--fault", "ibconfig#4=EARG"},
-         InitStart + "STA:&H8100< ERR CMPL > err:EARG<Invalid argument>" + Failed + CrLf,
+         kInitStart + "STA:&H8100< ERR CMPL > err:EARG<Invalid argument>" + kFailed + kCrLf,
          false},
         {"the timeout is refused",
          {"--fault", "ibtmo=EARG"},
-         InitStart + kOk + Done + CrLf + TimeoutStart + Failed + CrLf,
+         kInitStart + kOk + kDone + kCrLf + kTimeoutStart + kFailed + kCrLf,
          false},
         {"interface clear times out",
          {"--fault", "ibsic=EABO"},
-         InitStart + kOk + Done + CrLf + TimeoutStart + Done + CrLf + ClearStart + Failed + CrLf,
+         kInitStart + kOk + kDone + kCrLf + kTimeoutStart + kDone + kCrLf + kClearStart + kFailed +
+             kCrLf,
          false},
     };
     for (const OpenCase& c : cases) {
         SCOPED_TRACE(c.name);
         Rig rig(c.bench);
-        rig.connection.LogAddresses(ZaqAddress, QStringLiteral(" 1"));
+        rig.connection.LogAddresses(kZaqAddress, QStringLiteral(" 1"));
         const uint16_t status = rig.connection.DevOpen(0, 1);
         EXPECT_EQ((status & bus::kFailMask) == 0, c.opens);
-        EXPECT_EQ(rig.log.text(), preamble(ZaqAddress, QStringLiteral(" 1")) + c.logAfterOpen);
+        EXPECT_EQ(rig.log.text(), preamble(kZaqAddress, QStringLiteral(" 1")) + c.logAfterOpen);
         EXPECT_EQ(rig.connection.DevList[0], 1);
         EXPECT_EQ(rig.connection.DevList[1], -1);
     }
@@ -111,13 +113,13 @@ TEST(DevClose, TakesEverythingOfflineAndLogsTheStatus) {
     Rig rig;
     rig.connection.DevOpen(0, 2);
     rig.connection.DevClose();
-    EXPECT_EQ(rig.log.text(), opened() + CloseStart + kOk + CrLf);
+    EXPECT_EQ(rig.log.text(), opened() + kCloseStart + kOk + kCrLf);
     EXPECT_TRUE(rig.bench.onlineDescriptors().empty());
 }
 
 TEST(Connection, OneRequestMakesTheDriverCallsInOrder) {
     Rig rig;
-    rig.connection.LogAddresses(XdpAddress, QStringLiteral(" 2"));
+    rig.connection.LogAddresses(kXdpAddress, QStringLiteral(" 2"));
     rig.connection.DevOpen(0, 2);
     rig.gp.GpWrite(rig.connection.DevList[0], ":INPUT? BYTE0");
     std::string reply(100, ' ');
@@ -160,7 +162,7 @@ TEST(DevOpen, AFailedCloseOfTheBusLeftOnlineFailsTheNextOpen) {
     const uint16_t status = rig.connection.DevOpen(0, 1);
     EXPECT_NE(status & bus::kFailMask, 0);
     EXPECT_EQ(rig.log.text(),
-              InitStart + "STA:&H8100< ERR CMPL > err:EDVR<DOS Error>" + Failed + CrLf);
+              kInitStart + "STA:&H8100< ERR CMPL > err:EDVR<DOS Error>" + kFailed + kCrLf);
     // The one after it opens afresh.
     rig.log.removeHead(rig.log.length());
     EXPECT_EQ(rig.connection.DevOpen(0, 1) & bus::kFailMask, 0);

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "bench/figures.h"
-#include "bench/panel_on_bench.h"
+#include "benchmarks/figures.h"
+#include "benchmarks/panel_on_bench.h"
 #include "bus/mgpni.h"
 #include "sim/bench.h"
 #include "window/log.h"

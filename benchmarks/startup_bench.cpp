@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "bench/figures.h"
+#include "benchmarks/figures.h"
 
 extern char** environ;
 

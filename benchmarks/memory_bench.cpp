@@ -5,8 +5,8 @@
 #include <array>
 #include <cstddef>
 
-#include "bench/figures.h"
-#include "bench/panel_on_bench.h"
+#include "benchmarks/figures.h"
+#include "benchmarks/panel_on_bench.h"
 
 namespace {
 
