@@ -1,5 +1,6 @@
 // The status of the last call belongs to the calling thread, whichever bench it called.
-#include <latch>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "bench_calls.h"
@@ -16,22 +17,42 @@ SeenStatus statusOf(const sim::Bench& bench) {
     return {bench.ibsta(), bench.iberr(), bench.ibcntl()};
 }
 
+// Holds each of two threads until both have arrived. A mutex and a condition variable rather than
+// std::latch: where there is no futex (MinGW's winpthreads), GCC 12's latch can lose its wake-up.
+// A waiting thread checks before it takes the lock it then sleeps under, and the last arrival
+// notifies without taking that lock; a notice between the two is missed and the thread sleeps for
+// ever.
+class BothArrived {
+public:
+    void arriveAndWait() {
+        std::unique_lock lock(mutex_);
+        ++arrived_;
+        allArrived_.notify_all();
+        allArrived_.wait(lock, [this] { return arrived_ == 2; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable allArrived_;
+    int arrived_ = 0;
+};
+
 TEST(ThreadStatus, EachThreadSeesItsOwnLastCall) {
     sim::Bench bench(sim::BenchOptions{});
     const int ud = simtest::openDevice(bench, 2);
     const int absent = simtest::openDevice(bench, 9);
-    std::latch bothCalled(2);
+    BothArrived bothCalled;
     SeenStatus writer;
     SeenStatus failer;
     // Each thread makes its call, waits until the other has made its own, then reads the status.
     std::thread writing([&] {
         simtest::writeText(bench, ud, ":OUT BYTE0,0,5");
-        bothCalled.arrive_and_wait();
+        bothCalled.arriveAndWait();
         writer = statusOf(bench);
     });
     std::thread failing([&] {
         simtest::writeText(bench, absent, ":OUT BYTE0,0,5");
-        bothCalled.arrive_and_wait();
+        bothCalled.arriveAndWait();
         failer = statusOf(bench);
     });
     writing.join();
