@@ -2,14 +2,23 @@
 #include <QApplication>
 
 #include "app/driver_failure.h"
-#include "app/library_path_restart.h"
 #include "app/panel_command_line.h"
 #include "bus/mgpni.h"
 #include "gpib/library_driver.h"
 #include "window/zaq415xdp926.h"
 
+#ifdef _WIN32
+#include "app/parent_console_windows.h"
+#else
+#include "app/library_path_restart.h"
+#endif
+
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    useParentConsole();
+#else
     restartWithoutRelativeLibraryPaths(argv);
+#endif
     if (argc > 1) return answerPanelCommandLine(argc, argv);
     // Qt sees no arguments: it would otherwise take its own (-platform, -stylesheet, -reverse ...).
     int qtArgc = 1;

@@ -10,6 +10,10 @@
 #include "sim/bench_options.h"
 #include "window/zaq415xdp926.h"
 
+#ifdef _WIN32
+#include "app/parent_console_windows.h"
+#endif
+
 namespace {
 
 constexpr const char* kUsage =
@@ -25,6 +29,9 @@ constexpr const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    useParentConsole();
+#endif
     const sim::ParsedOptions parsed =
         sim::parseBenchOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.help) {
