@@ -15,7 +15,7 @@ ended() { ! kill -0 "$panel_pid" 2>/dev/null; }
 
 "$wine" "$panel" --trace 2>"$work/trace" &
 panel_pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name 'ZAQ-415' | head -1)
+window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$panel_pid" --name 'ZAQ-415' | head -1)
 if [ -z "$window" ]; then
     echo "FAILED: no window" >&2
     cat "$work/trace" >&2
@@ -48,9 +48,9 @@ fi
 # The window has the keyboard since the click: Alt+F opens ファイル(&F), X chooses 終了(&X).
 quit() {
     xdotool key alt+f
-    sleep 0.5
+    sleep 1
     xdotool key x
-    wait_for 5 ended
+    wait_for 10 ended
 }
 if wait_for 30 quit; then
     wait "$panel_pid"

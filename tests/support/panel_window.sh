@@ -13,7 +13,8 @@ wait_for() {
 # press_zero_volts WINDOW: clicks the button 0(V)出力, at (552, 64) 89 x 33 in the 661 x 435 area
 # below the menu bar.
 press_zero_volts() {
-    local WINDOW X Y WIDTH HEIGHT SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$1")"
+    local WINDOW X Y WIDTH HEIGHT SCREEN geometry
+    geometry=$(xdotool getwindowgeometry --shell "$1") || return 1
+    eval "$geometry"
     xdotool mousemove --window "$1" 596 $((HEIGHT - 435 + 80)) click 1
 }
