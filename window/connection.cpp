@@ -2,7 +2,7 @@
 
 #include "window/log.h"
 #include "window/log_texts.h"
-#include "window/numbers.h"
+#include "numbers/numbers.h"
 
 namespace {
 
