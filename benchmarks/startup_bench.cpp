@@ -57,6 +57,9 @@ int main() {
     std::array<double, kKindCount> ms{};
     for (std::size_t kind = 0; kind < kKindCount; ++kind)
         ms[kind] = figures::median(samples[kind]) / 1000;
+    // The panel against a window of plain labels holding the same texts in the same fonts: what
+    // the panel's controls add to the first frame.
+    figures::printAtMost("startup_vs_captions_window", ms[kPanel] / ms[kCaptions], 1.1);
     figures::printAtMost("startup_ratio", ms[kPanel] / ms[kMinimal], 1.3);
     figures::printAtMost("startup_vs_text_window", ms[kPanel] / ms[kText], 1.25);
     // What showing the panel's captions alone costs, in the same fonts: a floor under the ratio

@@ -80,9 +80,10 @@ std::unique_ptr<QWidget> captionsWindow() {
         y += height;
     }
     y = 0;
-    for (const char* legend : kLegends) {
-        auto* label = new QLabel(QString::fromUtf8(legend), window.get());
-        label->setFont(legendFont());
+    const QFont legend = legendFont();
+    for (const char* caption : kLegends) {
+        auto* label = new QLabel(QString::fromUtf8(caption), window.get());
+        label->setFont(legend);
         label->setGeometry(200, y, 120, 16);
         y += 16;
     }

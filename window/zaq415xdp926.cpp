@@ -4,11 +4,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QShowEvent>
@@ -20,8 +18,10 @@
 #include <optional>
 
 #include "gpib/driver.h"
+#include "window/deferred_extension_icon.h"
 #include "window/enter_presses.h"
 #include "window/fonts.h"
+#include "window/lamp_board.h"
 #include "window/numbers.h"
 #include "window/ranges.h"
 #include "window/wheel_guard.h"
@@ -48,6 +48,7 @@ ZAQ415XDP926::ZAQ415XDP926(bus::MGPNI& bus, QWidget* parent)
     // and Qt's layouts in the application font (an entry's first, empty text) load no other face.
     QApplication::setFont(defaultFont());
     setFont(defaultFont());
+    deferExtensionIcon();
 
     buildMenu();
     buildControls();
@@ -68,7 +69,7 @@ ZAQ415XDP926::ZAQ415XDP926(bus::MGPNI& bus, QWidget* parent)
 }
 
 QColor ZAQ415XDP926::lampColor(int index) const {
-    return Picture2.at(static_cast<std::size_t>(index))->palette().color(QPalette::Window);
+    return Picture2->lampColor(index);
 }
 
 void ZAQ415XDP926::connectLocalEvents() {
@@ -91,10 +92,12 @@ void ZAQ415XDP926::Load() {
         range->addItems(kRangeTexts);
         range->setCurrentIndex(0);
     }
+    QStringList addresses;
+    for (int n = 0; n <= gpib::kHighestAddress; ++n)
+        addresses << QStringLiteral(" ") + QString::number(n);
     for (QComboBox* address : {Combo3, Combo4}) {
         address->clear();
-        for (int n = 0; n <= gpib::kHighestAddress; ++n)
-            address->addItem(QStringLiteral(" ") + QString::number(n));
+        address->addItems(addresses);
     }
     Combo3->setCurrentIndex(1);
     Combo4->setCurrentIndex(2);
@@ -104,9 +107,10 @@ void ZAQ415XDP926::Load() {
     RefreshMillivolts(0);
     RefreshMillivolts(1);
     Text4->setText(QStringLiteral("0"));
+    QStringList lines;
+    for (int line = 1; line <= 8; ++line) lines << QStringLiteral("LD") + QString::number(line);
     Combo6->clear();
-    for (int line = 1; line <= 8; ++line)
-        Combo6->addItem(QStringLiteral("LD") + QString::number(line));
+    Combo6->addItems(lines);
     Combo6->setCurrentIndex(0);
     Combo5->clear();
     Combo5->addItems({QStringLiteral("OFF"), QStringLiteral("ON")});
@@ -154,10 +158,7 @@ bool ZAQ415XDP926::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ZAQ415XDP926::setLamp(int index, bool lit) {
-    QFrame* lamp = Picture2.at(static_cast<std::size_t>(index));
-    QPalette palette = lamp->palette();
-    palette.setColor(QPalette::Window, lit ? LedOnColor : LedOffColor);
-    lamp->setPalette(palette);
+    Picture2->setLampColor(index, lit ? LedOnColor : LedOffColor);
 }
 
 void ZAQ415XDP926::showLampRow(int firstLamp, int32_t value) {
