@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,12 +12,15 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStringList>
+#include <QStyle>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -290,6 +294,42 @@ TEST_F(WindowStartupTest, LampsStandInRowsOfEightWithBitZeroAtTheRight) {
              window.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             EXPECT_FALSE(control->geometry().intersects(place))
                 << control->objectName().toStdString();
+    }
+}
+
+TEST_F(WindowStartupTest, ALampIsKnownOnlyByAnIndexOfTheForty) {
+    for (int index : {-1, ZAQ415XDP926::kLampCount, 1 << 20})
+        EXPECT_THROW(window.lampColor(index), std::out_of_range) << index;
+}
+
+TEST_F(WindowStartupTest, ALampThatChangesAfterTheFirstFrameReachesTheScreen) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QPoint lamp = window.centralWidget()->mapTo(&window, lampPlace(32).center());
+    const auto shown = [&] {
+        const QImage frame = window.screen()->grabWindow(window.winId()).toImage();
+        return frame.pixelColor(lamp * frame.devicePixelRatio());
+    };
+    ASSERT_EQ(shown(), LedOffColor);
+    control<QLineEdit>("Text4")->setText(QStringLiteral("1"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == LedOnColor; }));
+}
+
+TEST_F(WindowStartupTest, TheMenuBarsExtensionButtonShowsTheStylesIcon) {
+    // The style hands the icon over unloaded; drawn or measured, it is the style's own.
+    const auto* extension = window.menuBar()->findChild<QToolButton*>("qt_menubar_ext_button");
+    ASSERT_NE(extension, nullptr);
+    const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    const QIcon own = style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton,
+                                                       nullptr, window.menuBar());
+    ASSERT_FALSE(own.isNull());
+    const QIcon icon = extension->icon();
+    EXPECT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.availableSizes(), own.availableSizes());
+    for (int size : {8, 16, 24, 32}) {
+        EXPECT_EQ(icon.actualSize(QSize(size, size)), own.actualSize(QSize(size, size))) << size;
+        EXPECT_EQ(icon.pixmap(size).toImage(), own.pixmap(size).toImage()) << size;
     }
 }
 
