@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPalette>
 
-LampBoard::LampBoard(std::vector<QRect> places, const QColor& colour, QWidget* parent)
+LampBoard::LampBoard(const std::vector<QRect>& places, const QColor& colour, QWidget* parent)
     : QWidget(parent) {
     lamps_.reserve(places.size());
     for (const QRect& place : places) lamps_.push_back({place, colour});

@@ -15,7 +15,7 @@ class QPaintEvent;
 class LampBoard final : public QWidget {
 public:
     // One lamp at each of `places` (in the board's coordinates), in index order, all in `colour`.
-    LampBoard(std::vector<QRect> places, const QColor& colour, QWidget* parent);
+    LampBoard(const std::vector<QRect>& places, const QColor& colour, QWidget* parent);
 
     int lampCount() const { return int(lamps_.size()); }
     // Both throw std::out_of_range for an index outside 0 .. lampCount() - 1.
