@@ -78,7 +78,7 @@ Recording readRecordingFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     Recording recording;
     if (!in)
-        recording.error = "cannot open " + text::quoteBytes(path);
+        recording.error = "it cannot be opened";
     else
         recording = readRecording(in);
     if (!recording.error.empty())
