@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include "gpib/append_file.h"
+#include "window/zaq415xdp926.h"
 
 std::unique_ptr<LogFile> LogFile::open(const std::string& path, std::string& error) {
     std::unique_ptr<std::ofstream> file = gpib::openForAppending(path, error);
@@ -13,5 +14,13 @@ std::unique_ptr<LogFile> LogFile::open(const std::string& path, std::string& err
 void LogFile::append(const QString& text) {
     const QByteArray bytes = text.toUtf8();
     file_->write(bytes.constData(), bytes.size());
+}
+
+void LogFile::flush() {
     file_->flush();
+}
+
+void LogFile::keep(ZAQ415XDP926& window) {
+    window.setLogObserver([this](const QString& text) { append(text); });
+    QObject::connect(&window, &ZAQ415XDP926::pressEnded, &window, [this] { flush(); });
 }

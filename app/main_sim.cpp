@@ -68,11 +68,10 @@ Driver makeDriver(const sim::ParsedOptions& parsed) {
         const std::string program = std::string(kProgram) + " (" + PANEL_VERSION_LINE + ")";
         const auto driverName = [] { return std::string("the simulated bench"); };
         if (options.traceFile.empty()) {
-            made.trace =
-                std::make_unique<gpib::TraceWriter>(std::cerr, program, driverName);
+            made.trace = std::make_unique<gpib::TraceWriter>(std::cerr, program, driverName);
         } else {
-            made.trace = gpib::TraceWriter::toFile(options.traceFile, program, driverName,
-                                                   made.error);
+            made.trace =
+                gpib::TraceWriter::toFile(options.traceFile, program, driverName, made.error);
             if (!made.trace) return made;
         }
     }
@@ -106,7 +105,7 @@ int main(int argc, char** argv) {
     QApplication app(qtArgc, argv);
     bus::MGPNI gp(made.driver());
     ZAQ415XDP926 window(gp);
-    if (logFile) window.setLogObserver([&logFile](const QString& text) { logFile->append(text); });
+    if (logFile) logFile->keep(window);
     window.show();
     return app.exec();
 }

@@ -20,41 +20,36 @@ int TracingDriver::traced(Call call, std::vector<long> arguments, const std::fun
     const int returned = run();
     const TraceWriter::Clock::time_point ended = TraceWriter::Clock::now();
     const CallStatus status{driver_.ibsta(), driver_.iberr(), driver_.ibcntl()};
-    trace_.write({call, std::move(arguments), moved ? moved(status) : std::string(), returned,
-                  status},
-                 started, ended);
+    trace_.write(
+        {call, std::move(arguments), moved ? moved(status) : std::string(), returned, status},
+        started, ended);
     return returned;
 }
 
 int TracingDriver::ibdev(int boardIndex, int pad, int sad, int tmo, int eot, int eos) {
-    return traced(
-        Call::ibdev, {boardIndex, pad, sad, tmo, eot, eos},
-        [&] { return driver_.ibdev(boardIndex, pad, sad, tmo, eot, eos); });
+    return traced(Call::ibdev, {boardIndex, pad, sad, tmo, eot, eos},
+                  [&] { return driver_.ibdev(boardIndex, pad, sad, tmo, eot, eos); });
 }
 
 int TracingDriver::ibeos(int ud, int eos) {
-    return traced(
-        Call::ibeos, {ud, eos}, [&] { return driver_.ibeos(ud, eos); });
+    return traced(Call::ibeos, {ud, eos}, [&] { return driver_.ibeos(ud, eos); });
 }
 
 int TracingDriver::ibtmo(int ud, int tmo) {
-    return traced(
-        Call::ibtmo, {ud, tmo}, [&] { return driver_.ibtmo(ud, tmo); });
+    return traced(Call::ibtmo, {ud, tmo}, [&] { return driver_.ibtmo(ud, tmo); });
 }
 
 int TracingDriver::ibconfig(int ud, int option, int value) {
-    return traced(
-        Call::ibconfig, {ud, option, value}, [&] { return driver_.ibconfig(ud, option, value); });
+    return traced(Call::ibconfig, {ud, option, value},
+                  [&] { return driver_.ibconfig(ud, option, value); });
 }
 
 int TracingDriver::ibsic(int ud) {
-    return traced(
-        Call::ibsic, {ud}, [&] { return driver_.ibsic(ud); });
+    return traced(Call::ibsic, {ud}, [&] { return driver_.ibsic(ud); });
 }
 
 int TracingDriver::ibonl(int ud, int online) {
-    return traced(
-        Call::ibonl, {ud, online}, [&] { return driver_.ibonl(ud, online); });
+    return traced(Call::ibonl, {ud, online}, [&] { return driver_.ibonl(ud, online); });
 }
 
 int TracingDriver::ibwrt(int ud, const void* buffer, long count) {
@@ -79,9 +74,9 @@ std::optional<int> TracingDriver::ibln(int ud, int pad, int sad, short* listener
     const TraceWriter::Clock::time_point ended = TraceWriter::Clock::now();
     if (!result) return std::nullopt;
     const CallStatus status{driver_.ibsta(), driver_.iberr(), driver_.ibcntl()};
-    trace_.write({Call::ibln, {ud, pad, sad, listener != nullptr ? *listener : 0}, {}, *result,
-                  status},
-                 started, ended);
+    trace_.write(
+        {Call::ibln, {ud, pad, sad, listener != nullptr ? *listener : 0}, {}, *result, status},
+        started, ended);
     return result;
 }
 

@@ -142,8 +142,11 @@ std::optional<int> Bench::ibln(int ud, int pad, int sad, short* listener) {
     std::lock_guard lock(mutex_);
     const CallStatus status =
         perform(Call::ibln, [&] { return findListener(ud, pad, sad, listener); });
-    return report(
-        {Call::ibln, {ud, pad, sad, listener != nullptr ? *listener : 0}, {}, status.ibsta, status});
+    return report({Call::ibln,
+                   {ud, pad, sad, listener != nullptr ? *listener : 0},
+                   {},
+                   status.ibsta,
+                   status});
 }
 
 int Bench::ibsta() const {

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "gpib/call_record.h"
 #include "gpib/driver.h"
 #include "gpib/driver_names.h"
-#include "gpib/call_record.h"
 #include "gpib/trace_writer.h"
 #include "sim/bench_options.h"
 #include "sim/bus_device.h"

@@ -170,8 +170,9 @@ private:
     void checkPlacement() {
         const BenchOptions& options = parsed_.options;
         if (parsed_.replayFile && shapesBench_) {
-            fail("--replay takes no other bench option but --real-time: the recording is the "
-                 "bench");
+            fail(
+                "--replay takes no other bench option but --real-time: the recording is the "
+                "bench");
             return;
         }
         if (options.zaqAddress && options.zaqAddress == options.xdpAddress)

@@ -41,8 +41,8 @@ Host hostFromEnvironment() {
     if (!words) return refuse("unclosed quote");
     const sim::ParsedOptions parsed = sim::parseBenchOptions(*words);
     if (!parsed.error.empty()) return refuse(parsed.error + ' ' + std::string(sim::kOptionsHint));
-    const char* programOnly = parsed.help ? "--help"
-                              : parsed.version ? "--version"
+    const char* programOnly = parsed.help         ? "--help"
+                              : parsed.version    ? "--version"
                               : parsed.replayFile ? "--replay"
                               : parsed.logFile    ? "--log"
                                                   : nullptr;
@@ -54,8 +54,8 @@ Host hostFromEnvironment() {
         std::string program = "libgpib-sim.so (" PANEL_VERSION_LINE ")";
         const auto driverName = [] { return std::string("the simulated bench"); };
         if (parsed.options.traceFile.empty()) {
-            host.trace = std::make_unique<gpib::TraceWriter>(std::cerr, std::move(program),
-                                                             driverName);
+            host.trace =
+                std::make_unique<gpib::TraceWriter>(std::cerr, std::move(program), driverName);
         } else {
             std::string error;
             host.trace = gpib::TraceWriter::toFile(parsed.options.traceFile, std::move(program),

@@ -32,8 +32,7 @@ std::vector<long> askedArguments(const CallRecord& record) {
 }
 
 bool asksTheSame(const CallRecord& recorded, const CallRecord& request) {
-    return recorded.call == request.call &&
-           askedArguments(recorded) == askedArguments(request) &&
+    return recorded.call == request.call && askedArguments(recorded) == askedArguments(request) &&
            (request.call != Call::ibwrt || recorded.bytes == request.bytes);
 }
 
@@ -120,7 +119,8 @@ int Replay::answerPlain(const CallRecord& request) {
 }
 
 int Replay::ibdev(int boardIndex, int pad, int sad, int tmo, int eot, int eos) {
-    const CallRecord* recorded = answer(request(Call::ibdev, {boardIndex, pad, sad, tmo, eot, eos}));
+    const CallRecord* recorded =
+        answer(request(Call::ibdev, {boardIndex, pad, sad, tmo, eot, eos}));
     return recorded != nullptr ? recorded->returned : -1;
 }
 

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
-#include <thread>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -66,7 +66,8 @@ TEST(CallText, ShowsTheCallItsBytesItsResultAndItsStatus) {
 }
 
 TEST(TraceLine, PutsNumberStartDurationAndThreadBeforeTheCall) {
-    const TracedCall traced{12, 1534, 3, 2, {Call::ibrd, {16, 100}, "5\r\n", 0x2100, {0x2100, 0, 3}}};
+    const TracedCall traced{
+        12, 1534, 3, 2, {Call::ibrd, {16, 100}, "5\r\n", 0x2100, {0x2100, 0, 3}}};
     EXPECT_EQ(gpib::traceLine(traced),
               "12 t=1534us d=3us thread=2 ibrd(16, \"5\\r\\n\", 100) = 8448 ibsta=0x2100 iberr=0 "
               "ibcntl=3");
@@ -153,8 +154,9 @@ TEST_F(WrittenTrace, BeginsWithTheProgramTheDriverAndTheDateOnceTheFirstCallIsWr
     const std::vector<std::string> written = lines();
     ASSERT_EQ(written.size(), 3u);
     EXPECT_EQ(driverNamed, 1);
-    EXPECT_TRUE(written[0].starts_with("# zaq415xdp926 9.9.9 trace; driver: /opt/gpib/libgpib.so.0; "
-                                       "started 20"))
+    EXPECT_TRUE(
+        written[0].starts_with("# zaq415xdp926 9.9.9 trace; driver: /opt/gpib/libgpib.so.0; "
+                               "started 20"))
         << written[0];
     EXPECT_NE(written[0].find(" UTC; "), std::string::npos) << written[0];
     const auto first = gpib::parseTraceLine(written[1]);
@@ -194,7 +196,8 @@ TEST(TraceFile, IsAppendedToAndOneThatCannotBeOpenedIsSaidSo) {
     std::remove(path.c_str());
     for (int run = 0; run < 2; ++run) {
         std::string error;
-        auto writer = gpib::TraceWriter::toFile(path, "p 1", [] { return std::string("d"); }, error);
+        auto writer = gpib::TraceWriter::toFile(
+            path, "p 1", [] { return std::string("d"); }, error);
         ASSERT_TRUE(writer) << error;
         const auto now = gpib::TraceWriter::Clock::now();
         writer->write({Call::ibsic, {0}, "", 0x0130, {0x0130, 0, 0}}, now, now);
@@ -204,9 +207,10 @@ TEST(TraceFile, IsAppendedToAndOneThatCannotBeOpenedIsSaidSo) {
         EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 2 * (run + 1));
     }
     std::string error;
-    EXPECT_EQ(gpib::TraceWriter::toFile(testing::TempDir() + "no/such/folder/t", "p 1",
-                                        [] { return std::string("d"); }, error),
-              nullptr);
+    EXPECT_EQ(
+        gpib::TraceWriter::toFile(
+            testing::TempDir() + "no/such/folder/t", "p 1", [] { return std::string("d"); }, error),
+        nullptr);
     EXPECT_NE(error.find("no/such/folder/t\" for appending"), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos);
 }

@@ -1,7 +1,7 @@
 // The bench's record of each driver call: the call, its arguments, the bytes moved, its result and
 // the status it left.
-#include "bench_calls.h"
 #include <sstream>
+#include "bench_calls.h"
 
 #include "gpib/trace_line.h"
 #include "gpib/trace_writer.h"
@@ -121,7 +121,8 @@ TEST_F(CallRecords, AreWhatTheBenchsTraceHolds) {
     std::string first;
     std::getline(in, first);
     EXPECT_TRUE(first.starts_with("# p 1 trace; driver: the simulated bench; started ")) << first;
-    for (std::string line; std::getline(in, line);) traced.push_back(gpib::parseTraceLine(line).value().record);
+    for (std::string line; std::getline(in, line);)
+        traced.push_back(gpib::parseTraceLine(line).value().record);
     ASSERT_EQ(records.size(), 6u);
     records.pop_back();  // made with no trace set
     EXPECT_EQ(traced, records);
@@ -135,15 +136,13 @@ TEST_F(CallRecords, ShowWhereAListenerAnswers) {
         short listener;
         int ibsta, iberr;
     } table[] = {
-        {0, 1, 0, 1, 0x0100, 0},    // the ZAQ-415
-        {0, 2, 0, 0, 0x0100, 0},    // the XDP-926 left out
-        {0, 7, 0, 1, 0x0100, 0},    // a bare device made by --reply
-        {0, 1, -1, 1, 0x0100, 0},   // any secondary address
-        {0, 1, 0x60, 0, 0x0100, 0}, // the bench's devices have none
-        {0, 31, 0, 0, 0x8000, 4},
-        {0, -1, 0, 0, 0x8000, 4},
-        {0, 1, 5, 0, 0x8000, 4},
-        {9, 1, 0, 0, 0x8000, 0},    // no such descriptor
+        {0, 1, 0, 1, 0x0100, 0},     // the ZAQ-415
+        {0, 2, 0, 0, 0x0100, 0},     // the XDP-926 left out
+        {0, 7, 0, 1, 0x0100, 0},     // a bare device made by --reply
+        {0, 1, -1, 1, 0x0100, 0},    // any secondary address
+        {0, 1, 0x60, 0, 0x0100, 0},  // the bench's devices have none
+        {0, 31, 0, 0, 0x8000, 4},   {0, -1, 0, 0, 0x8000, 4},
+        {0, 1, 5, 0, 0x8000, 4},    {9, 1, 0, 0, 0x8000, 0},  // no such descriptor
     };
     for (const auto& c : table) {
         SCOPED_TRACE(testing::Message() << c.ud << " " << c.pad << " " << c.sad);
@@ -151,9 +150,10 @@ TEST_F(CallRecords, ShowWhereAListenerAnswers) {
         EXPECT_EQ(bench.ibln(c.ud, c.pad, c.sad, &listener), c.ibsta);
         EXPECT_EQ(listener, c.listener);
         EXPECT_EQ(bench.iberr(), c.iberr);
-        EXPECT_EQ(records.back(),
-                  (CallRecord{Call::ibln, {c.ud, c.pad, c.sad, c.listener}, "", c.ibsta,
-                              {c.ibsta, c.iberr, 0}}));
+        EXPECT_EQ(
+            records.back(),
+            (CallRecord{
+                Call::ibln, {c.ud, c.pad, c.sad, c.listener}, "", c.ibsta, {c.ibsta, c.iberr, 0}}));
     }
     EXPECT_EQ(bench.ibln(0, 1, 0, nullptr), 0x8000);
     EXPECT_EQ(bench.iberr(), gpib::err::EARG);

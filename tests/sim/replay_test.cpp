@@ -128,8 +128,8 @@ TEST_F(Replaying, GoesOnFromWhereACallDeparted) {
 }
 
 TEST_F(Replaying, WithRealTimeEachCallTakesItsRecordedDuration) {
-    const auto replay = replayOf(
-        "1 t=0us d=30000us thread=1 ibsic(0) = 304 ibsta=0x0130 iberr=0 ibcntl=0\n", true);
+    const auto replay =
+        replayOf("1 t=0us d=30000us thread=1 ibsic(0) = 304 ibsta=0x0130 iberr=0 ibcntl=0\n", true);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(replay->ibsic(0), 0x0130);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));

@@ -90,7 +90,7 @@ struct Failure {
     const char* word;
     bool err;
     gpib::CallStatus status;  // for ERR, what the struck call leaves
-    const char* statusText;  // for ERR, how the log reports that status
+    const char* statusText;   // for ERR, how the log reports that status
 };
 const Failure kFailures[] = {
     {"EDVR", true, {0x8100, 0, 0}, "STA:&H8100< ERR CMPL > err:EDVR<DOS Error>"},
