@@ -16,8 +16,8 @@
 #include "fuzz/check.h"
 #include "fuzz/input_bytes.h"
 #include "gpib/driver.h"
-#include "sim/bench.h"
 #include "gpib/trace_line.h"
+#include "sim/bench.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(lastCall->call != gpib::Call::ibrd ||
                   static_cast<long>(lastCall->bytes.size()) == bench.ibcntl(),
               "a read's record holds the bytes it delivered");
-        check(!sim::traceLine(*lastCall).empty(), "every record has a trace line");
+        check(!gpib::callText(*lastCall).empty(), "every record has a trace line");
         checkInstruments(bench);
     }
     return 0;
