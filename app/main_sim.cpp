@@ -27,9 +27,9 @@ constexpr const char* kUsage =
     "board:\n"
     "board 0 with the ZAQ-415 at address 1 and the XDP-926 at address 2, whose input port reads "
     "back\n"
-    "its output byte. The options change the bench, not the panel, but --log. For real "
-    "instruments\n"
-    "start zaq415xdp926 instead.\n"
+    "its output byte. The options change the bench, not the panel, but for --log, which keeps "
+    "the\n"
+    "panel's log. For real instruments start zaq415xdp926 instead.\n"
     "\n";
 
 int refuse(const std::string& message) {

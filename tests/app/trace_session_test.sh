@@ -19,21 +19,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-wait_for() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
-
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 30 test -s "$work/display" || { cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+source "$(dirname "$0")/virtual_screen.sh"
+start_virtual_screen || exit 1
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$work/runtime"
-[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
 mkdir -p "$work/driver"
 ln -s "$library" "$work/driver/libgpib.so.0"
 
@@ -66,9 +55,9 @@ ibonl(16, 0) = 256 ibsta=0x0100 iberr=0 ibcntl=0
 ibonl(17, 0) = 256 ibsta=0x0100 iberr=0 ibcntl=0
 CALLS
 
-# run_press NAME COMMAND...: starts the panel, presses 0(V)出力 at (552, 64) 89 x 33 in the 661 x 435
-# area below the menu bar until the log file NAME.log holds the press (it is written at the end of
-# each press), then ends the panel; the panel's standard error is in NAME.err.
+# run_press NAME COMMAND...: starts the panel, presses 0(V)出力 until the log file NAME.log holds the
+# press (it is written at the end of each press), then ends the panel; the panel's standard error
+# is in NAME.err.
 run_press() {
     local name=$1
     shift
@@ -77,12 +66,11 @@ run_press() {
     local window
     window=$(timeout 30 xdotool search --sync --onlyvisible --name 'ZAQ-415' | head -1)
     [ -n "$window" ] || { echo "$name: no window" >&2; cat "$work/$name.err" >&2; return 1; }
-    local WINDOW X Y WIDTH HEIGHT SCREEN tries=0
-    eval "$(xdotool getwindowgeometry --shell "$window")"
+    local tries=0
     # A click that comes before the window takes input is lost: press until the log is kept.
     until [ -s "$work/$name.log" ]; do
         ((++tries > 15)) && { echo "$name: the press was not logged" >&2; cat "$work/$name.log" "$work/$name.err" >&2; return 1; }
-        xdotool mousemove --window "$window" 596 $((HEIGHT - 435 + 80)) click 1
+        press_zero_output "$window"
         wait_for 2 test -s "$work/$name.log"
     done
     # Ended as a crash would end it: what the press wrote is in the files already.

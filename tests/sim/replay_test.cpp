@@ -12,6 +12,7 @@
 #include "gpib/driver.h"
 #include "gpib/trace_line.h"
 #include "sim/replay.h"
+#include "text/quote_bytes.h"
 
 namespace {
 
@@ -157,8 +158,9 @@ TEST(Recording, HoldsTheCallsWithTheirLinesAndRefusesALineThatIsNoCall) {
          "iberr=0 ibcntl=0\\r\""},
     };
     for (const auto& c : refused) EXPECT_EQ(recording(c.text).error, c.error) << c.text;
-    EXPECT_EQ(sim::readRecordingFile(testing::TempDir() + "no/such/trace").error,
-              "cannot replay \"" + testing::TempDir() + "no/such/trace\": it cannot be opened");
+    const std::string missing = testing::TempDir() + "no/such/trace";
+    EXPECT_EQ(sim::readRecordingFile(missing).error,
+              "cannot replay " + text::quoteBytes(missing) + ": it cannot be opened");
 }
 
 }  // namespace
