@@ -39,7 +39,7 @@ int refuse(const std::string& message) {
 
 // The driver the panel runs on: the bench, tracing with --trace, or a replayed recording. Made
 // before any window, so that what cannot be opened is refused first.
-struct Driver {
+struct PanelDriver {
     std::unique_ptr<gpib::TraceWriter> trace;
     std::unique_ptr<sim::Bench> bench;
     std::unique_ptr<sim::Replay> replay;
@@ -50,8 +50,8 @@ struct Driver {
     }
 };
 
-Driver makeDriver(const sim::ParsedOptions& parsed) {
-    Driver made;
+PanelDriver makeDriver(const sim::ParsedOptions& parsed) {
+    PanelDriver made;
     if (parsed.replayFile) {
         sim::Recording recording = sim::readRecordingFile(*parsed.replayFile);
         if (!recording.error.empty()) {
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     std::string error;
     std::unique_ptr<LogFile> logFile;
     if (parsed.logFile && !(logFile = LogFile::open(*parsed.logFile, error))) return refuse(error);
-    const Driver made = makeDriver(parsed);
+    const PanelDriver made = makeDriver(parsed);
     if (!made.error.empty()) return refuse(made.error);
 
     // Qt sees no arguments: every word on the command line is the bench's.
