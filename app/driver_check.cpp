@@ -10,6 +10,7 @@
 #include "app/driver_failure.h"
 #include "bus/mgpni.h"
 #include "gpib/driver_names.h"
+#include "text/quote_bytes.h"
 
 namespace {
 
@@ -20,9 +21,11 @@ constexpr double kPressTimeoutMs = 3000;
 void reportLibraries(const gpib::LoadReport& report, std::ostream& out) {
     out << "Driver library, tried in order:\n";
     for (const gpib::LoadAttempt& attempt : report.passedOver)
-        out << "  " << attempt.library << ": passed over (" << attempt.reason << ")\n";
+        out << "  " << attempt.library << ": passed over (" << text::escapeBytes(attempt.reason)
+            << ")\n";
     if (report.loaded())
-        out << "  " << report.loadedLibrary << ": loaded from " << report.loadedPath << '\n';
+        out << "  " << report.loadedLibrary << ": loaded from "
+            << text::escapeBytes(report.loadedPath) << '\n';
     else
         out << "  none loaded\n  " << driverAdvice().english << '\n';
 }
@@ -101,10 +104,10 @@ int runDriverCheck(const gpib::LibraryDriver& library, gpib::Driver& driver, std
     out << "  GpCloseAll: " << gp.GpStatusText() << '\n';
     if (!online) {
         out << "Verdict: not ready: board " << kBoardIndex << " did not come online with "
-            << report.loadedPath << '\n';
+            << text::escapeBytes(report.loadedPath) << '\n';
         return 1;
     }
-    out << "Verdict: ready: board " << kBoardIndex << " is online with " << report.loadedPath
-        << "; listeners: " << listened << '\n';
+    out << "Verdict: ready: board " << kBoardIndex << " is online with "
+        << text::escapeBytes(report.loadedPath) << "; listeners: " << listened << '\n';
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "gpib/library_driver.h"
 #include "gpib/trace_writer.h"
 #include "gpib/tracing_driver.h"
+#include "text/quote_bytes.h"
 #include "window/zaq415xdp926.h"
 
 namespace {
@@ -26,10 +27,12 @@ int refuse(const std::string& message) {
     return 2;
 }
 
-// The driver as a trace names it once it has loaded: its full path, or what was tried.
+// The driver as a trace names it once it has loaded: its full path, or what was tried. The path
+// is escaped, so that the trace's first line stays one line of text.
 std::string loadedDriverName(const gpib::LibraryDriver& driver) {
     const gpib::LoadReport& report = driver.loadReport();
-    if (report.loaded()) return report.loadedPath + " (" + report.loadedLibrary + ")";
+    if (report.loaded())
+        return text::escapeBytes(report.loadedPath) + " (" + report.loadedLibrary + ")";
     std::string tried;
     for (const gpib::LoadAttempt& attempt : report.passedOver)
         tried += (tried.empty() ? "" : ", ") + attempt.library;

@@ -16,7 +16,11 @@ int hexDigit(char c) {
 }  // namespace
 
 std::string quoteBytes(std::string_view bytes) {
-    std::string quoted = "\"";
+    return "\"" + escapeBytes(bytes) + "\"";
+}
+
+std::string escapeBytes(std::string_view bytes) {
+    std::string quoted;
     for (const char c : bytes) {
         switch (c) {
             case '"':
@@ -44,7 +48,7 @@ std::string quoteBytes(std::string_view bytes) {
                 }
         }
     }
-    return quoted + "\"";
+    return quoted;
 }
 
 std::optional<std::string> decodeEscapes(std::string_view text) {

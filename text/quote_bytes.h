@@ -10,6 +10,8 @@ namespace text {
 // result is printable ASCII on one line whatever the bytes are, so a trace line or a refusal can
 // show a value from outside as it is without its control characters acting on the terminal.
 std::string quoteBytes(std::string_view bytes);
+// The same escapes without the quotes around them, for a text from outside shown within a line.
+std::string escapeBytes(std::string_view bytes);
 
 // The bytes that the escapes \r \n \t \" \\ and \xHH (exactly two hex digits, either case) and
 // the other characters stand for; nullopt for any other backslash.

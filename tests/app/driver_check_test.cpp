@@ -133,4 +133,21 @@ TEST(DriverCheck, TracesItsCallsWithTheDriversFullPath) {
               calls.end());
 }
 
+// The library's path comes from outside: a folder named with control characters shows escaped,
+// in the report and in the trace's first line, and the trace stays one line a call.
+TEST(DriverCheck, ShowsTheLibrarysPathAsPlainText) {
+    const std::string folder = driverFolder("esc\x1B[2J\nx", GPIB_SIM_PATH);
+    const std::string tracePath = folder + "/check.trace";
+    const ProgramRun run = check(folder, std::nullopt, {"--trace", tracePath});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find('\x1B'), std::string::npos) << run.out;
+    EXPECT_TRUE(holds(run.out, "esc\\x1B[2J\\nx/libgpib.so.0\n")) << run.out;
+    std::ifstream in(tracePath);
+    std::string first, second;
+    std::getline(in, first);
+    std::getline(in, second);
+    EXPECT_TRUE(holds(first, "esc\\x1B[2J\\nx/libgpib.so.0 (libgpib.so.0)")) << first;
+    EXPECT_TRUE(gpib::parseTraceLine(second)) << second;
+}
+
 }  // namespace
