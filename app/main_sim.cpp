@@ -14,6 +14,7 @@
 #include "gpib/trace_writer.h"
 #include "sim/bench.h"
 #include "sim/bench_options.h"
+#include "sim/bench_trace.h"
 #include "sim/replay.h"
 #include "window/zaq415xdp926.h"
 
@@ -63,19 +64,10 @@ PanelDriver makeDriver(const sim::ParsedOptions& parsed) {
             [](const std::string& line) { std::cerr << kProgram << ": " << line << '\n'; });
         return made;
     }
-    const sim::BenchOptions& options = parsed.options;
-    if (options.trace) {
-        const std::string program = std::string(kProgram) + " (" + PANEL_VERSION_LINE + ")";
-        const auto driverName = [] { return std::string("the simulated bench"); };
-        if (options.traceFile.empty()) {
-            made.trace = std::make_unique<gpib::TraceWriter>(std::cerr, program, driverName);
-        } else {
-            made.trace =
-                gpib::TraceWriter::toFile(options.traceFile, program, driverName, made.error);
-            if (!made.trace) return made;
-        }
-    }
-    made.bench = std::make_unique<sim::Bench>(options);
+    made.trace = sim::openBenchTrace(
+        parsed.options, std::string(kProgram) + " (" + PANEL_VERSION_LINE + ")", made.error);
+    if (!made.error.empty()) return made;
+    made.bench = std::make_unique<sim::Bench>(parsed.options);
     made.bench->setTrace(made.trace.get());
     return made;
 }

@@ -27,7 +27,8 @@ struct BenchOptions {
     std::map<int, std::string> replies;  // address -> the text every query there is answered with
     std::vector<Fault> faults;
     bool realTime = false;  // timeouts and transfers take their real time
-    bool trace = false;     // one trace line per driver call
+    // One trace line per driver call, written by the bench's host (sim/bench_trace.h).
+    bool trace = false;
     std::string traceFile;  // the file the trace is appended to; empty: standard error
 
     friend bool operator==(const BenchOptions&, const BenchOptions&) = default;

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +13,7 @@
 #include "gpib/driver.h"
 #include "gpib/trace_writer.h"
 #include "sim/bench.h"
+#include "sim/bench_trace.h"
 #include "sim/option_words.h"
 
 namespace {
@@ -50,19 +50,10 @@ Host hostFromEnvironment() {
         return refuse(std::string(programOnly) + " is not an option of the library " +
                       std::string(sim::kOptionsHint));
     Host host;
-    if (parsed.options.trace) {
-        std::string program = "libgpib-sim.so (" PANEL_VERSION_LINE ")";
-        const auto driverName = [] { return std::string("the simulated bench"); };
-        if (parsed.options.traceFile.empty()) {
-            host.trace =
-                std::make_unique<gpib::TraceWriter>(std::cerr, std::move(program), driverName);
-        } else {
-            std::string error;
-            host.trace = gpib::TraceWriter::toFile(parsed.options.traceFile, std::move(program),
-                                                   driverName, error);
-            if (!host.trace) return refuse(error);
-        }
-    }
+    std::string error;
+    host.trace =
+        sim::openBenchTrace(parsed.options, "libgpib-sim.so (" PANEL_VERSION_LINE ")", error);
+    if (!error.empty()) return refuse(error);
     try {
         host.bench = std::make_unique<sim::Bench>(parsed.options);
     } catch (const std::exception& e) {
