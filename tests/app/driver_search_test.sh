@@ -9,16 +9,6 @@
 # Usage: driver_search_test.sh CMAKE BUILD_DIR PANEL PLANTED_LIBRARY
 set -uo pipefail
 cmake=$1 build=$2 panel=$3 planted=$4
-work=$(cd "$(mktemp -d)" && pwd -P)
-xvfb_pid=
-panel_pid=
-cleanup() {
-    [ -n "$panel_pid" ] && kill -9 "$panel_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
 source "$(dirname "$0")/virtual_screen.sh"
 start_virtual_screen || exit 1
 

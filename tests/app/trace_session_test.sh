@@ -9,16 +9,6 @@
 # Usage: trace_session_test.sh PANEL SIM_PANEL BENCH_LIBRARY
 set -uo pipefail
 panel=$1 sim=$2 library=$3
-work=$(cd "$(mktemp -d)" && pwd -P)
-xvfb_pid=
-panel_pid=
-cleanup() {
-    [ -n "$panel_pid" ] && kill -9 "$panel_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
 source "$(dirname "$0")/virtual_screen.sh"
 start_virtual_screen || exit 1
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"

@@ -1,5 +1,15 @@
 # Sourced by the tests that run a panel as an operator does, on a virtual X screen of their own.
-# Needs $work, a folder the test removes at its end, and sets xvfb_pid for it to end the screen.
+# Gives them $work, a folder of their own, and panel_pid for the panel they start: at the end the
+# panel and the screen are ended and the folder removed.
+work=$(cd "$(mktemp -d)" && pwd -P)
+xvfb_pid=
+panel_pid=
+cleanup() {
+    [ -n "$panel_pid" ] && kill -9 "$panel_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
 
 # wait_for SECONDS COMMAND...: tries COMMAND until it succeeds, for at most SECONDS.
 wait_for() {
