@@ -5,10 +5,9 @@
 # Usage: windows_press_test.sh WINE SIM_PANEL
 set -uo pipefail
 wine=$1 panel=$2
-work=$(mktemp -d)
-panel_pid=
-trap '[ -n "$panel_pid" ] && kill -9 "$panel_pid" 2>/dev/null; rm -rf "$work"' EXIT
-source "$(dirname "$0")/../support/panel_window.sh"
+# The run's display, not one of the test's own: the panel's Wine programs draw on the display of
+# the Wine session they join.
+source "$(dirname "$0")/virtual_screen.sh"
 
 said() { grep -qF "$1" "$work/trace"; }
 ended() { ! kill -0 "$panel_pid" 2>/dev/null; }
@@ -29,7 +28,7 @@ until said ':OUT CH1,0'; do
         cat "$work/trace" >&2
         exit 1
     fi
-    press_zero_volts "$window"
+    press_zero_output "$window"
     wait_for 2 said ':OUT CH1,0'
 done
 
