@@ -1,6 +1,6 @@
-# Cross build for 64-bit Windows with Debian's MinGW-w64, tests run under Wine:
-#   cmake -S . -B build-windows --toolchain cmake/mingw-w64-x86_64.cmake
-# The -posix compilers give std::thread and thread_local (through winpthreads).
+# Cross build for 64-bit Windows with Debian's MinGW-w64, tests run under Wine. The Windows Qt's
+# own toolchain file reads this one (see scripts/test-windows), and scripts/windows-qt builds that
+# Qt with it. The -posix compilers give std::thread and thread_local (through winpthreads).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
