@@ -1,13 +1,17 @@
 // The panel on the simulated bench. The command line configures the bench, not the panel.
-#include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
 
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/library_path_restart.h"
+#include "app/panel_application.h"
 #include "bus/mgpni.h"
 #include "sim/bench.h"
 #include "sim/bench_options.h"
+#include "window/window_title.h"
 #include "window/zaq415xdp926.h"
 
 namespace {
@@ -25,6 +29,7 @@ constexpr const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
+    restartWithTrustedLibraryPaths("zaq415xdp926-sim", argv);
     const sim::ParsedOptions parsed =
         sim::parseBenchOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.help) {
@@ -39,12 +44,14 @@ int main(int argc, char** argv) {
         std::cerr << "zaq415xdp926-sim: " << parsed.error << ' ' << sim::kOptionsHint << '\n';
         return 2;
     }
-    // Qt sees no arguments: every word on the command line is the bench's.
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
+    // Every word on the command line is the bench's.
+    PanelApplication app(argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("zaq415xdp926-sim"));
     sim::Bench bench(parsed.options);
     bus::MGPNI gp(bench);
     ZAQ415XDP926 window(gp);
+    window.setWindowTitle(kSimulatedWindowTitle);
+    window.setWindowIcon(QIcon(QStringLiteral(":/zaq415xdp926-sim.png")));
     window.show();
     return app.exec();
 }
