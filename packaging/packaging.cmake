@@ -37,4 +37,6 @@ foreach(page zaq415xdp926.1 zaq415xdp926-sim.1)
     install(FILES ${PACKAGING_BUILD_DIR}/man/${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
 
-include(${PACKAGING_DIR}/checks.cmake)
+if(BUILD_TESTING)
+    include(${PACKAGING_DIR}/checks.cmake)
+endif()

@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "gpib/driver.h"
+#include "window/busy_cursor.h"
 #include "window/enter_presses.h"
 #include "window/fonts.h"
 #include "window/numbers.h"
@@ -178,6 +179,8 @@ void ZAQ415XDP926::showEvent(QShowEvent* event) {
 void ZAQ415XDP926::closeEvent(QCloseEvent* event) {
     if (!unloaded_) {
         unloaded_ = true;
+        // Taking the bus offline may wait on the driver as long as a press does.
+        const BusyCursor busy;
         bus_.GpCloseAll();
     }
     event->accept();
