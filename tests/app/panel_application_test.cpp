@@ -39,6 +39,8 @@ TEST(PanelApplication, TheLogPanesContextMenuSpeaksJapanese) {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    // Listing the tests (as CTest's discovery does) needs no display.
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     PanelApplication app(argv);
     return RUN_ALL_TESTS();
 }
