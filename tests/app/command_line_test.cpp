@@ -145,6 +145,22 @@ TEST(CommandLine, BothProgramsStartAgainWithOnlyTrustedSearchEntries) {
     }
 }
 
+// A second copy of a variable, which only execve makes, is folded into one even when every entry
+// is kept: the system's loader would read the last copy, Qt the first.
+TEST(CommandLine, BothProgramsStartAgainWithEachSearchVariableSetOnce) {
+    for (const char* program : {REAL_PANEL, SIM_PANEL}) {
+        const std::string name = std::filesystem::path(program).filename().string();
+        SCOPED_TRACE(name);
+        const ProgramRun version = runProgram(
+            {EXEC_WITH_ENVIRONMENT, "QT_QPA_PLATFORM=no-window-system", "LD_LIBRARY_PATH=/opt/x",
+             "LD_LIBRARY_PATH=/opt/y", "--", program, "--version"});
+        EXPECT_EQ(version.status, 0);
+        EXPECT_EQ(version.out, name + " " PROJECT_VERSION "\n");
+        EXPECT_EQ(version.err,
+                  name + ": LD_LIBRARY_PATH is set 2 times; starting again with it set once\n");
+    }
+}
+
 TEST(CommandLine, HelpSaysWhatEachProgramIsAndWhatItTakes) {
     const struct {
         const char* program;
