@@ -11,9 +11,10 @@ int main(int argc, char** argv) {
     restartWithTrustedLibraryPaths("zaq415xdp926", argv);
     if (argc > 1) return answerPanelCommandLine(argc, argv);
     PanelApplication app(argv);
-    gpib::LibraryDriver driver(gpib::defaultLibraryNames(), reportDriverFailure);
+    gpib::LibraryDriver driver(gpib::defaultLibraryNames());
     bus::MGPNI gp(driver);
     ZAQ415XDP926 window(gp);
+    presentDriverFailureAfterPresses(window, driver);
     window.show();
     return app.exec();
 }

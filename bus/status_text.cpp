@@ -32,30 +32,6 @@ constexpr std::array<BitName, 14> kBitNames = {{
     {gpib::sta::DCAS, " DCAS"},
 }};
 
-// What the report says of each error code, after its name; a code without a row adds nothing.
-struct ErrorMeaning {
-    int code;
-    std::string_view text;
-};
-
-constexpr std::array<ErrorMeaning, 15> kErrorMeanings = {{
-    {gpib::err::EDVR, "DOS Error"},
-    {gpib::err::ECIC, "Not CIC"},
-    {gpib::err::ENOL, "No Listener"},
-    {gpib::err::EADR, "Address Error"},
-    {gpib::err::EARG, "Invalid argument"},
-    {gpib::err::ESAC, "Not Sys Ctrlr"},
-    {gpib::err::EABO, "Op. aborted"},
-    {gpib::err::ENEB, "No GPIB board"},
-    {gpib::err::EOIP, "Async I/O in prg"},
-    {gpib::err::ECAP, "No capability"},
-    {gpib::err::EFSO, "File sys. error"},
-    {gpib::err::EBUS, "Command error"},
-    {gpib::err::ESTB, "Status byte lost"},
-    {gpib::err::ESRQ, "SRQ stuck high"},
-    {gpib::err::ETAB, "Table overflow"},
-}};
-
 // Upper-case hexadecimal without leading zeros.
 std::string hex(uint16_t value) {
     std::array<char, 4> digits{};
@@ -78,12 +54,9 @@ std::string MGPNI::GpStatusText() const {
     }
     text += " >";
     if ((GpLastStatus.Status & gpib::sta::ERR) != 0) {
-        for (const auto& meaning : kErrorMeanings) {
-            if (driverError_ == meaning.code) {
-                text += " err:" + std::string(*gpib::errorName(meaning.code)) + "<" +
-                        std::string(meaning.text) + ">";
-            }
-        }
+        const gpib::ErrorCode* error = gpib::errorCodeRow(driverError_);
+        if (error != nullptr && !error->meaning.empty())
+            text += " err:" + std::string(error->name) + "<" + std::string(error->meaning) + ">";
     } else {
         text += " err:&H" + hex(static_cast<uint16_t>(driverError_));
     }

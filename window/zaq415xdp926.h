@@ -26,6 +26,10 @@ class QPushButton;
 class QShowEvent;
 class QSlider;
 
+namespace instruments {
+struct ByteRead;
+}
+
 inline const QColor LedOnColor{128, 255, 255};
 inline const QColor LedOffColor{0, 0, 0};
 
@@ -44,6 +48,10 @@ public:
     QString logText() const { return logBox_->text(); }
     // The background colour of lamp Picture2(index), 0..39.
     QColor lampColor(int index) const;
+
+signals:
+    // An action button's press is over: its log is in the pane and the busy cursor is gone.
+    void pressEnded();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -73,8 +81,8 @@ private:
     void DaOutput(double ch0Millivolts, double ch1Millivolts);
     void Command3_Click(int index);
     void Command4_Click(int index);
-    struct ByteRead;
-    void readByteRow(const ByteRead& read);
+    void readByteRow(const QString& model, const QComboBox& addressList,
+                     const instruments::ByteRead& read);
     void Command5_Click(int index);
 
     void setLamp(int index, bool lit);

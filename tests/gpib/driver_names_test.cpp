@@ -29,14 +29,14 @@ TEST(CallNames, EachCallHasItsOwnNameAndIsFoundByIt) {
 TEST(ErrorNames, EachCodeHasItsOwnNameAndIsFoundByIt) {
     std::set<int> codes;
     std::set<std::string_view> names;
-    for (const gpib::ErrorName& error : gpib::kErrorNames) {
+    for (const gpib::ErrorCode& error : gpib::kErrorCodes) {
         codes.insert(error.code);
         names.insert(error.name);
         EXPECT_EQ(gpib::errorName(error.code), error.name);
         EXPECT_EQ(gpib::errorCode(error.name), error.code);
     }
-    EXPECT_EQ(codes.size(), gpib::kErrorNames.size());
-    EXPECT_EQ(names.size(), gpib::kErrorNames.size());
+    EXPECT_EQ(codes.size(), gpib::kErrorCodes.size());
+    EXPECT_EQ(names.size(), gpib::kErrorCodes.size());
     EXPECT_EQ(gpib::errorCode("ENOL"), gpib::err::ENOL);
     EXPECT_EQ(gpib::errorName(gpib::err::EABO), "EABO");
     for (const int unnamed : {-1, 9, 13, 17, 21}) EXPECT_EQ(gpib::errorName(unnamed), std::nullopt);

@@ -245,7 +245,7 @@ TEST(BenchUsage, NamesEveryCallAndEveryErrorThatFaultTakes) {
                usage.find(word + "\n") != std::string::npos;
     };
     for (const std::string_view call : gpib::kCallNames) EXPECT_TRUE(namesWord(call)) << call;
-    for (const gpib::ErrorName& error : gpib::kErrorNames)
+    for (const gpib::ErrorCode& error : gpib::kErrorCodes)
         EXPECT_TRUE(namesWord(error.name)) << error.name;
 }
 
