@@ -10,15 +10,15 @@
 #include "window/pane_changes.h"
 #include "window/pane_form.h"
 
-PlainTextLogBox::PlainTextLogBox(QPlainTextEdit& pane) : pane_(pane) {
+PlainTextLogBox::PlainTextLogBox(QPlainTextEdit& pane) : pane_(pane), font_(pane, logFont()) {
     // The log grows for the whole run; an undo history of it would grow without bound.
     pane_.setUndoRedoEnabled(false);
     // A paragraph with no place to break a line, such as a long pasted line, takes Qt's word
     // wrapping time that grows with the square of its length; breaking anywhere takes time in
     // proportion.
     pane_.setWordWrapMode(QTextOption::WrapAnywhere);
-    pane_.setFont(logFont());
     // Whatever the pane already holds counts as typed.
+    if (paneLength() > 0) font_.apply();
     text_ = logForm(paneCharacters(*pane_.document(), 0, paneLength()));
     shown_ = text_.size();
     redraw({0, shown_, 0, paneLength()});
@@ -80,6 +80,7 @@ void PlainTextLogBox::redraw(const Span& span) {
         ++tail;
     if (head + tail == has.size() && head + tail == wanted.size()) return;
 
+    font_.apply();
     QTextCursor cursor(pane_.document());
     cursor.setPosition(int(span.paneFrom + head));
     cursor.setPosition(int(span.paneTo - tail), QTextCursor::KeepAnchor);
@@ -183,6 +184,7 @@ void PlainTextLogBox::takeOperatorEdit(int position, int removed, int added) {
 
 void PlainTextLogBox::redrawOperatorEdit() {
     if (!operatorRedraw_) return;
+    font_.apply();
     const Span span = *operatorRedraw_;
     operatorRedraw_.reset();
     redraw(span);

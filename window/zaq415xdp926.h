@@ -13,6 +13,7 @@
 #include "window/plain_text_log_box.h"
 #include "window/window_title.h"
 
+class LampBoard;
 class QAction;
 class QCloseEvent;
 class QComboBox;
@@ -46,6 +47,11 @@ public:
     QPlainTextEdit* logPane() const { return Text3; }
     // The operation log's text, line ends CR LF.
     QString logText() const { return logBox_->text(); }
+    // Every text the panel logs goes to the observer too, as it is appended to the pane, uncut;
+    // the operator's own edits in the pane do not.
+    void setLogObserver(Connection::LogObserver observer) {
+        connection_->setLogObserver(std::move(observer));
+    }
     // The background colour of lamp Picture2(index), 0..39.
     QColor lampColor(int index) const;
 
@@ -62,7 +68,6 @@ private:
     // Layout (zaq415xdp926_layout.cpp): creates every control at its place, with its caption.
     void buildMenu();
     void buildControls();
-    void buildLampRows(QWidget* area);
     void setFocusOrder();
 
     void connectLocalEvents();
@@ -130,5 +135,5 @@ private:
     std::array<QPushButton*, 2>
         Command4{};  // members 2 and 3 (status, input port), kept at [index - 2]
     std::array<QPushButton*, 2> Command5{};  // 0 byte output, 1 single-line output
-    std::array<QFrame*, kLampCount> Picture2{};
+    LampBoard* Picture2 = nullptr;  // the client area, which draws the lamps Picture2(0..39)
 };

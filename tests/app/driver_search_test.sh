@@ -12,6 +12,7 @@
 set -uo pipefail
 cmake=$1 build=$2 panel=$3 planted=$4 with_environment=$5
 source "$(dirname "$0")/virtual_screen.sh"
+start_virtual_screen || exit 1
 
 "$cmake" --install "$build" --prefix "$work/installed" >/dev/null || exit 1
 installed="$work/installed/bin/zaq415xdp926"
@@ -25,13 +26,6 @@ windows() { xdotool search --onlyvisible --name 'ZAQ-415' 2>/dev/null; }
 box_shown() { [ "$(windows | wc -l)" -ge 2 ]; }
 said() { grep -q "$1" "$2"; }
 ended() { ! kill -0 "$panel_pid" 2>/dev/null; }
-# The button 0(V)出力 at (552, 64) 89 x 33 in the 661 x 435 area below the menu bar.
-press() {
-    local WINDOW X Y WIDTH HEIGHT SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    xdotool mousemove --window "$1" 596 $((HEIGHT - 435 + 80)) click 1
-}
-
 # run_case NAME PROGRAM FOLDER LD_LIBRARY_PATH: prints the folder the planted library was loaded
 # from, or "none"; or says on standard error what went wrong and returns 1. LD_LIBRARY_PATH is "-"
 # for unset, or its copies separated by '|'.
@@ -58,7 +52,7 @@ run_case() {
             cat "$err" >&2
             return 1
         fi
-        press "$window"
+        press_zero_output "$window"
         wait_for 2 said 'No GPIB driver library could be loaded' "$err"
     done
     wait_for 30 box_shown && xdotool key --window "$(windows | grep -vx "$window" | head -1)" Return 2>/dev/null

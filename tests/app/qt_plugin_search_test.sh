@@ -11,6 +11,7 @@
 set -uo pipefail
 cmake=$1 build=$2 planted=$3 with_environment=$4 qt_plugins=$5
 source "$(dirname "$0")/virtual_screen.sh"
+start_virtual_screen || exit 1
 
 real_title='ZAQ-415GQ/C(2CH) & XDP926GQ'
 sim_title="$real_title ［シミュレーション］"

@@ -8,7 +8,7 @@
 #include "bus/mgpni.h"
 #include "sim/bench.h"
 #include "sim/bench_options.h"
-#include "sim/call_record.h"
+#include "gpib/call_record.h"
 #include "tests/window/string_log_box.h"
 #include "window/connection.h"
 #include "window/log_texts.h"
@@ -24,7 +24,7 @@ const QString kOk = QStringLiteral("STA:&H100< CMPL > err:&H0");
 struct Rig {
     explicit Rig(const std::vector<std::string>& words = {})
         : bench(parsed(words)), gp(bench), connection(gp, log) {
-        bench.setCallObserver([this](const sim::CallRecord& call) { calls.push_back(call); });
+        bench.setCallObserver([this](const gpib::CallRecord& call) { calls.push_back(call); });
     }
     static sim::BenchOptions parsed(const std::vector<std::string>& words) {
         sim::ParsedOptions p = sim::parseBenchOptions(words);
@@ -36,7 +36,7 @@ struct Rig {
     bus::MGPNI gp;
     StringLogBox log;
     Connection connection;
-    std::vector<sim::CallRecord> calls;  // the bench's record of every driver call
+    std::vector<gpib::CallRecord> calls;  // the bench's record of every driver call
 };
 
 // What a call asked of the driver: its name, its integer arguments and the bytes it moved.
@@ -53,9 +53,9 @@ void PrintTo(const Made& made, std::ostream* out) {
          << testing::PrintToString(made.bytes);
 }
 
-std::vector<Made> made(const std::vector<sim::CallRecord>& calls) {
+std::vector<Made> made(const std::vector<gpib::CallRecord>& calls) {
     std::vector<Made> asked;
-    for (const sim::CallRecord& call : calls)
+    for (const gpib::CallRecord& call : calls)
         asked.push_back({call.call, call.arguments, call.bytes});
     return asked;
 }

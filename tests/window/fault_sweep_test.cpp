@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/trace.h"
+#include "gpib/trace_line.h"
 #include "tests/window/panel_rig.h"
 
 // Every driver call of every kind of press, made to fail in each way the bench can: the press must
@@ -20,7 +20,7 @@
 
 namespace {
 
-using sim::CallRecord;
+using gpib::CallRecord;
 
 // The steps of a press's connection cycle, as its driver calls show them.
 enum class Step {
@@ -74,6 +74,7 @@ std::vector<Call> cycleOf(const std::vector<CallRecord>& records) {
                 step = Step::Read;
                 break;
             case gpib::Call::ibonl:
+            case gpib::Call::ibln:  // no press makes it
                 break;
         }
         cycle.push_back({record.call, ++counts[record.call], step, false});
@@ -88,8 +89,8 @@ std::vector<Call> cycleOf(const std::vector<CallRecord>& records) {
 struct Failure {
     const char* word;
     bool err;
-    sim::CallStatus status;  // for ERR, what the struck call leaves
-    const char* statusText;  // for ERR, how the log reports that status
+    gpib::CallStatus status;  // for ERR, what the struck call leaves
+    const char* statusText;   // for ERR, how the log reports that status
 };
 const Failure kFailures[] = {
     {"EDVR", true, {0x8100, 0, 0}, "STA:&H8100< ERR CMPL > err:EDVR<DOS Error>"},
@@ -109,7 +110,7 @@ const std::map<int, QString> kWithTimoTexts = {
 };
 
 // What the struck call leaves, from the failure and the call's record in the clean press.
-sim::CallStatus struckStatus(const Failure& failure, const CallRecord& clean) {
+gpib::CallStatus struckStatus(const Failure& failure, const CallRecord& clean) {
     if (failure.err) return failure.status;
     return {clean.status.ibsta | gpib::sta::TIMO, clean.status.iberr, clean.status.ibcntl};
 }

@@ -12,7 +12,7 @@
 #include "bus/mgpni.h"
 #include "sim/bench.h"
 #include "sim/bench_options.h"
-#include "sim/call_record.h"
+#include "gpib/call_record.h"
 #include "tests/window/window_probe.h"
 #include "window/zaq415xdp926.h"
 
@@ -22,13 +22,13 @@ class Panel {
 public:
     explicit Panel(const std::vector<std::string>& benchWords = {})
         : bench(options(benchWords)), gp(bench), window(gp) {
-        bench.setCallObserver([this](const sim::CallRecord& call) { calls.push_back(call); });
+        bench.setCallObserver([this](const gpib::CallRecord& call) { calls.push_back(call); });
     }
 
     sim::Bench bench;
     bus::MGPNI gp;
     ZAQ415XDP926 window;
-    std::vector<sim::CallRecord> calls;  // the bench's record of every driver call
+    std::vector<gpib::CallRecord> calls;  // the bench's record of every driver call
 
     template <typename Control>
     Control* control(const QString& name) const {
@@ -48,7 +48,7 @@ public:
     // The messages written since the last press.
     std::vector<std::string> writes() const {
         std::vector<std::string> messages;
-        for (const sim::CallRecord& call : calls)
+        for (const gpib::CallRecord& call : calls)
             if (call.call == gpib::Call::ibwrt) messages.push_back(call.bytes);
         return messages;
     }
