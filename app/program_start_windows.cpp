@@ -1,4 +1,4 @@
-#include "app/parent_console_windows.h"
+#include "app/program_start.h"
 
 #include <windows.h>
 
@@ -13,7 +13,7 @@ bool leadsSomewhere(DWORD stream) {
 
 }  // namespace
 
-void useParentConsole() {
+void startProgram(const char*, char**) {
     const bool outputSet = leadsSomewhere(STD_OUTPUT_HANDLE);
     const bool errorSet = leadsSomewhere(STD_ERROR_HANDLE);
     if (outputSet && errorSet) return;

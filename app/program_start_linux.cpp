@@ -1,0 +1,7 @@
+#include "app/program_start.h"
+
+#include "app/library_path_restart.h"
+
+void startProgram(const char* program, char** argv) {
+    restartWithTrustedLibraryPaths(program, argv);
+}
