@@ -4,7 +4,7 @@
 # answers --version from there, the Start menu holds an entry for each and Add/Remove Programs the
 # uninstaller. After the uninstaller has run, the prefix's files and the software part of its
 # registry are as before.
-# Usage: check-installer.sh WINE SETUP_PROGRAM VERSION_LINE
+# Usage: check-installer.sh WINE SETUP_PROGRAM VERSION
 set -uo pipefail
 wine=$1 setup=$2 version=$3
 wineserver="$(dirname "$wine")/wineserver"
@@ -49,13 +49,13 @@ installed=$(cd "$folder" 2>/dev/null && ls | tr '\n' ' ')
     fail "the folder holds \"$installed\""
 for program in zaq415xdp926 zaq415xdp926-sim; do
     answer=$(run "$folder/$program.exe" --version | tr -d '\r')
-    [ "$answer" = "$version" ] || fail "installed $program --version printed \"$answer\""
+    [ "$answer" = "$program $version" ] || fail "installed $program --version printed \"$answer\""
 done
 for shortcut in "${shortcuts[@]}"; do
     [ -f "$startMenu/$shortcut" ] || fail "no Start-menu entry $shortcut"
 done
 registered=$(run reg query "$uninstallKey" 2>&1 | tr -d '\r')
-for value in "DisplayVersion    REG_SZ    ${version#* }" \
+for value in "DisplayVersion    REG_SZ    $version" \
     'UninstallString    REG_SZ    "C:\Panels\uninstall.exe"'; do
     grep -qF "$value" <<<"$registered" || fail "the uninstall key lacks $value: $registered"
 done

@@ -18,4 +18,4 @@ add_custom_target(installer ALL DEPENDS ${SETUP_PROGRAM})
 
 add_test(NAME Installer.InstallsBothProgramsAndUninstallsToNothing
     COMMAND bash ${INSTALLER_DIR}/check-installer.sh ${CMAKE_CROSSCOMPILING_EMULATOR} ${SETUP_PROGRAM}
-        "${PROJECT_NAME} ${PROJECT_VERSION}")
+        ${PROJECT_VERSION})

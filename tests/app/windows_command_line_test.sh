@@ -3,7 +3,7 @@
 # a console; what they answer and refuse must still reach the streams they were started with: the
 # version line and the usage on standard output with status 0, a refusal in one line on standard
 # error with status 2, before any window opens.
-# Usage: windows_command_line_test.sh WINE PANEL SIM_PANEL VERSION_LINE
+# Usage: windows_command_line_test.sh WINE PANEL SIM_PANEL VERSION
 set -uo pipefail
 wine=$1 panel=$2 sim=$3 version=$4
 work=$(mktemp -d)
@@ -35,7 +35,7 @@ check() {
 
 for program in "$panel" "$sim"; do
     name=$(basename "$program" .exe)
-    check "$program" 0 "$version" "" --version
+    check "$program" 0 "$name $version" "" --version
     check "$program" 0 "Usage: $name *" "" --help
     check "$program" 2 "" "$name: *\"--bogus\"*" --bogus
 done
