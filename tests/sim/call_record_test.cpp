@@ -7,8 +7,8 @@ namespace {
 
 using gpib::Call;
 using sim::CallRecord;
-using simtest::benchOptions;
 using simtest::writeText;
+using test_support::benchOptions;
 
 constexpr sim::CallStatus kDone{gpib::sta::CMPL, 0, 0};
 
