@@ -14,9 +14,10 @@ int main(int argc, char** argv) {
     // Qt sees no arguments: it would otherwise take its own (-platform, -stylesheet, -reverse ...).
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    gpib::LibraryDriver driver(gpib::defaultLibraryNames(), reportDriverFailure);
+    gpib::LibraryDriver driver(gpib::defaultLibraryNames());
     bus::MGPNI gp(driver);
     ZAQ415XDP926 window(gp);
+    presentDriverFailureAfterPresses(window, driver);
     window.show();
     return app.exec();
 }

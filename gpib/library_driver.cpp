@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "gpib/driver_libraries.h"
 #include "gpib/shared_library.h"
 
 namespace gpib {
@@ -18,43 +17,36 @@ std::string missingSymbolsText(const std::vector<std::string>& missing) {
     return text;
 }
 
-std::string failureMessage(const std::vector<std::pair<std::string, std::string>>& attempts) {
-    std::string message = "No GPIB driver library could be loaded. Tried, in this order:\n";
-    for (const auto& [name, reason] : attempts) message += "  " + name + " (" + reason + ")\n";
-    message += driverInstallAdvice();
-    return message;
-}
-
 }  // namespace
 
-LibraryDriver::LibraryDriver(std::vector<std::string> names, FailureHandler onFailure)
-    : names_(std::move(names)), onFailure_(std::move(onFailure)) {}
+LibraryDriver::LibraryDriver(std::vector<std::string> names) : names_(std::move(names)) {}
 
 void LibraryDriver::load() const {
-    std::vector<std::pair<std::string, std::string>> attempts;
     for (const std::string& name : names_) {
         const SharedLibrary library(name);
         if (!library.isLoaded()) {
-            attempts.emplace_back(name, library.error());
+            report_.passedOver.push_back({name, library.error()});
             continue;
         }
         EntryResolution resolution = resolveDriverEntries(library);
         if (resolution.entries) {
             entries_ = *resolution.entries;
+            report_.loadedLibrary = name;
+            report_.loadedPath = library.path();
             return;
         }
-        attempts.emplace_back(name, missingSymbolsText(resolution.missing));
+        report_.passedOver.push_back({name, missingSymbolsText(resolution.missing)});
     }
-    failureMessage_ = failureMessage(attempts);
+}
+
+const LoadReport& LibraryDriver::loadReport() const {
+    std::call_once(loadOnce_, [this] { load(); });
+    return report_;
 }
 
 const DriverEntries* LibraryDriver::entries() const {
     std::call_once(loadOnce_, [this] { load(); });
-    if (entries_) return &*entries_;
-    // Reported outside call_once, so a handler that ends up calling the driver again (a nested
-    // event loop, say) finds the failure settled instead of waiting on the load.
-    if (!failureReported_.exchange(true)) onFailure_(failureMessage_);
-    return nullptr;
+    return entries_ ? &*entries_ : nullptr;
 }
 
 int LibraryDriver::ibdev(int boardIndex, int pad, int sad, int tmo, int eot, int eos) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <atomic>
-#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -9,6 +7,7 @@
 
 #include "gpib/driver.h"
 #include "gpib/driver_entries.h"
+#include "gpib/load_report.h"
 
 namespace gpib {
 
@@ -17,13 +16,14 @@ std::vector<std::string> defaultLibraryNames();
 
 // The GPIB driver found in a shared library loaded at run time. The first call (of any kind) tries
 // the names in order and keeps the first library that has every entry point the panel needs.
-// When none does, onFailure gets one message saying what was tried and what to do; from then on
-// every call fails without reaching any library: ERR (ibdev -1), iberr EDVR, ibcntl 0.
+// When none does, every call fails without reaching any library: ERR (ibdev -1), iberr EDVR,
+// ibcntl 0; the load report says what was tried and why each library was passed over.
 class LibraryDriver : public Driver {
 public:
-    using FailureHandler = std::function<void(const std::string& message)>;
+    explicit LibraryDriver(std::vector<std::string> names);
 
-    LibraryDriver(std::vector<std::string> names, FailureHandler onFailure);
+    // What the first call found; asking loads the library if no call has yet.
+    const LoadReport& loadReport() const;
 
     int ibdev(int boardIndex, int pad, int sad, int tmo, int eot, int eos) override;
     int ibeos(int ud, int eos) override;
@@ -44,12 +44,10 @@ private:
     void load() const;
 
     const std::vector<std::string> names_;
-    const FailureHandler onFailure_;
 
     mutable std::once_flag loadOnce_;
     mutable std::optional<DriverEntries> entries_;
-    mutable std::string failureMessage_;
-    mutable std::atomic<bool> failureReported_ = false;
+    mutable LoadReport report_;
 };
 
 }  // namespace gpib

@@ -17,6 +17,8 @@ public:
     bool isLoaded() const { return handle_ != nullptr; }
     // Why the library is not loaded: the system loader's own text, or why it was not tried.
     const std::string& error() const { return error_; }
+    // The file the system loaded, as a full path (UTF-8); empty when not loaded.
+    std::string path() const;
     // The address of an exported symbol, or nullptr when the library lacks it (or is not loaded).
     void* symbol(const char* name) const;
 

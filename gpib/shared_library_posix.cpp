@@ -1,6 +1,7 @@
 #include "gpib/shared_library.h"
 
 #include <dlfcn.h>
+#include <link.h>
 
 namespace gpib {
 
@@ -22,6 +23,14 @@ SharedLibrary::SharedLibrary(const std::string& name) {
         const char* text = dlerror();
         error_ = text != nullptr ? text : "the dynamic loader gave no reason";
     }
+}
+
+std::string SharedLibrary::path() const {
+    // The loader's own record of the object: the file it found through its search.
+    link_map* map = nullptr;
+    if (handle_ == nullptr || dlinfo(handle_, RTLD_DI_LINKMAP, &map) != 0 || map == nullptr)
+        return {};
+    return map->l_name;
 }
 
 void* SharedLibrary::symbol(const char* name) const {

@@ -98,6 +98,16 @@ SharedLibrary::SharedLibrary(const std::string& name) {
     if (module == nullptr) error_ = systemMessage(failure);
 }
 
+std::string SharedLibrary::path() const {
+    if (handle_ == nullptr) return {};
+    // Long enough for any path the system hands out; a path that does not fit is not shown cut.
+    std::wstring buffer(32768, L'\0');
+    const DWORD length = GetModuleFileNameW(static_cast<HMODULE>(handle_), buffer.data(),
+                                            static_cast<DWORD>(buffer.size()));
+    if (length == 0 || length >= buffer.size()) return {};
+    return toUtf8(buffer.data(), static_cast<int>(length));
+}
+
 void* SharedLibrary::symbol(const char* name) const {
     if (handle_ == nullptr) return nullptr;
     return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle_), name));

@@ -15,4 +15,8 @@ void ZAQ415XDP926::connectActions() {
         connect(Command5[member], &QPushButton::clicked, this,
                 [this, index] { Command5_Click(index); });
     }
+    // Connected after the handlers, so it comes once each handler has returned.
+    for (QPushButton* button : {Command1, Command2, Command3[0], Command3[1], Command4[0],
+                                Command4[1], Command5[0], Command5[1]})
+        connect(button, &QPushButton::clicked, this, &ZAQ415XDP926::pressEnded);
 }

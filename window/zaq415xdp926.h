@@ -45,6 +45,10 @@ public:
     // The background colour of lamp Picture2(index), 0..39.
     QColor lampColor(int index) const;
 
+signals:
+    // An action button's press is over: its log is in the pane and the busy cursor is gone.
+    void pressEnded();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

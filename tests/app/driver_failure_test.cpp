@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -12,21 +13,61 @@
 
 namespace {
 
-// The real panel with no driver library to be found: the first press shows one message naming every
-// library tried, in Japanese and in English, writes it on standard error too, and the program then
-// ends with status 1.
-TEST(RealPanel, ShowsWhyNoDriverLoadedAndEndsWithStatusOne) {
-    gpib::LibraryDriver driver({"libno-such-gpib-driver.so.0", "libno-such-gpib-either.so"},
-                               reportDriverFailure);
+// The message names every library tried with its reason, in the order tried, in Japanese first and
+// then in English, with this system's advice and how to try the panel without a board.
+TEST(DriverFailureText, ListsEveryLibraryWithItsReasonAndThisSystemsAdvice) {
+    const gpib::LoadReport report{{{"libfirst.so", "first: cannot open shared object file"},
+                                   {"second.dll", "missing symbols ThreadIbcntl, ThreadIbcnt"}},
+                                  "",
+                                  ""};
+    const std::string text = driverFailureText(report);
+
+    EXPECT_EQ(text.find("GPIBドライバのライブラリを読み込めませんでした。"), 0u) << text;
+    const std::size_t english = text.find(
+        "No GPIB driver library could be loaded. Tried, in this order:\n"
+        "  libfirst.so (first: cannot open shared object file)\n"
+        "  second.dll (missing symbols ThreadIbcntl, ThreadIbcnt)\n"
+        "Install an NI-488.2-compatible GPIB driver");
+    EXPECT_NE(english, std::string::npos) << text;
+    EXPECT_NE(text.find("zaq415xdp926-sim (模擬ベンチ上の同じパネル)"), std::string::npos) << text;
+    EXPECT_NE(text.rfind("start zaq415xdp926-sim"), std::string::npos) << text;
+#ifdef _WIN32
+    const std::vector<std::string> thisSystems = {"ni4882.dll", "システムフォルダ",
+                                                  "system folder"};
+    const std::vector<std::string> otherSystems = {"LD_LIBRARY_PATH", "ldconfig", "libgpib.so.0"};
+#else
+    const std::vector<std::string> thisSystems = {"libgpib.so.0", "ldconfig", "LD_LIBRARY_PATH"};
+    const std::vector<std::string> otherSystems = {"ni4882.dll", "system folder"};
+#endif
+    for (const std::string& word : thisSystems)
+        EXPECT_NE(text.find(word), std::string::npos) << word << "\n" << text;
+    for (const std::string& word : otherSystems)
+        EXPECT_EQ(text.find(word), std::string::npos) << word << "\n" << text;
+}
+
+// What the operator sees when the box comes up: the box is the first and only one.
+struct BoxSight {
+    QString text;
+    bool busyCursor = false;
+    QString paneShows;
+};
+
+// The real panel with no driver library to be found: the first press ends as a press does (its
+// failure logged and shown in the pane, the busy cursor gone); then one message names every library
+// tried, also on standard error, and the program ends with status 1.
+TEST(RealPanel, ShowsWhyNoDriverLoadedAfterThePressAndEndsWithStatusOne) {
+    gpib::LibraryDriver driver({"libno-such-gpib-driver.so.0", "libno-such-gpib-either.so"});
     bus::MGPNI gp(driver);
     ZAQ415XDP926 window(gp);
+    presentDriverFailureAfterPresses(window, driver);
     window.show();
 
-    QStringList shown;
+    std::vector<BoxSight> sights;
     QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, [&shown] {
+    QObject::connect(&watcher, &QTimer::timeout, [&sights, &window] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown << box->text();
+            sights.push_back({box->text(), QApplication::overrideCursor() != nullptr,
+                              window.logPane()->toPlainText()});
             box->accept();
         }
     });
@@ -37,19 +78,16 @@ TEST(RealPanel, ShowsWhyNoDriverLoadedAndEndsWithStatusOne) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(QApplication::exec(), 1);
     const std::string written = testing::internal::GetCapturedStderr();
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].contains("libno-such-gpib-driver.so.0"));
-    EXPECT_TRUE(shown[0].contains("libno-such-gpib-either.so"));
-    EXPECT_TRUE(shown[0].contains("zaq415xdp926-sim"));  // what to start without a board
-    // The window's language first, then the same in English.
-    const qsizetype japanese =
-        shown[0].indexOf(QStringLiteral("GPIBドライバのライブラリを読み込めませんでした。"));
-    const qsizetype english = shown[0].indexOf("No GPIB driver library could be loaded.");
-    EXPECT_EQ(japanese, 0) << shown[0].toStdString();
-    EXPECT_GT(english, japanese) << shown[0].toStdString();
-    EXPECT_NE(written.find(shown[0].toStdString() + "\n"), std::string::npos) << written;
-    EXPECT_TRUE(window.logText().endsWith(
-        QStringLiteral("初期設定開始・・・STA:&H8000< ERR > err:EDVR<DOS Error>・・失敗\r\n")));
+    ASSERT_EQ(sights.size(), 1u);
+    const BoxSight& sight = sights[0];
+    EXPECT_TRUE(sight.text.contains("libno-such-gpib-driver.so.0"));
+    EXPECT_TRUE(sight.text.contains("libno-such-gpib-either.so"));
+    EXPECT_NE(written.find(sight.text.toStdString() + "\n"), std::string::npos) << written;
+    const QString failed =
+        QStringLiteral("初期設定開始・・・STA:&H8000< ERR > err:EDVR<DOS Error>・・失敗");
+    EXPECT_TRUE(window.logText().endsWith(failed + "\r\n"));
+    EXPECT_FALSE(sight.busyCursor);
+    EXPECT_TRUE(sight.paneShows.contains(failed)) << sight.paneShows.toStdString();
 }
 
 }  // namespace

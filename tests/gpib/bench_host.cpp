@@ -8,9 +8,8 @@
 
 int main(int argc, char** argv) {
     if (argc != 2) return 64;
-    gpib::LibraryDriver driver({argv[1]}, [](const std::string& message) {
-        std::printf("not loaded: %s\n", message.c_str());
-    });
+    gpib::LibraryDriver driver({argv[1]});
+    if (!driver.loadReport().loaded()) std::printf("not loaded: %s\n", argv[1]);
     for (int call = 0; call < 2; ++call) {
         const int ud = driver.ibdev(0, 2, 0, 12, 1, 0x80D);
         std::printf("ibdev %d ibsta=0x%04X iberr=%d ibcntl=%ld\n", ud,

@@ -8,7 +8,6 @@
 
 #include "gpib/library_driver.h"
 #include "tests/gpib/environment.h"
-#include "tests/gpib/failure_messages.h"
 
 namespace {
 
@@ -22,8 +21,7 @@ protected:
         setEnvironmentVariable("GPIB_SIM_OPTIONS", kOptions);
     }
 
-    FailureMessages failures;
-    LibraryDriver driver{{GPIB_SIM_PATH}, failures.handler()};
+    LibraryDriver driver{{GPIB_SIM_PATH}};
 };
 
 TEST_F(LibraryDriverOnABenchSetUpByTheEnvironment, TheDigitalModuleAnswersAtItsNewAddress) {
@@ -36,7 +34,7 @@ TEST_F(LibraryDriverOnABenchSetUpByTheEnvironment, TheDigitalModuleAnswersAtItsN
     EXPECT_EQ(driver.ibrd(ud, reply, sizeof reply), sta::END | sta::CMPL);
     ASSERT_EQ(driver.ibcntl(), 5);
     EXPECT_EQ(std::string(reply, 5), "IN9\r\n");
-    EXPECT_TRUE(failures.received.empty());
+    EXPECT_TRUE(driver.loadReport().loaded());
 }
 
 TEST_F(LibraryDriverOnABenchSetUpByTheEnvironment, NothingListensAtTheDefaultAddresses) {

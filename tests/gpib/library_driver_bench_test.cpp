@@ -6,7 +6,6 @@
 
 #include "gpib/library_driver.h"
 #include "tests/gpib/environment.h"
-#include "tests/gpib/failure_messages.h"
 
 namespace {
 
@@ -20,8 +19,7 @@ protected:
     // The bench reads its options at the first call, which comes after this.
     LibraryDriverOnTheBench() { unsetEnvironmentVariable("GPIB_SIM_OPTIONS"); }
 
-    FailureMessages failures;
-    LibraryDriver driver{{GPIB_SIM_PATH}, failures.handler()};
+    LibraryDriver driver{{GPIB_SIM_PATH}};
 };
 
 // One driver call and the status it leaves: ibdev returns a descriptor, every other call its ibsta.
@@ -81,7 +79,7 @@ TEST_F(LibraryDriverOnTheBench, CarriesTheInputPortReadOfTheDigitalModuleCallByC
     }
     EXPECT_NE(host, device);
     EXPECT_EQ(std::string(reply, 5), "IN0\r\n");
-    EXPECT_TRUE(failures.received.empty());
+    EXPECT_TRUE(driver.loadReport().loaded());
 }
 
 TEST_F(LibraryDriverOnTheBench, WritesTheOutputByteAndReadsItBackFromTheInputPort) {
@@ -101,7 +99,7 @@ TEST_F(LibraryDriverOnTheBench, WritesTheOutputByteAndReadsItBackFromTheInputPor
     EXPECT_EQ(driver.iberr(), 0);
     ASSERT_EQ(driver.ibcntl(), 5);
     EXPECT_EQ(std::string(reply, 5), "IN5\r\n");
-    EXPECT_TRUE(failures.received.empty());
+    EXPECT_TRUE(driver.loadReport().loaded());
 }
 
 TEST_F(LibraryDriverOnTheBench, ReportsTheBenchsErrorForAnAddressWithoutAnInstrument) {
@@ -112,7 +110,7 @@ TEST_F(LibraryDriverOnTheBench, ReportsTheBenchsErrorForAnAddressWithoutAnInstru
     EXPECT_EQ(driver.ibsta(), sta::ERR | sta::CMPL);
     EXPECT_EQ(driver.iberr(), err::ENOL);
     EXPECT_EQ(driver.ibcntl(), 0);
-    EXPECT_TRUE(failures.received.empty());
+    EXPECT_TRUE(driver.loadReport().loaded());
 }
 
 }  // namespace

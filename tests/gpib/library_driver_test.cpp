@@ -1,5 +1,6 @@
 #include "gpib/library_driver.h"
 
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -7,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/gpib/failure_messages.h"
 #include "tests/gpib/fake_library.h"
 
 namespace {
@@ -24,17 +24,22 @@ TEST(LibraryDriverLoading, KeepsTheFirstLibraryThatHasEveryEntryPoint) {
     FakeLibrary withoutIbsic(withoutIbsicLibrary);
     FakeLibrary complete(completeLibrary);
     FakeLibrary older(olderLibrary);
-    FailureMessages failures;
     LibraryDriver driver(
-        {"libgpib-absent.so.0", withoutIbsicLibrary, completeLibrary, olderLibrary},
-        failures.handler());
+        {"libgpib-absent.so.0", withoutIbsicLibrary, completeLibrary, olderLibrary});
 
     EXPECT_EQ(driver.ibsic(0), gpib::sta::CMPL);
 
     EXPECT_EQ(complete.calls(), std::vector<std::string>{"ibsic(0)"});
     EXPECT_TRUE(withoutIbsic.calls().empty());
     EXPECT_TRUE(older.calls().empty());
-    EXPECT_TRUE(failures.received.empty());
+    const gpib::LoadReport& report = driver.loadReport();
+    EXPECT_EQ(report.loadedLibrary, completeLibrary);
+    EXPECT_TRUE(std::filesystem::equivalent(report.loadedPath, completeLibrary))
+        << report.loadedPath;
+    ASSERT_EQ(report.passedOver.size(), 2u);
+    EXPECT_EQ(report.passedOver[0].library, "libgpib-absent.so.0");
+    EXPECT_EQ(report.passedOver[1],
+              (gpib::LoadAttempt{withoutIbsicLibrary, "missing symbol ibsic"}));
 }
 
 // Every call of the driver, with the arguments in the driver's order, and the status calls after
@@ -53,8 +58,7 @@ class LibraryDriverForwarding : public testing::TestWithParam<ForwardingCase> {}
 
 TEST_P(LibraryDriverForwarding, PassesEveryCallToTheLibrary) {
     FakeLibrary fake(GetParam().library);
-    FailureMessages failures;
-    LibraryDriver driver({GetParam().library}, failures.handler());
+    LibraryDriver driver({GetParam().library});
     char buffer[100];
 
     EXPECT_EQ(driver.ibdev(0, 2, 0, 12, 1, 0x80D), 16);
@@ -70,7 +74,7 @@ TEST_P(LibraryDriverForwarding, PassesEveryCallToTheLibrary) {
     EXPECT_EQ(driver.ibonl(16, 0), gpib::sta::CMPL);
 
     EXPECT_EQ(fake.calls(), GetParam().expectedCalls);
-    EXPECT_TRUE(failures.received.empty());
+    EXPECT_TRUE(driver.loadReport().loaded());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,16 +106,14 @@ void PrintTo(const MissingSymbolCase& testCase, std::ostream* out) {
 class LibraryDriverMissingSymbol : public testing::TestWithParam<MissingSymbolCase> {};
 
 TEST_P(LibraryDriverMissingSymbol, NamesTheLibraryAndTheSymbol) {
-    FailureMessages failures;
-    LibraryDriver driver({GetParam().library}, failures.handler());
+    LibraryDriver driver({GetParam().library});
 
     EXPECT_EQ(driver.ibdev(0, 2, 0, 12, 1, 0x80D), -1);
 
-    ASSERT_EQ(failures.received.size(), 1u);
-    EXPECT_NE(
-        failures.received[0].find("  " + GetParam().library + " (" + GetParam().reason + ")\n"),
-        std::string::npos)
-        << failures.received[0];
+    const gpib::LoadReport& report = driver.loadReport();
+    EXPECT_FALSE(report.loaded());
+    EXPECT_EQ(report.passedOver,
+              (std::vector<gpib::LoadAttempt>{{GetParam().library, GetParam().reason}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,10 +129,9 @@ struct FailedCall {
     int expected;
 };
 
-TEST(LibraryDriverNothingLoads, EveryCallFailsWithoutReachingALibraryAndTheMessageComesOnce) {
+TEST(LibraryDriverNothingLoads, EveryCallFailsWithoutReachingALibraryWhichIsTriedOnce) {
     FakeLibrary withoutIbsic(withoutIbsicLibrary);
-    FailureMessages failures;
-    LibraryDriver driver({withoutIbsicLibrary}, failures.handler());
+    LibraryDriver driver({withoutIbsicLibrary});
     char buffer[100];
     const std::vector<FailedCall> calls = {
         {"ibdev", [](Driver& d) { return d.ibdev(0, 2, 0, 12, 1, 0x80D); }, -1},
@@ -153,7 +154,7 @@ TEST(LibraryDriverNothingLoads, EveryCallFailsWithoutReachingALibraryAndTheMessa
         EXPECT_EQ(driver.ibcntl(), 0);
     }
 
-    EXPECT_EQ(failures.received.size(), 1u);
+    EXPECT_EQ(driver.loadReport().passedOver.size(), 1u);
     EXPECT_TRUE(withoutIbsic.calls().empty());
 }
 

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "gpib/library_driver.h"
-#include "tests/gpib/failure_messages.h"
 
 namespace {
 
@@ -40,8 +39,7 @@ TEST(LibrarySearch, NothingIsLoadedBeforeTheFirstCallWhichTriesTheNamesInOrder) 
     const std::vector<std::string> names = gpib::defaultLibraryNames();
     for (const std::string& name : names) ASSERT_FALSE(isLoaded(name)) << name;
 
-    FailureMessages failures;
-    gpib::LibraryDriver driver(names, failures.handler());
+    gpib::LibraryDriver driver(names);
     for (const std::string& name : names)
         EXPECT_FALSE(isLoaded(name)) << name << " was loaded before the first driver call";
 
@@ -53,7 +51,7 @@ TEST(LibrarySearch, NothingIsLoadedBeforeTheFirstCallWhichTriesTheNamesInOrder) 
     EXPECT_EQ(callLogOf("libgpib.so.0"), "");
     EXPECT_EQ(callLogOf("libni4882.so"), "ibsic(0)\n");
     EXPECT_FALSE(isLoaded("libgpibapi.so"));
-    EXPECT_TRUE(failures.received.empty());
+    EXPECT_TRUE(driver.loadReport().loaded());
 }
 
 }  // namespace

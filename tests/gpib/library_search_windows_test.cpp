@@ -1,4 +1,4 @@
-// How the loader looks for a library on Windows, and what it says when none loads.
+// How the loader looks for a library on Windows, and what it reports when none loads.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,7 +9,6 @@
 #include <windows.h>
 
 #include "gpib/library_driver.h"
-#include "tests/gpib/failure_messages.h"
 
 namespace {
 
@@ -45,44 +44,29 @@ std::string systemText(DWORD code) {
     return narrow;
 }
 
-// Fails the test unless message holds every line in this order.
-void expectLinesInOrder(const std::string& message, const std::vector<std::string>& lines) {
-    std::size_t position = 0;
-    for (const std::string& expected : lines) {
-        const std::size_t found = message.find(expected, position);
-        EXPECT_NE(found, std::string::npos) << "missing or out of order: " << expected << "\n"
-                                            << message;
-        if (found != std::string::npos) position = found + expected.size();
-    }
-}
-
 TEST(LibraryDriverOnWindows, LooksForTheDriversInTheSystemFolderOnly) {
     const std::filesystem::path startFolder = std::filesystem::current_path();
     const std::filesystem::path planted(currentFolder);
     for (const std::string& name : gpib::defaultLibraryNames()) plantCompleteFake(planted / name);
     std::filesystem::current_path(planted);
-    FailureMessages failures;
-    LibraryDriver driver(gpib::defaultLibraryNames(), failures.handler());
+    LibraryDriver driver(gpib::defaultLibraryNames());
 
     EXPECT_EQ(driver.ibdev(0, 2, 0, 12, 1, 0x80D), -1);
     std::filesystem::current_path(startFolder);
 
-    ASSERT_EQ(failures.received.size(), 1u);
     const std::string notFound = systemText(ERROR_MOD_NOT_FOUND);
     ASSERT_FALSE(notFound.empty());
-    expectLinesInOrder(failures.received[0],
-                       {"  ni4882.dll (" + notFound + ")\n", "  gpib-32.dll (" + notFound + ")\n",
-                        "Install an NI-488.2-compatible GPIB driver", "system folder only"});
-    EXPECT_EQ(failures.received[0].find("LD_LIBRARY_PATH"), std::string::npos);
+    EXPECT_EQ(
+        driver.loadReport().passedOver,
+        (std::vector<gpib::LoadAttempt>{{"ni4882.dll", notFound}, {"gpib-32.dll", notFound}}));
 
     // The copies load by path, so it was the search that kept them out. This comes last: Windows
     // hands a load by name a library of that name that is already loaded.
     for (const std::string& copy : {utf8(planted / "gpib-32.dll"), std::string(besideProgram)}) {
         SCOPED_TRACE(copy);
-        FailureMessages byPathFailures;
-        LibraryDriver byPath({copy}, byPathFailures.handler());
+        LibraryDriver byPath({copy});
         EXPECT_EQ(byPath.ibsic(0), gpib::sta::CMPL);
-        EXPECT_TRUE(byPathFailures.received.empty());
+        EXPECT_TRUE(byPath.loadReport().loaded());
     }
 }
 
@@ -90,11 +74,13 @@ TEST(LibraryDriverOnWindows, LoadsAnAbsolutePathGivenInUtf8) {
     const std::filesystem::path copy =
         std::filesystem::path(currentFolder) / u8"ドライバ" / u8"試験.dll";
     plantCompleteFake(copy);
-    FailureMessages failures;
-    LibraryDriver driver({utf8(copy)}, failures.handler());
+    LibraryDriver driver({utf8(copy)});
 
     EXPECT_EQ(driver.ibsic(0), gpib::sta::CMPL);
-    EXPECT_TRUE(failures.received.empty());
+    EXPECT_TRUE(std::filesystem::equivalent(
+        std::filesystem::path(std::u8string(driver.loadReport().loadedPath.begin(),
+                                            driver.loadReport().loadedPath.end())),
+        copy));
 }
 
 TEST(LibraryDriverOnWindows, TriesNoPathThatDependsOnTheCurrentFolderOrDrive) {
@@ -102,21 +88,21 @@ TEST(LibraryDriverOnWindows, TriesNoPathThatDependsOnTheCurrentFolderOrDrive) {
     const std::vector<std::string> names = {
         ".\\gpib-32.dll", "./gpib-32.dll", "lib\\gpib-32.dll", "C:gpib-32.dll", "\\gpib-32.dll",
         "\xff\xfe.dll",   absent};
-    FailureMessages failures;
-    LibraryDriver driver(names, failures.handler());
+    LibraryDriver driver(names);
 
     EXPECT_EQ(driver.ibdev(0, 2, 0, 12, 1, 0x80D), -1);
 
-    ASSERT_EQ(failures.received.size(), 1u);
     const std::string notTried =
-        " (not tried: only a bare library name or an absolute path is "
-        "loaded)\n";
-    expectLinesInOrder(
-        failures.received[0],
-        {"  .\\gpib-32.dll" + notTried, "  ./gpib-32.dll" + notTried,
-         "  lib\\gpib-32.dll" + notTried, "  C:gpib-32.dll" + notTried,
-         "  \\gpib-32.dll" + notTried, "  \xff\xfe.dll (not tried: the name is not valid UTF-8)\n",
-         "  " + absent + " (" + systemText(ERROR_MOD_NOT_FOUND) + ")\n"});
+        "not tried: only a bare library name or an absolute path is loaded";
+    EXPECT_EQ(
+        driver.loadReport().passedOver,
+        (std::vector<gpib::LoadAttempt>{{".\\gpib-32.dll", notTried},
+                                        {"./gpib-32.dll", notTried},
+                                        {"lib\\gpib-32.dll", notTried},
+                                        {"C:gpib-32.dll", notTried},
+                                        {"\\gpib-32.dll", notTried},
+                                        {"\xff\xfe.dll", "not tried: the name is not valid UTF-8"},
+                                        {absent, systemText(ERROR_MOD_NOT_FOUND)}}));
 }
 
 }  // namespace
