@@ -63,6 +63,7 @@ protected:
     virtual DriverAnswer answerTo(const sim::CallRecord& asked);
 
 private:
+    // The record of what a call asks; its outcome is filled in by finish().
     static sim::CallRecord asking(gpib::Call call, std::vector<long> arguments);
     // A call that moves no bytes: asks for its answer and finishes with it.
     int call(gpib::Call call, std::vector<long> arguments);
