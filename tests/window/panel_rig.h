@@ -1,15 +1,16 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QColor>
 #include <QString>
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "tests/window/bench_rig.h"
-#include "tests/window/window_probe.h"
 #include "window/zaq415xdp926.h"
 
 // The window on the simulated bench (see BenchRig).
@@ -20,9 +21,13 @@ public:
 
     ZAQ415XDP926 window;
 
+    // The window's control of that name; a missing one fails the test.
     template <typename Control>
     Control* control(const QString& name) const {
-        return findControl<Control>(window, name);
+        auto* found = window.findChild<Control*>(name);
+        if (found == nullptr)
+            throw std::runtime_error("no control " + name.toStdString() + " of that kind");
+        return found;
     }
 
     // Presses the button and returns what the press added to the log; `calls` then holds the
@@ -36,8 +41,18 @@ public:
         return after.mid(before.size());
     }
 
-    // Lamps firstLamp .. firstLamp + 7 as a byte, bit k set when lamp firstLamp + k is lit.
-    unsigned litMask(int firstLamp) const { return ::litMask(window, firstLamp); }
+    // Lamps firstLamp .. firstLamp + 7 as a byte, bit k set when lamp firstLamp + k shows
+    // LedOnColor. A lamp in any other colour than the two fails the test.
+    unsigned litMask(int firstLamp) const {
+        unsigned mask = 0;
+        for (int bit = 0; bit < 8; ++bit) {
+            const QColor colour = window.lampColor(firstLamp + bit);
+            EXPECT_TRUE(colour == LedOnColor || colour == LedOffColor)
+                << "lamp " << firstLamp + bit;
+            if (colour == LedOnColor) mask |= 1u << bit;
+        }
+        return mask;
+    }
 };
 
 // The panel as a test fixture.
