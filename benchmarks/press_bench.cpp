@@ -13,6 +13,7 @@
 #include "benchmarks/figures.h"
 #include "benchmarks/panel_on_bench.h"
 #include "bus/mgpni.h"
+#include "instruments/reads.h"
 #include "sim/bench.h"
 #include "window/log.h"
 
@@ -78,9 +79,9 @@ public:
         gp_.GpInit(0, list);
         gp_.GpSetTimeout(kZaqAddress, 3000);
         gp_.GpInterfaceClear();
-        gp_.GpWrite(kZaqAddress, ":STAT:EXT:COND?");
-        std::string buffer(100, ' ');
-        int32_t count = 100;
+        gp_.GpWrite(kZaqAddress, instruments::queryFor(instruments::Quantity::Status).text);
+        std::string buffer(instruments::kReplyRoom, ' ');
+        int32_t count = instruments::kReplyRoom;
         gp_.GpRead(kZaqAddress, buffer, count);
         gp_.GpCloseAll();
     }

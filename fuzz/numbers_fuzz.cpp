@@ -13,10 +13,13 @@
 #include <string_view>
 
 #include "fuzz/check.h"
-#include "window/numbers.h"
-#include "window/ranges.h"
+#include "instruments/zaq415.h"
+#include "numbers/numbers.h"
 
 namespace {
+
+using instruments::PositionToMillivolts;
+using instruments::RangeZeroPosition;
 
 bool isDecimalCharacter(char c) {
     return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';

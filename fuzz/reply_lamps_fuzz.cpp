@@ -3,6 +3,7 @@
 // 32-bit integer with ties to even, and the lamp bit rule. Both readings of the panel are run: the
 // whole reply (a status read) and the reply without its first two characters (an input-port read).
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -10,16 +11,16 @@
 #include <string_view>
 
 #include "fuzz/check.h"
-#include "window/numbers.h"
+#include "instruments/reads.h"
+#include "numbers/numbers.h"
 
 namespace {
 
-// One read takes at most this many bytes of a reply.
-constexpr std::size_t kReplyRoom = 100;
+using instruments::Quantity;
 
 // The lamps the reply lights; empty when its number is not read or does not fit 32 bits.
-std::optional<std::array<bool, 8>> lampsFor(std::string_view numberText) {
-    const std::optional<int32_t> value = readInt32(numberText, kReplyBlanks);
+std::optional<std::array<bool, 8>> lampsFor(Quantity quantity, std::string_view reply) {
+    const std::optional<int32_t> value = instruments::replyNumber(quantity, reply);
     if (!value) return std::nullopt;
     return lampBits(*value);
 }
@@ -37,12 +38,17 @@ std::optional<int32_t> plainInteger(std::string_view text) {
     return negative ? -value : value;
 }
 
-void checkChain(std::string_view numberText) {
-    const std::optional<std::array<bool, 8>> lamps = lampsFor(numberText);
+void checkChain(Quantity quantity, std::string_view reply) {
+    const std::optional<std::array<bool, 8>> lamps = lampsFor(quantity, reply);
+    const std::size_t skipped =
+        std::min(instruments::queryFor(quantity).skippedCharacters, reply.size());
+    const std::string_view numberText = reply.substr(skipped);
 
     // Line ends and blanks around the number change nothing.
-    const std::string padded = " \t" + std::string(numberText) + "\r\n";
-    check(lampsFor(padded) == lamps, "blanks, tabs, CR and LF around the number are ignored");
+    const std::string padded =
+        std::string(reply.substr(0, skipped)) + " \t" + std::string(numberText) + "\r\n";
+    check(lampsFor(quantity, padded) == lamps,
+          "blanks, tabs, CR and LF around the number are ignored");
 
     const auto first = numberText.find_first_not_of(kReplyBlanks);
     if (first == std::string_view::npos) {
@@ -65,8 +71,8 @@ void checkChain(std::string_view numberText) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view reply(reinterpret_cast<const char*>(data),
-                                 size < kReplyRoom ? size : kReplyRoom);
-    checkChain(reply);
-    checkChain(reply.size() > 2 ? reply.substr(2) : std::string_view());
+                                 std::min(size, std::size_t{instruments::kReplyRoom}));
+    checkChain(Quantity::Status, reply);
+    checkChain(Quantity::InputPort, reply);
     return 0;
 }

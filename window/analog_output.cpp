@@ -6,22 +6,22 @@
 #include <optional>
 #include <string>
 
+#include "instruments/zaq415.h"
+#include "numbers/numbers.h"
 #include "window/log_texts.h"
-#include "window/numbers.h"
 #include "window/press.h"
-#include "window/ranges.h"
 #include "window/zaq415xdp926.h"
 
 using namespace logtext;
+using instruments::Channel;
 
 namespace {
 
 // A command's success leaves no trace in the log; a failure shows its status text.
 const OutcomeWords kFailureOnly{QString(), kFailed};
 
-std::string rangeCommand(const char* channel, int rangeIndex) {
-    return std::string(":CONF:OUT ") + channel + "," +
-           std::string(RangeCode(static_cast<int16_t>(rangeIndex))) + ",V11";
+int16_t rangeIndex(const QComboBox& rangeList) {
+    return static_cast<int16_t>(rangeList.currentIndex());
 }
 
 }  // namespace
@@ -37,8 +37,8 @@ void ZAQ415XDP926::Command1_Click() {
 
 void ZAQ415XDP926::Command2_Click() {
     DaOutput(0, 0);
-    Slider1->setValue(RangeZeroPosition(static_cast<int16_t>(Combo1->currentIndex())));
-    Slider2->setValue(RangeZeroPosition(static_cast<int16_t>(Combo2->currentIndex())));
+    Slider1->setValue(instruments::RangeZeroPosition(rangeIndex(*Combo1)));
+    Slider2->setValue(instruments::RangeZeroPosition(rangeIndex(*Combo2)));
     Text1->setText(QString::fromStdString(millivoltDisplayText(0)));
     Text2->setText(QString::fromStdString(millivoltDisplayText(0)));
 }
@@ -52,20 +52,26 @@ void ZAQ415XDP926::DaOutput(double ch0Millivolts, double ch1Millivolts) {
         press.log(announcement + QString::fromLatin1(command) + kBracketClose + kCrLf);
         return !press.logOutcome(bus_.GpWrite(press.target(), command), kFailureOnly);
     };
+    const auto voltageStart = [](const QString& channelStart, double millivolts) {
+        return channelStart + QString::fromLatin1(instruments::voltageText(millivolts)) +
+               kVoltageStartEnd;
+    };
 
     press.log(kCh0RangeLine + Combo1->currentText() + kCrLf);
     press.log(kCh1RangeLine + Combo2->currentText() + kCrLf);
-    if (!send(kCh0RangeStart, kRangeCommand, rangeCommand("CH0", Combo1->currentIndex()))) return;
-    if (!send(kCh1RangeStart, kRangeCommand, rangeCommand("CH1", Combo2->currentIndex()))) return;
+    if (!send(kCh0RangeStart, kRangeCommand,
+              instruments::rangeCommand(Channel::CH0, rangeIndex(*Combo1))))
+        return;
+    if (!send(kCh1RangeStart, kRangeCommand,
+              instruments::rangeCommand(Channel::CH1, rangeIndex(*Combo2))))
+        return;
 
     press.log(kCrLf);
-    const std::string ch0Text = voltageNumberText(ch0Millivolts).value_or(std::string());
-    const std::string ch1Text = voltageNumberText(ch1Millivolts).value_or(std::string());
-    if (!send(kCh0VoltageStart + QString::fromLatin1(ch0Text) + kVoltageStartEnd, kVoltageCommand,
-              ":OUT CH0," + ch0Text))
+    if (!send(voltageStart(kCh0VoltageStart, ch0Millivolts), kVoltageCommand,
+              instruments::voltageCommand(Channel::CH0, ch0Millivolts)))
         return;
-    if (!send(kCh1VoltageStart + QString::fromLatin1(ch1Text) + kVoltageStartEnd, kVoltageCommand,
-              ":OUT CH1," + ch1Text))
+    if (!send(voltageStart(kCh1VoltageStart, ch1Millivolts), kVoltageCommand,
+              instruments::voltageCommand(Channel::CH1, ch1Millivolts)))
         return;
 
     press.DevClose();

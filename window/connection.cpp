@@ -1,8 +1,8 @@
 #include "window/connection.h"
 
+#include "numbers/numbers.h"
 #include "window/log.h"
 #include "window/log_texts.h"
-#include "window/numbers.h"
 
 namespace {
 

@@ -4,8 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "instruments/xdp926.h"
+#include "numbers/numbers.h"
 #include "window/log_texts.h"
-#include "window/numbers.h"
 #include "window/press.h"
 #include "window/zaq415xdp926.h"
 
@@ -23,10 +24,10 @@ void ZAQ415XDP926::Command5_Click(int index) {
             press.log(kOutputNotNumber + kCrLf);
             return;
         }
-        command = ":OUT BYTE0,0," + std::to_string(*value);
+        command = instruments::byteOutputCommand(*value);
     } else {
-        command = ":OUT " + Combo6->currentText().toStdString() + ",0," +
-                  std::to_string(Combo5->currentIndex());
+        command = instruments::lineOutputCommand(Combo6->currentText().toStdString(),
+                                                 Combo5->currentIndex());
     }
 
     press.log(kOutputCommand + QString::fromLatin1(command) + kQuerySent + kCrLf);

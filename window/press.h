@@ -18,6 +18,10 @@ struct OutcomeWords {
 // One press of an action button. For as long as it lives the busy cursor shows and the log's
 // appends reach the pane as one edit. It begins by logging the address lines and running DevOpen
 // for the address that the entry of the instrument's address list shows.
+//
+// A failed transfer ends the press without DevClose: the bus stays online, as the failure left it,
+// for the operator to see, and nothing is retried; the next press's GpInit first takes everything
+// offline, and so does closing the window.
 class Press {
 public:
     Press(Connection& connection, PlainTextLogBox& pane, const QString& model,

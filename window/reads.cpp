@@ -1,74 +1,55 @@
 #include <QComboBox>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "instruments/reads.h"
+#include "window/lamp_rows.h"
 #include "window/log_texts.h"
-#include "window/numbers.h"
 #include "window/press.h"
 #include "window/zaq415xdp926.h"
 
 using namespace logtext;
-
-// One of the four reads: which instrument, which query, how it is logged and which lamp row shows
-// it.
-struct ZAQ415XDP926::ByteRead {
-    const QString& model;
-    QComboBox* addressList;
-    std::string_view query;
-    const QString& announcement;
-    const QString& replyPrefix;
-    std::size_t skippedCharacters;  // the input-port reply's number follows two characters
-    int firstLamp;
-};
-
-namespace {
-
-constexpr std::string_view kStatusQuery = ":STAT:EXT:COND?";
-constexpr std::string_view kInputQuery = ":INPUT? BYTE0";
-constexpr int32_t kReplyRoom = 100;
-
-}  // namespace
+using instruments::ByteRead;
+using instruments::Quantity;
 
 void ZAQ415XDP926::Command3_Click(int index) {
-    if (index == 0)
-        readByteRow({kZaqAddress, Combo3, kStatusQuery, kStatusQueryStart, kStatusReply, 0, 0});
-    else
-        readByteRow({kZaqAddress, Combo3, kInputQuery, kInputQueryStart, kInputReply, 2, 8});
+    readByteRow(kZaqAddress, *Combo3,
+                index == 0 ? instruments::kZaqStatusRead : instruments::kZaqInputRead);
 }
 
 void ZAQ415XDP926::Command4_Click(int index) {
-    if (index == 2)
-        readByteRow({kXdpAddress, Combo4, kStatusQuery, kStatusQueryStart, kStatusReply, 0, 16});
-    else
-        readByteRow({kXdpAddress, Combo4, kInputQuery, kInputQueryStart, kInputReply, 2, 24});
+    readByteRow(kXdpAddress, *Combo4,
+                index == 2 ? instruments::kXdpStatusRead : instruments::kXdpInputRead);
 }
 
-void ZAQ415XDP926::readByteRow(const ByteRead& read) {
-    Press press(*connection_, *logBox_, read.model, read.addressList->currentText());
+void ZAQ415XDP926::readByteRow(const QString& model, const QComboBox& addressList,
+                               const ByteRead& read) {
+    const bool status = read.quantity == Quantity::Status;
+    const std::string_view query = instruments::queryFor(read.quantity).text;
+    Press press(*connection_, *logBox_, model, addressList.currentText());
     if (!press.opened()) return;
 
-    press.log(read.announcement + QString::fromLatin1(read.query) + kQuerySent + kCrLf);
-    if (press.logOutcome(bus_.GpWrite(press.target(), read.query), {kSucceeded, kFailed})) return;
+    press.log((status ? kStatusQueryStart : kInputQueryStart) + QString::fromLatin1(query) +
+              kQuerySent + kCrLf);
+    if (press.logOutcome(bus_.GpWrite(press.target(), query), {kSucceeded, kFailed})) return;
 
     press.log(kReplyStart);
-    std::string buffer(kReplyRoom, ' ');
-    int32_t count = kReplyRoom;
+    std::string buffer(instruments::kReplyRoom, ' ');
+    int32_t count = instruments::kReplyRoom;
     if (press.logOutcome(bus_.GpRead(press.target(), buffer, count), {kSucceeded, kFailed})) return;
 
     // One character per received byte, whatever the byte: the log shows the reply as it came.
     const std::string_view reply(buffer.data(), static_cast<std::size_t>(count));
-    press.log(read.replyPrefix + QString::fromLatin1(reply) + kBracketClose + kCrLf);
+    press.log((status ? kStatusReply : kInputReply) + QString::fromLatin1(reply) + kBracketClose +
+              kCrLf);
 
-    const std::string_view numberPart =
-        reply.substr(std::min(read.skippedCharacters, reply.size()));
-    const std::optional<int32_t> value = readInt32(numberPart, kReplyBlanks);
+    const std::optional<int32_t> value = instruments::replyNumber(read.quantity, reply);
     if (!value) {
         press.log(kReplyNotNumber + kCrLf);
         return;
     }
-    showLampRow(read.firstLamp, *value);
+    showLampRow(firstLamp(read.row), *value);
     press.DevClose();
 }

@@ -17,24 +17,34 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <string_view>
 
 #include "gpib/driver.h"
+#include "instruments/reads.h"
+#include "instruments/xdp926.h"
+#include "instruments/zaq415.h"
+#include "numbers/numbers.h"
 #include "window/enter_presses.h"
 #include "window/fonts.h"
-#include "window/numbers.h"
-#include "window/ranges.h"
+#include "window/lamp_rows.h"
 #include "window/wheel_guard.h"
 
 namespace {
 
-const QStringList kRangeTexts = {
-    QStringLiteral("0V～+10V"), QStringLiteral("0V～+5V"),  QStringLiteral("-10V～+10V"),
-    QStringLiteral("-5V～+5V"), QStringLiteral("-10V～0V"), QStringLiteral("-5V～0V"),
-};
-
-constexpr int kPreviewLamp = 32;
 constexpr double kLargestOutputByte = 255.0;
+
+// The texts of a list's entries, one from each row, in order.
+template <typename Rows, typename Projection = std::identity>
+QStringList entryTexts(const Rows& rows, Projection text = {}) {
+    QStringList entries;
+    for (const auto& row : rows) {
+        const std::string_view utf8 = std::invoke(text, row);
+        entries.append(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    }
+    return entries;
+}
 
 }  // namespace
 
@@ -86,9 +96,11 @@ void ZAQ415XDP926::connectLocalEvents() {
 }
 
 void ZAQ415XDP926::Load() {
+    const QStringList ranges =
+        entryTexts(instruments::kOutputRanges, &instruments::OutputRange::caption);
     for (QComboBox* range : {Combo1, Combo2}) {
         range->clear();
-        range->addItems(kRangeTexts);
+        range->addItems(ranges);
         range->setCurrentIndex(0);
     }
     for (QComboBox* address : {Combo3, Combo4}) {
@@ -99,17 +111,16 @@ void ZAQ415XDP926::Load() {
     Combo3->setCurrentIndex(1);
     Combo4->setCurrentIndex(2);
     Text3->clear();
-    Slider1->setValue(RangeZeroPosition(static_cast<int16_t>(Combo1->currentIndex())));
-    Slider2->setValue(RangeZeroPosition(static_cast<int16_t>(Combo2->currentIndex())));
+    Slider1->setValue(instruments::RangeZeroPosition(static_cast<int16_t>(Combo1->currentIndex())));
+    Slider2->setValue(instruments::RangeZeroPosition(static_cast<int16_t>(Combo2->currentIndex())));
     RefreshMillivolts(0);
     RefreshMillivolts(1);
     Text4->setText(QStringLiteral("0"));
     Combo6->clear();
-    for (int line = 1; line <= 8; ++line)
-        Combo6->addItem(QStringLiteral("LD") + QString::number(line));
+    Combo6->addItems(entryTexts(instruments::kOutputLines));
     Combo6->setCurrentIndex(0);
     Combo5->clear();
-    Combo5->addItems({QStringLiteral("OFF"), QStringLiteral("ON")});
+    Combo5->addItems(entryTexts(instruments::kLineStates));
     Combo5->setCurrentIndex(0);
 }
 
@@ -117,8 +128,8 @@ void ZAQ415XDP926::RefreshMillivolts(int channel) {
     const QComboBox* range = channel == 0 ? Combo1 : Combo2;
     const QSlider* slider = channel == 0 ? Slider1 : Slider2;
     QLineEdit* display = channel == 0 ? Text1 : Text2;
-    const double millivolts = PositionToMillivolts(static_cast<int16_t>(range->currentIndex()),
-                                                   static_cast<int16_t>(slider->value()));
+    const double millivolts = instruments::PositionToMillivolts(
+        static_cast<int16_t>(range->currentIndex()), static_cast<int16_t>(slider->value()));
     display->setText(QString::fromStdString(millivoltDisplayText(millivolts)));
 }
 
@@ -134,7 +145,8 @@ void ZAQ415XDP926::PreviewOutputByte() {
         return;
     }
     // A value below the 32-bit range has no integer; like every negative value it lights no lamp.
-    showLampRow(kPreviewLamp, readInt32(Text4->text().toStdString(), kEntryBlanks).value_or(0));
+    showLampRow(firstLamp(instruments::LampRow::OutputByte),
+                readInt32(Text4->text().toStdString(), kEntryBlanks).value_or(0));
 }
 
 bool ZAQ415XDP926::FilterOutputByteKey(const QKeyEvent& key) {

@@ -26,6 +26,10 @@ class QPushButton;
 class QShowEvent;
 class QSlider;
 
+namespace instruments {
+struct ByteRead;
+}
+
 inline const QColor LedOnColor{128, 255, 255};
 inline const QColor LedOffColor{0, 0, 0};
 
@@ -77,8 +81,8 @@ private:
     void DaOutput(double ch0Millivolts, double ch1Millivolts);
     void Command3_Click(int index);
     void Command4_Click(int index);
-    struct ByteRead;
-    void readByteRow(const ByteRead& read);
+    void readByteRow(const QString& model, const QComboBox& addressList,
+                     const instruments::ByteRead& read);
     void Command5_Click(int index);
 
     void setLamp(int index, bool lit);

@@ -1,4 +1,4 @@
-#include "window/numbers.h"
+#include "numbers/numbers.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <limits>
 #include <system_error>
 
-#include "window/decimal_text.h"
+#include "numbers/decimal_text.h"
 
 namespace {
 

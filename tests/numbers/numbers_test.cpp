@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "window/numbers.h"
-#include "window/ranges.h"
+#include "instruments/zaq415.h"
+#include "numbers/numbers.h"
 
 namespace {
 
@@ -234,7 +234,8 @@ TEST(MillivoltDisplayTextTest, NearestTenthWithHalvesAwayFromZero) {
 TEST(MillivoltDisplayTextTest, EveryPositionOfEveryRange) {
     for (int16_t range = 0; range < 6; ++range) {
         for (int position = -32768; position <= 32767; ++position) {
-            const double millivolts = PositionToMillivolts(range, static_cast<int16_t>(position));
+            const double millivolts =
+                instruments::PositionToMillivolts(range, static_cast<int16_t>(position));
             const auto fortieths = static_cast<long>(millivolts * 40.0);
             ASSERT_EQ(static_cast<double>(fortieths), millivolts * 40.0);
             const long tenths = (std::labs(fortieths) + 2) / 4;

@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <string>
 
-#include "window/numbers.h"
-#include "window/ranges.h"
+#include "instruments/zaq415.h"
+#include "numbers/numbers.h"
 
 namespace {
+
+using instruments::PositionToMillivolts;
+using instruments::RangeZeroPosition;
 
 TEST(RangeZeroPositionTest, PositionWorthZeroPerRange) {
     const struct {

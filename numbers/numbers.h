@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-// The number rules of the window: reading decimal texts, rounding to integers, and the texts the
-// window shows and sends. Nothing here throws; a result that can fail is empty instead.
+// The number rules: reading decimal texts, rounding to integers, and the texts the window shows and
+// the instruments' commands carry. Nothing here throws; a result that can fail is empty instead.
 
 // Blanks allowed around a number typed or pasted into the output-byte entry.
 inline constexpr std::string_view kEntryBlanks = " ";

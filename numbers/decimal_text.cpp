@@ -1,4 +1,4 @@
-#include "window/decimal_text.h"
+#include "numbers/decimal_text.h"
 
 #include <charconv>
 #include <system_error>
