@@ -1,8 +1,8 @@
-// Builds a window, shows it, and exits once it has first been painted: "panel" builds the panel's
-// window on the simulated bench, "minimal" a bare Qt Widgets window, "text" a window that is one
-// line of Japanese in the panel's font (what any window showing such text pays for its fonts),
-// "captions" a window of plain labels with the texts the panel shows at start-up, in its two fonts
-// (what any window showing that text pays, without the panel's controls).
+// Builds a window, shows it, and ends the process as soon as its first frame is painted: "panel"
+// builds the panel's window on the simulated bench, "minimal" a bare Qt Widgets window, "text" a
+// window that is one line of Japanese in the panel's font (what any window showing such text pays
+// for its fonts), "captions" a window of plain labels with the texts the panel shows at start-up,
+// in its two fonts (what any window showing that text pays, without the panel's controls).
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 
@@ -21,11 +22,14 @@
 
 namespace {
 
-// Ends the event loop once the watched window's first paint has reached the screen.
-class FirstPaint final : public QObject {
+// Ends the process once the watched window's first frame is on the screen: the window's own
+// paint comes first, its children's and the flush of the frame follow in the same update, and the
+// timer fires after it. The process ends there, without tearing anything down, so that its run
+// time is the time to the first frame.
+class FirstFrame final : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) QTimer::singleShot(0, &QCoreApplication::quit);
+        if (event->type() == QEvent::Paint) QTimer::singleShot(0, [] { std::_Exit(0); });
         return QObject::eventFilter(watched, event);
     }
 };
@@ -76,9 +80,10 @@ std::unique_ptr<QWidget> captionsWindow() {
         y += height;
     }
     y = 0;
-    for (const char* legend : kLegends) {
-        auto* label = new QLabel(QString::fromUtf8(legend), window.get());
-        label->setFont(legendFont());
+    const QFont legend = legendFont();
+    for (const char* caption : kLegends) {
+        auto* label = new QLabel(QString::fromUtf8(caption), window.get());
+        label->setFont(legend);
         label->setGeometry(200, y, 120, 16);
         y += 16;
     }
@@ -102,7 +107,7 @@ int main(int argc, char** argv) {
     }
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    FirstPaint firstPaint;
+    FirstFrame firstFrame;
     std::unique_ptr<Panel> panel;
     std::unique_ptr<QWidget> other;
     if (kind == "panel") {
@@ -117,7 +122,7 @@ int main(int argc, char** argv) {
         other = std::move(label);
     }
     QWidget& shown = panel ? panel->window : *other;
-    shown.installEventFilter(&firstPaint);
+    shown.installEventFilter(&firstFrame);
     shown.show();
     return app.exec();
 }

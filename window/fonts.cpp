@@ -1,5 +1,6 @@
 #include "window/fonts.h"
 
+#include <QFontDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -13,9 +14,17 @@ QFont defaultFont() {
     return font;
 }
 
+QStringList legendFamilies(const QStringList& installed) {
+    const QString wanted = QStringLiteral("ＭＳ ゴシック");
+    const QString standIn = QStringLiteral("Noto Sans Mono CJK JP");
+    // A family that is not installed still costs Qt a fallback search for it at the first layout.
+    if (installed.contains(wanted)) return {wanted, standIn};
+    return {standIn};
+}
+
 QFont legendFont() {
     QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("Noto Sans Mono CJK JP")});
+    font.setFamilies(legendFamilies(QFontDatabase::families()));
     font.setStyleHint(QFont::Monospace);
     font.setPointSizeF(9.75);
     font.setWeight(QFont::Normal);

@@ -4,11 +4,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QShowEvent>
@@ -26,8 +24,10 @@
 #include "instruments/xdp926.h"
 #include "instruments/zaq415.h"
 #include "numbers/numbers.h"
+#include "window/deferred_extension_icon.h"
 #include "window/enter_presses.h"
 #include "window/fonts.h"
+#include "window/lamp_board.h"
 #include "window/lamp_rows.h"
 #include "window/wheel_guard.h"
 
@@ -58,6 +58,7 @@ ZAQ415XDP926::ZAQ415XDP926(bus::MGPNI& bus, QWidget* parent)
     // and Qt's layouts in the application font (an entry's first, empty text) load no other face.
     QApplication::setFont(defaultFont());
     setFont(defaultFont());
+    deferExtensionIcon();
 
     buildMenu();
     buildControls();
@@ -78,7 +79,7 @@ ZAQ415XDP926::ZAQ415XDP926(bus::MGPNI& bus, QWidget* parent)
 }
 
 QColor ZAQ415XDP926::lampColor(int index) const {
-    return Picture2.at(static_cast<std::size_t>(index))->palette().color(QPalette::Window);
+    return Picture2->lampColor(index);
 }
 
 void ZAQ415XDP926::connectLocalEvents() {
@@ -103,10 +104,12 @@ void ZAQ415XDP926::Load() {
         range->addItems(ranges);
         range->setCurrentIndex(0);
     }
+    QStringList addresses;
+    for (int n = 0; n <= gpib::kHighestAddress; ++n)
+        addresses << QStringLiteral(" ") + QString::number(n);
     for (QComboBox* address : {Combo3, Combo4}) {
         address->clear();
-        for (int n = 0; n <= gpib::kHighestAddress; ++n)
-            address->addItem(QStringLiteral(" ") + QString::number(n));
+        address->addItems(addresses);
     }
     Combo3->setCurrentIndex(1);
     Combo4->setCurrentIndex(2);
@@ -166,10 +169,7 @@ bool ZAQ415XDP926::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ZAQ415XDP926::setLamp(int index, bool lit) {
-    QFrame* lamp = Picture2.at(static_cast<std::size_t>(index));
-    QPalette palette = lamp->palette();
-    palette.setColor(QPalette::Window, lit ? LedOnColor : LedOffColor);
-    lamp->setPalette(palette);
+    Picture2->setLampColor(index, lit ? LedOnColor : LedOffColor);
 }
 
 void ZAQ415XDP926::showLampRow(int firstLamp, int32_t value) {

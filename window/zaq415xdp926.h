@@ -13,6 +13,7 @@
 #include "window/plain_text_log_box.h"
 #include "window/window_title.h"
 
+class LampBoard;
 class QAction;
 class QCloseEvent;
 class QComboBox;
@@ -62,7 +63,6 @@ private:
     // Layout (zaq415xdp926_layout.cpp): creates every control at its place, with its caption.
     void buildMenu();
     void buildControls();
-    void buildLampRows(QWidget* area);
     void setFocusOrder();
 
     void connectLocalEvents();
@@ -130,5 +130,5 @@ private:
     std::array<QPushButton*, 2>
         Command4{};  // members 2 and 3 (status, input port), kept at [index - 2]
     std::array<QPushButton*, 2> Command5{};  // 0 byte output, 1 single-line output
-    std::array<QFrame*, kLampCount> Picture2{};
+    LampBoard* Picture2 = nullptr;  // the client area, which draws the lamps Picture2(0..39)
 };

@@ -12,8 +12,10 @@
 #include <QString>
 
 #include <limits>
+#include <vector>
 
 #include "window/fonts.h"
+#include "window/lamp_board.h"
 #include "window/wrapping_button.h"
 
 namespace {
@@ -41,10 +43,11 @@ QLabel* makeLabel(QWidget* area, const QString& name, const QString& caption,
     return label;
 }
 
-// A lamp-row legend in the fixed-pitch font, sized to its caption.
-QLabel* makeLegend(QWidget* area, int index, const QString& caption, QPoint position) {
+// A lamp-row legend in the legends' font, sized to its caption.
+QLabel* makeLegend(QWidget* area, int index, const QString& caption, QPoint position,
+                   const QFont& font) {
     auto* label = makeLabel(area, indexed("Label6", index), caption, QRect(position, QSize()));
-    label->setFont(legendFont());
+    label->setFont(font);
     label->adjustSize();
     return label;
 }
@@ -89,6 +92,16 @@ int lampX(int bit) {
     return bit < 4 ? 144 - 16 * bit : 136 - 16 * bit;
 }
 
+// The place of every lamp, by its index.
+std::vector<QRect> lampPlaces() {
+    std::vector<QRect> places(ZAQ415XDP926::kLampCount);
+    for (const LampRow& row : kLampRows)
+        for (int bit = 0; bit < 8; ++bit)
+            places.at(static_cast<std::size_t>(row.firstLamp + bit)) = {lampX(bit), row.y,
+                                                                        kLampSize, kLampSize};
+    return places;
+}
+
 }  // namespace
 
 void ZAQ415XDP926::buildMenu() {
@@ -99,7 +112,8 @@ void ZAQ415XDP926::buildMenu() {
 }
 
 void ZAQ415XDP926::buildControls() {
-    auto* area = new QWidget(this);
+    auto* area = new LampBoard(lampPlaces(), LedOffColor, this);
+    Picture2 = area;
     area->setObjectName(QStringLiteral("ClientArea"));
     area->setFixedSize(kClientWidth, kClientHeight);
     setCentralWidget(area);
@@ -132,12 +146,13 @@ void ZAQ415XDP926::buildControls() {
     Line2 = makeLine(area, QStringLiteral("Line2"), QFrame::HLine, {16, 104, 633, 2});
 
     // The analog module's lamp rows.
+    const QFont legend = legendFont();
     Command3[1] = makeButton(area, indexed("Command3", 1), QStringLiteral("入力ポート読み取り"),
                              {168, 112, 113, 33});
-    Label6[5] = makeLegend(area, 5, QStringLiteral("TD8 → TD1"), {56, 129});
+    Label6[5] = makeLegend(area, 5, QStringLiteral("TD8 → TD1"), {56, 129}, legend);
     Command3[0] = makeButton(area, indexed("Command3", 0), QStringLiteral("ステータス読み取り"),
                              {168, 152, 113, 33});
-    Label6[1] = makeLegend(area, 1, QStringLiteral("/ST8 → /ST1"), {48, 169});
+    Label6[1] = makeLegend(area, 1, QStringLiteral("/ST8 → /ST1"), {48, 169}, legend);
     Line4 = makeLine(area, QStringLiteral("Line4"), QFrame::HLine, {16, 192, 273, 2});
     Line3 = makeLine(area, QStringLiteral("Line3"), QFrame::HLine, {16, 200, 273, 2});
 
@@ -149,14 +164,14 @@ void ZAQ415XDP926::buildControls() {
     Combo4 = place<QComboBox>(area, QStringLiteral("Combo4"), {128, 216, 89, 20});
     Command4[1] = makeButton(area, indexed("Command4", 3), QStringLiteral("入力ポート読み取り"),
                              {168, 248, 113, 33});
-    Label6[3] = makeLegend(area, 3, QStringLiteral("TD8 → TD1"), {56, 265});
+    Label6[3] = makeLegend(area, 3, QStringLiteral("TD8 → TD1"), {56, 265}, legend);
     Command4[0] = makeButton(area, indexed("Command4", 2), QStringLiteral("ステータス読み取り"),
                              {168, 288, 113, 33});
-    Label6[2] = makeLegend(area, 2, QStringLiteral("/ST8 → /ST1"), {48, 305});
+    Label6[2] = makeLegend(area, 2, QStringLiteral("/ST8 → /ST1"), {48, 305}, legend);
     Text4 = makeEntry(area, QStringLiteral("Text4"), {168, 344, 41, 18});
     // The entry takes digits typed one key at a time; an input method would bypass that.
     Text4->setAttribute(Qt::WA_InputMethodEnabled, false);
-    Label6[4] = makeLegend(area, 4, QStringLiteral("LD8 → LD1"), {56, 361});
+    Label6[4] = makeLegend(area, 4, QStringLiteral("LD8 → LD1"), {56, 361}, legend);
     Command5[0] =
         makeButton(area, indexed("Command5", 0), QStringLiteral("一括出力"), {216, 336, 65, 33});
     Command5[1] = makeButton<WrappingButton>(
@@ -168,22 +183,6 @@ void ZAQ415XDP926::buildControls() {
     Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text3->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Text3->setTabChangesFocus(true);
-
-    buildLampRows(area);
-}
-
-void ZAQ415XDP926::buildLampRows(QWidget* area) {
-    for (const LampRow& row : kLampRows) {
-        for (int bit = 0; bit < 8; ++bit) {
-            const int index = row.firstLamp + bit;
-            QFrame* lamp = place<QFrame>(area, indexed("Picture2", index),
-                                         {lampX(bit), row.y, kLampSize, kLampSize});
-            lamp->setFrameStyle(QFrame::Box | QFrame::Plain);
-            lamp->setAutoFillBackground(true);
-            Picture2[static_cast<std::size_t>(index)] = lamp;
-            setLamp(index, false);
-        }
-    }
 }
 
 void ZAQ415XDP926::setFocusOrder() {

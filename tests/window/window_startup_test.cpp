@@ -1,23 +1,34 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStringList>
+#include <QStyle>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "tests/window/panel_rig.h"
+#include "window/fonts.h"
 
 namespace {
 
@@ -177,15 +188,37 @@ TEST_F(WindowStartupTest, LegendsUseTheFixedPitchFontAndFitTheirCaption) {
         {"Label6(3)", {56, 265}, "TD8 → TD1"}, {"Label6(2)", {48, 305}, "/ST8 → /ST1"},
         {"Label6(4)", {56, 361}, "LD8 → LD1"},
     };
+    // The legends' own face where this system has it, else the one standing in for it.
+    const bool installed = QFontDatabase::families().contains("ＭＳ ゴシック");
+    const QString face = installed ? "ＭＳ ゴシック" : "Noto Sans Mono CJK JP";
     for (const auto& legend : legends) {
         const auto* label = control<QLabel>(legend.name);
         EXPECT_EQ(label->text(), legend.caption) << legend.name;
         EXPECT_EQ(label->pos(), legend.position) << legend.name;
         EXPECT_EQ(label->size(), label->sizeHint()) << legend.name;
-        EXPECT_EQ(label->font().families().value(0), "ＭＳ ゴシック") << legend.name;
+        EXPECT_EQ(label->font().families().value(0), face) << legend.name;
         EXPECT_EQ(label->font().pointSizeF(), 9.75) << legend.name;
-        EXPECT_EQ(QFontInfo(label->font()).family(), "Noto Sans Mono CJK JP") << legend.name;
+        EXPECT_EQ(label->font().weight(), QFont::Normal) << legend.name;
+        EXPECT_EQ(QFontInfo(label->font()).family(), face) << legend.name;
     }
+}
+
+TEST(LegendFamilies, TheLegendsFaceLeadsOnlyWhereItIsInstalled) {
+    const QString legendFace = QStringLiteral("ＭＳ ゴシック");
+    const QString standIn = QStringLiteral("Noto Sans Mono CJK JP");
+    const struct {
+        QStringList installed;
+        QStringList families;
+    } cases[] = {
+        {{"Noto Sans CJK JP", standIn, legendFace}, {legendFace, standIn}},
+        {{legendFace}, {legendFace, standIn}},
+        {{"Noto Sans CJK JP", standIn}, {standIn}},
+        {{}, {standIn}},
+        // Only the family's exact name counts.
+        {{"MS Gothic", "ＭＳ Ｐゴシック"}, {standIn}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(legendFamilies(c.installed), c.families) << c.installed.join(", ").toStdString();
 }
 
 TEST_F(WindowStartupTest, LinesSeparateTheAreas) {
@@ -210,19 +243,93 @@ TEST_F(WindowStartupTest, LinesSeparateTheAreas) {
     }
 }
 
-TEST_F(WindowStartupTest, LampsStandInRowsOfEightWithBitZeroAtTheRight) {
+// Where lamp Picture2(i) stands in the client area: rows of eight, bit 0 at the right.
+QRect lampPlace(int lamp) {
     const struct {
         int firstLamp;
         int y;
     } rows[] = {{8, 112}, {0, 152}, {24, 248}, {16, 288}, {32, 344}};
     const int xOfBit[] = {144, 128, 112, 96, 72, 56, 40, 24};
-    for (const auto& row : rows) {
-        for (int bit = 0; bit < 8; ++bit) {
-            const QString name = QStringLiteral("Picture2(%1)").arg(row.firstLamp + bit);
-            const auto* lamp = control<QFrame>(name);
-            EXPECT_EQ(lamp->geometry(), QRect(xOfBit[bit], row.y, 13, 13)) << name.toStdString();
-            EXPECT_NE(lamp->frameShape(), QFrame::NoFrame) << name.toStdString();
-        }
+    for (const auto& row : rows)
+        if (lamp >= row.firstLamp && lamp < row.firstLamp + 8)
+            return {xOfBit[lamp - row.firstLamp], row.y, 13, 13};
+    throw std::out_of_range("no lamp " + std::to_string(lamp));
+}
+
+// The pixels of `image` inside `rect` that are not `colour`.
+int pixelsOtherThan(const QImage& image, const QRect& rect, const QColor& colour) {
+    int others = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            others += image.pixelColor(x, y) != colour ? 1 : 0;
+    return others;
+}
+
+// The pixels on the one-pixel ring just inside `rect` that are `colour`.
+int ringPixelsOf(const QImage& image, const QRect& rect, const QColor& colour) {
+    const int all = rect.width() * rect.height();
+    const QRect inner = rect.adjusted(1, 1, -1, -1);
+    const int inside = inner.width() * inner.height();
+    return (all - pixelsOtherThan(image, rect, colour)) -
+           (inside - pixelsOtherThan(image, inner, colour));
+}
+
+TEST_F(WindowStartupTest, LampsStandInRowsOfEightWithBitZeroAtTheRight) {
+    // The preview row lit, the others dark: each lamp is a 13 x 13 box filled with its colour
+    // inside a frame, with no control on it.
+    control<QLineEdit>("Text4")->setText(QStringLiteral("255"));
+    const QImage area = window.centralWidget()->grab().toImage();
+    const QColor frame = window.centralWidget()->palette().color(QPalette::WindowText);
+    ASSERT_NE(frame, LedOnColor);
+    for (int lamp = 0; lamp < ZAQ415XDP926::kLampCount; ++lamp) {
+        SCOPED_TRACE("Picture2(" + std::to_string(lamp) + ")");
+        const QRect place = lampPlace(lamp);
+        const QColor colour = window.lampColor(lamp);
+        EXPECT_EQ(colour, lamp >= 32 ? LedOnColor : LedOffColor);
+        EXPECT_EQ(pixelsOtherThan(area, place.adjusted(1, 1, -1, -1), colour), 0);
+        EXPECT_EQ(ringPixelsOf(area, place, frame), 4 * 12);
+        // Just outside the box the background shows on every side.
+        EXPECT_EQ(ringPixelsOf(area, place.adjusted(-1, -1, 1, 1), frame), 0);
+        for (const QWidget* control :
+             window.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            EXPECT_FALSE(control->geometry().intersects(place))
+                << control->objectName().toStdString();
+    }
+}
+
+TEST_F(WindowStartupTest, ALampIsKnownOnlyByAnIndexOfTheForty) {
+    for (int index : {-1, ZAQ415XDP926::kLampCount, 1 << 20})
+        EXPECT_THROW(window.lampColor(index), std::out_of_range) << index;
+}
+
+TEST_F(WindowStartupTest, ALampThatChangesAfterTheFirstFrameReachesTheScreen) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QPoint lamp = window.centralWidget()->mapTo(&window, lampPlace(32).center());
+    const auto shown = [&] {
+        const QImage frame = window.screen()->grabWindow(window.winId()).toImage();
+        return frame.pixelColor(lamp * frame.devicePixelRatio());
+    };
+    ASSERT_EQ(shown(), LedOffColor);
+    control<QLineEdit>("Text4")->setText(QStringLiteral("1"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == LedOnColor; }));
+}
+
+TEST_F(WindowStartupTest, TheMenuBarsExtensionButtonShowsTheStylesIcon) {
+    // The style hands the icon over unloaded; drawn or measured, it is the style's own.
+    const auto* extension = window.menuBar()->findChild<QToolButton*>("qt_menubar_ext_button");
+    ASSERT_NE(extension, nullptr);
+    const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    const QIcon own = style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton,
+                                                       nullptr, window.menuBar());
+    ASSERT_FALSE(own.isNull());
+    const QIcon icon = extension->icon();
+    EXPECT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.availableSizes(), own.availableSizes());
+    for (int size : {8, 16, 24, 32}) {
+        EXPECT_EQ(icon.actualSize(QSize(size, size)), own.actualSize(QSize(size, size))) << size;
+        EXPECT_EQ(icon.pixmap(size).toImage(), own.pixmap(size).toImage()) << size;
     }
 }
 
