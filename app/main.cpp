@@ -1,23 +1,83 @@
 // The panel on a real GPIB board: the driver library is found and loaded at the first bus call.
 #include <QApplication>
 
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/driver_check.h"
 #include "app/driver_failure.h"
 #include "app/library_path_restart.h"
+#include "app/log_file.h"
 #include "app/panel_command_line.h"
 #include "bus/mgpni.h"
 #include "gpib/library_driver.h"
+#include "gpib/trace_writer.h"
+#include "gpib/tracing_driver.h"
+#include "text/quote_bytes.h"
 #include "window/zaq415xdp926.h"
+
+namespace {
+
+constexpr const char* kProgram = "zaq415xdp926";
+
+int refuse(const std::string& message) {
+    std::cerr << kProgram << ": " << message << '\n';
+    return 2;
+}
+
+// The driver as a trace names it once it has loaded: its full path, or what was tried. The path
+// is escaped, so that the trace's first line stays one line of text.
+std::string loadedDriverName(const gpib::LibraryDriver& driver) {
+    const gpib::LoadReport& report = driver.loadReport();
+    if (report.loaded())
+        return text::escapeBytes(report.loadedPath) + " (" + report.loadedLibrary + ")";
+    std::string tried;
+    for (const gpib::LoadAttempt& attempt : report.passedOver)
+        tried += (tried.empty() ? "" : ", ") + attempt.library;
+    return "none loaded (tried " + tried + ")";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     restartWithoutRelativeLibraryPaths(argv);
-    if (argc > 1) return answerPanelCommandLine(argc, argv);
+    const PanelCommandLine words =
+        readPanelCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (words.help) {
+        std::cout << panelUsage();
+        return 0;
+    }
+    if (words.version) {
+        std::cout << PANEL_VERSION_LINE << '\n';
+        return 0;
+    }
+    if (!words.error.empty()) return refuse(words.error);
+
+    gpib::LibraryDriver library(gpib::defaultLibraryNames());
+    std::string error;
+    std::unique_ptr<gpib::TraceWriter> trace;
+    if (words.traceFile && !(trace = gpib::TraceWriter::toFile(
+                                 *words.traceFile, PANEL_VERSION_LINE,
+                                 [&library] { return loadedDriverName(library); }, error)))
+        return refuse(error);
+    std::unique_ptr<LogFile> logFile;
+    if (words.logFile && !(logFile = LogFile::open(*words.logFile, error))) return refuse(error);
+    std::unique_ptr<gpib::TracingDriver> traced;
+    if (trace) traced = std::make_unique<gpib::TracingDriver>(library, *trace);
+    gpib::Driver& driver = traced ? static_cast<gpib::Driver&>(*traced) : library;
+
+    if (words.check) return runDriverCheck(library, driver, std::cout);
+
     // Qt sees no arguments: it would otherwise take its own (-platform, -stylesheet, -reverse ...).
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    gpib::LibraryDriver driver(gpib::defaultLibraryNames());
     bus::MGPNI gp(driver);
     ZAQ415XDP926 window(gp);
-    presentDriverFailureAfterPresses(window, driver);
+    // The press's log is in the file before a missing driver's message ends the program.
+    if (logFile) logFile->keep(window);
+    presentDriverFailureAfterPresses(window, library);
     window.show();
     return app.exec();
 }

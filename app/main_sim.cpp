@@ -1,16 +1,26 @@
-// The panel on the simulated bench. The command line configures the bench, not the panel.
+// The panel on the simulated bench, or on a recorded trace replayed. The command line configures
+// the bench, not the panel.
 #include <QApplication>
 
 #include <iostream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "app/log_file.h"
 #include "bus/mgpni.h"
+#include "gpib/trace_writer.h"
 #include "sim/bench.h"
 #include "sim/bench_options.h"
+#include "sim/bench_trace.h"
+#include "sim/replay.h"
 #include "window/zaq415xdp926.h"
 
 namespace {
+
+constexpr const char* kProgram = "zaq415xdp926-sim";
 
 constexpr const char* kUsage =
     "Usage: zaq415xdp926-sim [OPTION]...\n"
@@ -18,9 +28,49 @@ constexpr const char* kUsage =
     "board:\n"
     "board 0 with the ZAQ-415 at address 1 and the XDP-926 at address 2, whose input port reads "
     "back\n"
-    "its output byte. The options change the bench, not the panel. For real instruments start\n"
-    "zaq415xdp926 instead; it takes no options but --help and --version.\n"
+    "its output byte. The options change the bench, not the panel, but for --log, which keeps "
+    "the\n"
+    "panel's log. For real instruments start zaq415xdp926 instead.\n"
     "\n";
+
+int refuse(const std::string& message) {
+    std::cerr << kProgram << ": " << message << '\n';
+    return 2;
+}
+
+// The driver the panel runs on: the bench, tracing with --trace, or a replayed recording. Made
+// before any window, so that what cannot be opened is refused first.
+struct PanelDriver {
+    std::unique_ptr<gpib::TraceWriter> trace;
+    std::unique_ptr<sim::Bench> bench;
+    std::unique_ptr<sim::Replay> replay;
+    std::string error;
+
+    gpib::Driver& driver() const {
+        return replay ? static_cast<gpib::Driver&>(*replay) : static_cast<gpib::Driver&>(*bench);
+    }
+};
+
+PanelDriver makeDriver(const sim::ParsedOptions& parsed) {
+    PanelDriver made;
+    if (parsed.replayFile) {
+        sim::Recording recording = sim::readRecordingFile(*parsed.replayFile);
+        if (!recording.error.empty()) {
+            made.error = recording.error;
+            return made;
+        }
+        made.replay = std::make_unique<sim::Replay>(
+            std::move(recording.calls), parsed.options.realTime,
+            [](const std::string& line) { std::cerr << kProgram << ": " << line << '\n'; });
+        return made;
+    }
+    made.trace = sim::openBenchTrace(
+        parsed.options, std::string(kProgram) + " (" + PANEL_VERSION_LINE + ")", made.error);
+    if (!made.error.empty()) return made;
+    made.bench = std::make_unique<sim::Bench>(parsed.options);
+    made.bench->setTrace(made.trace.get());
+    return made;
+}
 
 }  // namespace
 
@@ -35,16 +85,19 @@ int main(int argc, char** argv) {
         std::cout << PANEL_VERSION_LINE << '\n';
         return 0;
     }
-    if (!parsed.error.empty()) {
-        std::cerr << "zaq415xdp926-sim: " << parsed.error << ' ' << sim::kOptionsHint << '\n';
-        return 2;
-    }
+    if (!parsed.error.empty()) return refuse(parsed.error + ' ' + std::string(sim::kOptionsHint));
+    std::string error;
+    std::unique_ptr<LogFile> logFile;
+    if (parsed.logFile && !(logFile = LogFile::open(*parsed.logFile, error))) return refuse(error);
+    const PanelDriver made = makeDriver(parsed);
+    if (!made.error.empty()) return refuse(made.error);
+
     // Qt sees no arguments: every word on the command line is the bench's.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    sim::Bench bench(parsed.options);
-    bus::MGPNI gp(bench);
+    bus::MGPNI gp(made.driver());
     ZAQ415XDP926 window(gp);
+    if (logFile) logFile->keep(window);
     window.show();
     return app.exec();
 }

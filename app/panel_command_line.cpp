@@ -1,7 +1,5 @@
 #include "app/panel_command_line.h"
 
-#include <iostream>
-#include <string>
 #include <string_view>
 
 #include "gpib/library_driver.h"
@@ -9,11 +7,74 @@
 
 namespace {
 
-std::string usage() {
+constexpr std::string_view kTaken =
+    "; the panel takes --trace FILE, --log FILE and --check, or --help or --version alone";
+
+std::string refusal(const std::string& word) {
+    return "unexpected argument " + text::quoteBytes(word) + std::string(kTaken);
+}
+
+// Takes the value of --trace or --log: attached after '=', or the next word. The file is the
+// operator's; a word that begins with "--" is the next option, not a file.
+bool readFile(const std::string& name, std::optional<std::string_view> attached,
+              const std::vector<std::string>& words, std::size_t& next,
+              std::optional<std::string>& file, std::string& error) {
+    if (file) {
+        error = name + " given twice";
+        return false;
+    }
+    if (!attached && next < words.size() && !words[next].starts_with("--"))
+        attached = words[next++];
+    if (!attached || attached->empty()) {
+        error = "missing file for " + name;
+        return false;
+    }
+    file = std::string(*attached);
+    return true;
+}
+
+}  // namespace
+
+PanelCommandLine readPanelCommandLine(const std::vector<std::string>& words) {
+    PanelCommandLine read;
+    if (words.size() == 1 && (words[0] == "--help" || words[0] == "--version")) {
+        (words[0] == "--help" ? read.help : read.version) = true;
+        return read;
+    }
+    // After --help or --version, the next word is the one out of place.
+    if (!words.empty() && (words[0] == "--help" || words[0] == "--version")) {
+        read.error = refusal(words[1]);
+        return read;
+    }
+    for (std::size_t next = 0; next < words.size() && read.error.empty();) {
+        const std::string& word = words[next++];
+        std::string_view name = word;
+        std::optional<std::string_view> attached;
+        if (const std::size_t equals = word.find('=');
+            word.starts_with("--") && equals != std::string::npos) {
+            name = name.substr(0, equals);
+            attached = std::string_view(word).substr(equals + 1);
+        }
+        if (name == "--trace" || name == "--log") {
+            readFile(std::string(name), attached, words, next,
+                     name == "--trace" ? read.traceFile : read.logFile, read.error);
+        } else if (word == "--check") {
+            if (read.check) read.error = "--check given twice";
+            read.check = true;
+        } else {
+            read.error = refusal(word);
+        }
+    }
+    if (read.error.empty() && read.check && read.logFile)
+        read.error = "--log has nothing to keep with --check, which opens no window";
+    return read;
+}
+
+std::string panelUsage() {
     std::string names;
     for (const std::string& name : gpib::defaultLibraryNames())
         names += (names.empty() ? "" : ", ") + name;
-    return R"(Usage: zaq415xdp926 [--help | --version]
+    return R"(Usage: zaq415xdp926 [--trace FILE] [--log FILE] | --check [--trace FILE] | --help | --version
 Opens the ZAQ-415 / XDP-926 test panel on GPIB board 0. At the first press it loads an
 NI-488.2-compatible driver library, the first that has every call the panel needs of:
   )" + names +
@@ -25,30 +86,18 @@ loader reads $ORIGIN as the program's own folder), the program says so and start
 it. The panel takes no other options and reads no settings.
 To try it without a GPIB board, start zaq415xdp926-sim: the same panel on a simulated bench.
 
-  --help     print this text and stop
-  --version  print the version and stop
+  --trace FILE  append one line per driver call to FILE, flushed as the call returns: its
+                number, start and duration in microseconds, thread, arguments and bytes,
+                result, ibsta, iberr and ibcntl
+                  e.g. --trace bench.trace
+  --log FILE    append every text the panel logs to FILE, UTF-8, exactly as logged and never
+                cut, flushed at the end of each press
+                  e.g. --log bench.log
+  --check       open no window: load the driver as a press would, check /dev/gpib0, bring
+                board 0 online, list the addresses where a listener answers, and end with
+                status 0 when the board came online, 1 when it did not
+                  e.g. --check
+  --help        print this text and stop
+  --version     print the version and stop
 )";
-}
-
-bool isAnswered(std::string_view word) {
-    return word == "--help" || word == "--version";
-}
-
-}  // namespace
-
-int answerPanelCommandLine(int argc, char** argv) {
-    const std::string_view first = argv[1];
-    if (argc == 2 && first == "--help") {
-        std::cout << usage();
-        return 0;
-    }
-    if (argc == 2 && first == "--version") {
-        std::cout << PANEL_VERSION_LINE << '\n';
-        return 0;
-    }
-    // The first word out of place: any word but --help or --version, or one after them.
-    const char* refused = isAnswered(first) ? argv[2] : argv[1];
-    std::cerr << "zaq415xdp926: unexpected argument " << text::quoteBytes(refused)
-              << "; the panel takes no options but --help and --version, each alone\n";
-    return 2;
 }

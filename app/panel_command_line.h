@@ -1,6 +1,23 @@
 #pragma once
 
-// The real panel's command line beyond its name: --help or --version alone is answered on standard
-// output (status 0); any other word is refused in one line on standard error (status 2). Either
-// way the program then ends without opening a window. Returns the exit status.
-int answerPanelCommandLine(int argc, char** argv);
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the real panel's command line asks for. --help or --version stands alone; --trace FILE
+// and --log FILE (also written --trace=FILE, --log=FILE) and --check combine, but --check keeps
+// no log, and each is given once.
+struct PanelCommandLine {
+    bool help = false;
+    bool version = false;
+    bool check = false;
+    std::optional<std::string> traceFile;
+    std::optional<std::string> logFile;
+    std::string error;  // one line naming the word refused; empty when every word was taken
+};
+
+// Reads the words after the program's name.
+PanelCommandLine readPanelCommandLine(const std::vector<std::string>& words);
+
+// The --help text.
+std::string panelUsage();

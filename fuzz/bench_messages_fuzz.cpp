@@ -16,8 +16,8 @@
 #include "fuzz/check.h"
 #include "fuzz/input_bytes.h"
 #include "gpib/driver.h"
+#include "gpib/trace_line.h"
 #include "sim/bench.h"
-#include "sim/trace.h"
 
 namespace {
 
@@ -79,8 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<uint8_t> fixed = input.bytes(input.byte() % 8);
     options.replies[3] = std::string(fixed.begin(), fixed.end());
     sim::Bench bench(options);
-    std::optional<sim::CallRecord> lastCall;
-    bench.setCallObserver([&lastCall](const sim::CallRecord& call) { lastCall = call; });
+    std::optional<gpib::CallRecord> lastCall;
+    bench.setCallObserver([&lastCall](const gpib::CallRecord& call) { lastCall = call; });
 
     int descriptors[std::size(kAddresses)] = {};
     for (size_t i = 0; i < std::size(kAddresses); ++i) descriptors[i] = Open(bench, kAddresses[i]);
@@ -112,12 +112,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 break;
         }
         check(lastCall.has_value(), "every call leaves a record");
-        check(lastCall->status == sim::CallStatus{bench.ibsta(), bench.iberr(), bench.ibcntl()},
+        check(lastCall->status == gpib::CallStatus{bench.ibsta(), bench.iberr(), bench.ibcntl()},
               "a call's record holds the status it left");
         check(lastCall->call != gpib::Call::ibrd ||
                   static_cast<long>(lastCall->bytes.size()) == bench.ibcntl(),
               "a read's record holds the bytes it delivered");
-        check(!sim::traceLine(*lastCall).empty(), "every record has a trace line");
+        check(!gpib::callText(*lastCall).empty(), "every record has a trace line");
         checkInstruments(bench);
     }
     return 0;

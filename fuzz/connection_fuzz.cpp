@@ -68,7 +68,7 @@ private:
 // line carries the status text of GpInit's last call and fails exactly when it shows ERR or TIMO;
 // the timeout and interface-clear lines fail exactly when their call failed or was not made; the
 // log stops after the first failure, which DevOpen's result reports.
-void checkOpenLog(const QString& logged, const std::vector<sim::CallRecord>& calls,
+void checkOpenLog(const QString& logged, const std::vector<gpib::CallRecord>& calls,
                   uint16_t result) {
     QStringList lines = logged.split(kCrLf);
     check(lines.size() >= 2 && lines.size() <= 4 && lines.back().isEmpty(),

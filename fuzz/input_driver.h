@@ -24,7 +24,7 @@ public:
     std::optional<std::string> expectedWrite;
 
 private:
-    test_support::DriverAnswer answerTo(const sim::CallRecord& asked) override {
+    test_support::DriverAnswer answerTo(const gpib::CallRecord& asked) override {
         test_support::DriverAnswer answer;
         if (asked.call == gpib::Call::ibwrt && expectedWrite)
             check(asked.arguments.at(1) == static_cast<long>(expectedWrite->size()) &&

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace gpib {
 
 // Bits of the driver's status word ibsta.
@@ -71,6 +73,12 @@ public:
     virtual int ibonl(int ud, int online) = 0;
     virtual int ibwrt(int ud, const void* buffer, long count) = 0;
     virtual int ibrd(int ud, void* buffer, long count) = 0;
+    // Whether a device listens at pad (and sad) on the bus of the board or device ud: *listener
+    // is set nonzero when one does. Not every driver has it: nullopt says this one does not, and
+    // then nothing was called.
+    virtual std::optional<int> ibln(int /*ud*/, int /*pad*/, int /*sad*/, short* /*listener*/) {
+        return std::nullopt;
+    }
 
     // The calling thread's last call: status word, error code, bytes moved.
     virtual int ibsta() const = 0;

@@ -29,6 +29,7 @@ EntryResolution resolveDriverEntries(const SharedLibrary& library) {
     require(library, "ibonl", entries.ibonl, missing);
     require(library, "ibwrt", entries.ibwrt, missing);
     require(library, "ibrd", entries.ibrd, missing);
+    find(library, "ibln", entries.ibln);
     require(library, "ThreadIbsta", entries.threadIbsta, missing);
     require(library, "ThreadIberr", entries.threadIberr, missing);
     find(library, "ThreadIbcntl", entries.threadIbcntl);

@@ -40,6 +40,9 @@ struct DriverEntries {
     int(GPIB_CALL* ibeos)(int ud, int eos) = nullptr;
     int(GPIB_CALL* ibtmo)(int ud, int tmo) = nullptr;
 
+    // Optional, and nothing stands in for it: whether a listener answers at an address.
+    int(GPIB_CALL* ibln)(int ud, int pad, int sad, short* listener) = nullptr;
+
     // One of the two is set: the long count where the library has it, else the int one.
     long(GPIB_CALL* threadIbcntl)() = nullptr;
     int(GPIB_CALL* threadIbcnt)() = nullptr;

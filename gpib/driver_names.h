@@ -10,10 +10,10 @@
 namespace gpib {
 
 // The driver calls of the boundary, in the order Driver declares them.
-enum class Call { ibdev, ibeos, ibtmo, ibconfig, ibsic, ibonl, ibwrt, ibrd };
+enum class Call { ibdev, ibeos, ibtmo, ibconfig, ibsic, ibonl, ibwrt, ibrd, ibln };
 
-constexpr std::array<std::string_view, 8> kCallNames{"ibdev", "ibeos", "ibtmo", "ibconfig",
-                                                     "ibsic", "ibonl", "ibwrt", "ibrd"};
+constexpr std::array<std::string_view, 9> kCallNames{"ibdev", "ibeos", "ibtmo", "ibconfig", "ibsic",
+                                                     "ibonl", "ibwrt", "ibrd",  "ibln"};
 
 constexpr std::string_view callName(Call call) {
     return kCallNames[static_cast<std::size_t>(call)];

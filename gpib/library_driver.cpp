@@ -91,6 +91,12 @@ int LibraryDriver::ibrd(int ud, void* buffer, long count) {
     return loaded != nullptr ? loaded->ibrd(ud, buffer, static_cast<ByteCount>(count)) : sta::ERR;
 }
 
+std::optional<int> LibraryDriver::ibln(int ud, int pad, int sad, short* listener) {
+    const DriverEntries* loaded = entries();
+    if (loaded == nullptr || loaded->ibln == nullptr) return std::nullopt;
+    return loaded->ibln(ud, pad, sad, listener);
+}
+
 int LibraryDriver::ibsta() const {
     const DriverEntries* loaded = entries();
     return loaded != nullptr ? loaded->threadIbsta() : sta::ERR;

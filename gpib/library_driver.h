@@ -33,6 +33,8 @@ public:
     int ibonl(int ud, int online) override;
     int ibwrt(int ud, const void* buffer, long count) override;
     int ibrd(int ud, void* buffer, long count) override;
+    // nullopt when the library has no ibln, or none was loaded.
+    std::optional<int> ibln(int ud, int pad, int sad, short* listener) override;
 
     int ibsta() const override;
     int iberr() const override;

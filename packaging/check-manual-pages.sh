@@ -1,7 +1,7 @@
 #!/bin/sh
 # Usage: check-manual-pages.sh GROFF README MAN1_DIR
 # Fails when groff has a warning for either installed page, or when the words of zaq415xdp926(1)'s
-# READING THE LOG section differ from those of the README's "Reading the log".
+# READING THE LOG and READING A TRACE sections differ from those of the README's sections.
 set -eu
 groff=$1
 readme=$2
@@ -23,17 +23,21 @@ done
 # broken; groff's typographic quotes become plain ones again and the list bullets go.
 words() { tr -s ' \t' '\n\n' | sed '/^$/d'; }
 
-sed -n '/^## Reading the log$/,/^## /p' "$readme" | sed -e '1d' -e '/^## /d' -e '/^ *```/d' \
-    -e '/^ *|[-:| ]*| *$/d' -e 's/|/ /g' -e 's/`//g' -e 's/\*\*//g' -e 's/^ *- //' -e 's/^### //' \
-    -e 's/\[\([^]]*\)\]([^)]*)/\1/g' | words >"$work/readme"
-
-"$groff" -k -t -man -Tutf8 -rLL=100000n -P-cbou "$pages/zaq415xdp926.1" 2>/dev/null |
-    awk '/^[A-Z]/ { on = ($0 == "READING THE LOG"); next } on' |
-    sed -e 's/•//g' -e "s/’/'/g" -e 's/‘/`/g' | words >"$work/page"
-
-if ! diff -u "$work/readme" "$work/page" >"$work/diff"; then
-    echo "zaq415xdp926(1) READING THE LOG differs from the README's \"Reading the log\" (- README, + page):"
-    cat "$work/diff"
-    status=1
-fi
+# same_words SECTION HEADING: the words of the README's "## SECTION" and of zaq415xdp926(1)'s
+# HEADING are the same.
+same_words() {
+    sed -n "/^## $1\$/,/^## /p" "$readme" | sed -e '1d' -e '/^## /d' -e '/^ *```/d' \
+        -e '/^ *|[-:| ]*| *$/d' -e 's/|/ /g' -e 's/`//g' -e 's/\*\*//g' -e 's/^ *- //' -e 's/^### //' \
+        -e 's/\[\([^]]*\)\]([^)]*)/\1/g' | words >"$work/readme"
+    "$groff" -k -t -man -Tutf8 -rLL=100000n -P-cbou "$pages/zaq415xdp926.1" 2>/dev/null |
+        awk -v heading="$2" '/^[A-Z]/ { on = ($0 == heading); next } on' |
+        sed -e 's/•//g' -e "s/’/'/g" -e 's/‘/`/g' | words >"$work/page"
+    if ! diff -u "$work/readme" "$work/page" >"$work/diff"; then
+        echo "zaq415xdp926(1) $2 differs from the README's \"$1\" (- README, + page):"
+        cat "$work/diff"
+        status=1
+    fi
+}
+same_words 'Reading the log' 'READING THE LOG'
+same_words 'Reading a trace' 'READING A TRACE'
 exit $status

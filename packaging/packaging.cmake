@@ -24,13 +24,16 @@ configure_file(${PACKAGING_DIR}/zaq415xdp926.metainfo.xml.in
     ${PACKAGING_BUILD_DIR}/${APPSTREAM_ID}.metainfo.xml @ONLY)
 install(FILES ${PACKAGING_BUILD_DIR}/${APPSTREAM_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# The manual's log guide is the README's, turned into man(7) text whenever the README changes.
+# The manual's guides to the log and the trace are the README's, turned into man(7) text whenever the README changes.
 set(README ${PROJECT_SOURCE_DIR}/README.md)
 set(MARKDOWN_TO_MAN ${PACKAGING_DIR}/markdown-section-to-man.awk)
 find_program(AWK_PROGRAM awk REQUIRED)
 execute_process(
     COMMAND ${AWK_PROGRAM} -v "section=Reading the log" -f ${MARKDOWN_TO_MAN} ${README}
     OUTPUT_VARIABLE READING_THE_LOG OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+execute_process(
+    COMMAND ${AWK_PROGRAM} -v "section=Reading a trace" -f ${MARKDOWN_TO_MAN} ${README}
+    OUTPUT_VARIABLE READING_A_TRACE OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${README} ${MARKDOWN_TO_MAN})
 foreach(page zaq415xdp926.1 zaq415xdp926-sim.1)
     configure_file(${PACKAGING_DIR}/${page}.in ${PACKAGING_BUILD_DIR}/man/${page} @ONLY)

@@ -1,13 +1,10 @@
 #include "sim/bench.h"
 
 #include <cstring>
-#include <iostream>
 #include <stdexcept>
 #include <thread>
 
 #include "sim/timeouts.h"
-#include "sim/trace.h"
-#include "text/quote_bytes.h"
 
 namespace sim {
 namespace sta = gpib::sta;
@@ -76,6 +73,11 @@ void Bench::setCallObserver(std::function<void(const CallRecord& record)> observ
     callObserver_ = std::move(observer);
 }
 
+void Bench::setTrace(gpib::TraceWriter* trace) {
+    std::lock_guard lock(mutex_);
+    trace_ = trace;
+}
+
 std::vector<int> Bench::onlineDescriptors() const {
     std::lock_guard lock(mutex_);
     return descriptors_.openDescriptors();
@@ -136,6 +138,17 @@ int Bench::ibrd(int ud, void* buffer, long count) {
                    status});
 }
 
+std::optional<int> Bench::ibln(int ud, int pad, int sad, short* listener) {
+    std::lock_guard lock(mutex_);
+    const CallStatus status =
+        perform(Call::ibln, [&] { return findListener(ud, pad, sad, listener); });
+    return report({Call::ibln,
+                   {ud, pad, sad, listener != nullptr ? *listener : 0},
+                   {},
+                   status.ibsta,
+                   status});
+}
+
 int Bench::ibsta() const {
     return threadStatus().ibsta;
 }
@@ -147,6 +160,7 @@ long Bench::ibcntl() const {
 }
 
 CallStatus Bench::perform(Call call, const std::function<CallStatus()>& body) {
+    callStarted_ = gpib::TraceWriter::Clock::now();
     const FaultPlan::Verdict verdict = faults_.nextCall(call);
     CallStatus status;
     if (verdict.errorCode) {
@@ -162,7 +176,7 @@ CallStatus Bench::perform(Call call, const std::function<CallStatus()>& body) {
 
 int Bench::report(CallRecord record) {
     if (callObserver_) callObserver_(record);
-    if (options_.trace) std::cerr << traceLine(record) << '\n';
+    if (trace_) trace_->write(record, callStarted_, gpib::TraceWriter::Clock::now());
     return record.returned;
 }
 
@@ -268,6 +282,15 @@ CallStatus Bench::read(int ud, void* buffer, long count) {
     CallStatus status = done(ud, received);
     if (talk->end) status.ibsta |= sta::END;
     return status;
+}
+
+CallStatus Bench::findListener(int ud, int pad, int sad, short* listener) {
+    if (!settingsFor(ud)) return failed(err::EDVR);
+    if (listener == nullptr || pad < 0 || pad > gpib::kHighestAddress ||
+        !(sad == -1 || validSecondaryAddress(sad)))
+        return failed(err::EARG);
+    *listener = (sad <= 0 && devices_.contains(pad)) ? 1 : 0;
+    return done(ud);
 }
 
 DescriptorSettings* Bench::settingsFor(int ud) {

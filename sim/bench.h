@@ -8,18 +8,21 @@
 #include <string_view>
 #include <vector>
 
+#include "gpib/call_record.h"
 #include "gpib/driver.h"
 #include "gpib/driver_names.h"
+#include "gpib/trace_writer.h"
 #include "sim/bench_options.h"
 #include "sim/bus_device.h"
-#include "sim/call_record.h"
-#include "sim/call_status.h"
 #include "sim/descriptor_table.h"
 #include "sim/fault_plan.h"
 #include "sim/xdp926.h"
 #include "sim/zaq415.h"
 
 namespace sim {
+
+using gpib::CallRecord;
+using gpib::CallStatus;
 
 // A simulated GPIB bench behind the driver boundary: board 0 (descriptor 0), the device
 // descriptors that ibdev opens, and the devices on the bus. The status of each call is kept per
@@ -31,9 +34,11 @@ public:
     explicit Bench(BenchOptions options);
 
     // Every driver call's record goes to the observer as the call returns, with the bench locked
-    // (the observer must not call the bench). Independently of it, options.trace writes each
-    // record's trace line to std::cerr.
+    // (the observer must not call the bench).
     void setCallObserver(std::function<void(const CallRecord& record)> observer);
+    // Independently of the observer, each record's line goes to the trace (nullptr: no trace),
+    // which must outlive the bench's calls.
+    void setTrace(gpib::TraceWriter* trace);
 
     // Device descriptors opened by ibdev and not yet taken offline, in ascending order.
     std::vector<int> onlineDescriptors() const;
@@ -50,6 +55,9 @@ public:
     int ibonl(int ud, int online) override;
     int ibwrt(int ud, const void* buffer, long count) override;
     int ibrd(int ud, void* buffer, long count) override;
+    // A listener answers at an address where a device is, with no secondary address or any
+    // (sad 0 or -1).
+    std::optional<int> ibln(int ud, int pad, int sad, short* listener) override;
 
     int ibsta() const override;
     int iberr() const override;
@@ -72,6 +80,7 @@ private:
     CallStatus setOnline(int ud, int online);
     CallStatus write(int ud, const void* buffer, long count);
     CallStatus read(int ud, void* buffer, long count);
+    CallStatus findListener(int ud, int pad, int sad, short* listener);
 
     // The settings of ud (the board or an open device); nullptr when ud is not open.
     DescriptorSettings* settingsFor(int ud);
@@ -91,6 +100,8 @@ private:
     DescriptorTable descriptors_;
     bool controllerInCharge_ = false;
     std::function<void(const CallRecord&)> callObserver_;
+    gpib::TraceWriter* trace_ = nullptr;
+    gpib::TraceWriter::Clock::time_point callStarted_;  // of the call being made
 };
 
 }  // namespace sim

@@ -16,51 +16,6 @@ std::optional<int> parseAddress(std::string_view text) {
     return address;
 }
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// Decodes \r \n \t \\ and \xHH (exactly two hex digits); nullopt for any other backslash.
-std::optional<std::string> decodeEscapes(std::string_view text) {
-    std::string decoded;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\') {
-            decoded += text[i];
-            continue;
-        }
-        if (++i == text.size()) return std::nullopt;
-        switch (text[i]) {
-            case 'r':
-                decoded += '\r';
-                break;
-            case 'n':
-                decoded += '\n';
-                break;
-            case 't':
-                decoded += '\t';
-                break;
-            case '\\':
-                decoded += '\\';
-                break;
-            case 'x': {
-                if (i + 2 >= text.size()) return std::nullopt;
-                const int high = hexDigit(text[i + 1]);
-                const int low = hexDigit(text[i + 2]);
-                if (high < 0 || low < 0) return std::nullopt;
-                decoded += static_cast<char>(high * 16 + low);
-                i += 2;
-                break;
-            }
-            default:
-                return std::nullopt;
-        }
-    }
-    return decoded;
-}
-
 // Applies the words one by one to the options; the first bad word ends the reading.
 class Reader {
 public:
@@ -82,6 +37,10 @@ private:
             name = word.substr(0, equals);
             attached = word.substr(equals + 1);
         }
+        if (name == "--trace") {
+            readTrace(attached);
+            return;
+        }
         if (bool* flag = flagNamed(name)) {
             if (attached)
                 fail("unexpected value for " + std::string(name) + ": " +
@@ -90,7 +49,8 @@ private:
                 *flag = true;
             return;
         }
-        if (name != "--zaq" && name != "--xdp" && name != "--reply" && name != "--fault") {
+        if (name != "--zaq" && name != "--xdp" && name != "--reply" && name != "--fault" &&
+            name != "--replay" && name != "--log") {
             fail("unknown option: " + text::quoteBytes(word));
             return;
         }
@@ -105,13 +65,35 @@ private:
             readPlace(name, value, parsed_.options.xdpAddress);
         else if (name == "--reply")
             readReply(value);
+        else if (name == "--replay")
+            readFile(name, value, parsed_.replayFile.emplace());
+        else if (name == "--log")
+            readFile(name, value, parsed_.logFile.emplace());
         else
             readFault(value);
+        if (name != "--replay" && name != "--log") shapesBench_ = true;
+    }
+
+    // --trace takes a file when the next word is one: a word that begins with "--" is the next
+    // option.
+    void readTrace(std::optional<std::string_view> attached) {
+        BenchOptions& options = parsed_.options;
+        options.trace = true;
+        shapesBench_ = true;
+        if (!attached && next_ < args_.size() && !std::string_view(args_[next_]).starts_with("--"))
+            attached = args_[next_++];
+        if (attached) readFile("--trace", *attached, options.traceFile);
+    }
+
+    void readFile(std::string_view name, std::string_view value, std::string& file) {
+        if (value.empty())
+            fail("empty file name for " + std::string(name));
+        else
+            file = value;
     }
 
     bool* flagNamed(std::string_view name) {
         if (name == "--real-time") return &parsed_.options.realTime;
-        if (name == "--trace") return &parsed_.options.trace;
         if (name == "--help") return &parsed_.help;
         if (name == "--version") return &parsed_.version;
         return nullptr;
@@ -139,7 +121,7 @@ private:
             fail("bad address in --reply: " + text::quoteBytes(addressText));
             return;
         }
-        std::optional<std::string> reply = decodeEscapes(replyText);
+        std::optional<std::string> reply = text::decodeEscapes(replyText);
         if (!reply) {
             fail("bad escape in --reply: " + text::quoteBytes(replyText));
             return;
@@ -187,6 +169,12 @@ private:
 
     void checkPlacement() {
         const BenchOptions& options = parsed_.options;
+        if (parsed_.replayFile && shapesBench_) {
+            fail(
+                "--replay takes no other bench option but --real-time: the recording is the "
+                "bench");
+            return;
+        }
         if (options.zaqAddress && options.zaqAddress == options.xdpAddress)
             fail("two instruments at address " + std::to_string(*options.zaqAddress));
     }
@@ -199,6 +187,7 @@ private:
     const std::vector<std::string>& args_;
     std::size_t next_ = 0;
     ParsedOptions parsed_;
+    bool shapesBench_ = false;  // an option other than --replay, --log and --real-time was given
 };
 
 }  // namespace
@@ -222,21 +211,32 @@ std::string benchUsage() {
                          the iberr CODE: EDVR ECIC ENOL EADR EARG ESAC EABO ENEB EDMA EOIP ECAP
                          EFSO EBUS ESTB ESRQ ETAB (EABO also sets TIMO); or, with CODE TIMO, the
                          call takes effect and TIMO is added to its status. CALL is one of ibdev
-                         ibeos ibtmo ibconfig ibsic ibonl ibwrt ibrd
+                         ibeos ibtmo ibconfig ibsic ibonl ibwrt ibrd ibln
                            e.g. --fault ibrd#2=EABO
   --real-time            timeouts wait their real length and transfers take bus time (without it
                          the bench answers at once)
                            e.g. --real-time
-  --trace                one line on standard error for every driver call: its arguments, its
-                         result, ibsta, iberr and ibcntl
-                           e.g. --trace
+  --trace [FILE]         one line for every driver call, appended to FILE, or on standard error
+                         without one: its number, start and duration in microseconds, thread,
+                         arguments and bytes, result, ibsta, iberr and ibcntl (a word after
+                         --trace that begins with -- is the next option)
+                           e.g. --trace bench.trace
+  --replay FILE          the bench answers as the trace FILE recorded: each call as recorded gets
+                         the recorded result, status and bytes; a call that departs from it, and
+                         every call past its end, fails (ERR, EDVR) with one line on standard
+                         error naming the trace's line. Takes no other option but --real-time,
+                         with which each call takes its recorded duration, and --log
+                           e.g. --replay bench.trace
+  --log FILE             append every text the panel logs to FILE, UTF-8, exactly as logged and
+                         never cut, flushed as it is logged
+                           e.g. --log panel.log
   --help                 print this text and stop
                            e.g. --help
   --version              print the program's version and stop
                            e.g. --version
 Each option may be written --opt VALUE or --opt=VALUE; options combine, e.g. --xdp 5 --trace
-libgpib-sim.so, the same bench behind the driver's C calls, reads the same words but --help and
---version from the environment variable GPIB_SIM_OPTIONS, e.g.
+libgpib-sim.so, the same bench behind the driver's C calls, reads the same words but --help,
+--version, --replay and --log from the environment variable GPIB_SIM_OPTIONS, e.g.
 GPIB_SIM_OPTIONS='--xdp none --trace'.
 )";
 }

@@ -27,7 +27,9 @@ struct BenchOptions {
     std::map<int, std::string> replies;  // address -> the text every query there is answered with
     std::vector<Fault> faults;
     bool realTime = false;  // timeouts and transfers take their real time
-    bool trace = false;     // one line on standard error per driver call
+    // One trace line per driver call, written by the bench's host (sim/bench_trace.h).
+    bool trace = false;
+    std::string traceFile;  // the file the trace is appended to; empty: standard error
 
     friend bool operator==(const BenchOptions&, const BenchOptions&) = default;
 };
@@ -35,6 +37,9 @@ struct BenchOptions {
 struct ParsedOptions {
     BenchOptions options;
     std::string error;  // one line naming the bad word, quoted; empty when the words were fine
+    // Words of the program zaq415xdp926-sim only, not of the bench's library.
+    std::optional<std::string> replayFile;  // the trace to answer from instead of the bench
+    std::optional<std::string> logFile;     // where the panel keeps its whole log
     bool help = false;
     bool version = false;
 };

@@ -11,42 +11,62 @@
 #include <vector>
 
 #include "gpib/driver.h"
+#include "gpib/trace_writer.h"
 #include "sim/bench.h"
+#include "sim/bench_trace.h"
 #include "sim/option_words.h"
 
 namespace {
 
 namespace sta = gpib::sta;
 
-std::unique_ptr<sim::Bench> refuse(const std::string& message) {
+// The bench and, with --trace, the trace it writes.
+struct Host {
+    std::unique_ptr<gpib::TraceWriter> trace;
+    std::unique_ptr<sim::Bench> bench;
+};
+
+Host refuse(const std::string& message) {
     std::fprintf(stderr,
                  "libgpib-sim.so: GPIB_SIM_OPTIONS refused: %s; every GPIB call fails as with no "
                  "board (ENEB)\n",
                  message.c_str());
-    return nullptr;
+    return {};
 }
 
-std::unique_ptr<sim::Bench> benchFromEnvironment() {
+Host hostFromEnvironment() {
     const char* text = std::getenv("GPIB_SIM_OPTIONS");
-    if (text == nullptr) return std::make_unique<sim::Bench>(sim::BenchOptions{});
+    if (text == nullptr) return {nullptr, std::make_unique<sim::Bench>(sim::BenchOptions{})};
     const std::optional<std::vector<std::string>> words = sim::splitOptionWords(text);
     if (!words) return refuse("unclosed quote");
     const sim::ParsedOptions parsed = sim::parseBenchOptions(*words);
     if (!parsed.error.empty()) return refuse(parsed.error + ' ' + std::string(sim::kOptionsHint));
-    if (parsed.help || parsed.version)
-        return refuse(std::string(parsed.help ? "--help" : "--version") +
-                      " is not an option of the library " + std::string(sim::kOptionsHint));
+    const char* programOnly = parsed.help         ? "--help"
+                              : parsed.version    ? "--version"
+                              : parsed.replayFile ? "--replay"
+                              : parsed.logFile    ? "--log"
+                                                  : nullptr;
+    if (programOnly != nullptr)
+        return refuse(std::string(programOnly) + " is not an option of the library " +
+                      std::string(sim::kOptionsHint));
+    Host host;
+    std::string error;
+    host.trace =
+        sim::openBenchTrace(parsed.options, "libgpib-sim.so (" PANEL_VERSION_LINE ")", error);
+    if (!error.empty()) return refuse(error);
     try {
-        return std::make_unique<sim::Bench>(parsed.options);
+        host.bench = std::make_unique<sim::Bench>(parsed.options);
     } catch (const std::exception& e) {
         return refuse(e.what());
     }
+    host.bench->setTrace(host.trace.get());
+    return host;
 }
 
 // The process's bench; nullptr when GPIB_SIM_OPTIONS was refused.
 sim::Bench* bench() {
-    static const std::unique_ptr<sim::Bench> instance = benchFromEnvironment();
-    return instance.get();
+    static const Host host = hostFromEnvironment();
+    return host.bench.get();
 }
 
 }  // namespace
@@ -88,6 +108,10 @@ GPIB_SIM_EXPORT int ibwrt(int ud, const void* buffer, long count) {
 GPIB_SIM_EXPORT int ibrd(int ud, void* buffer, long count) {
     sim::Bench* b = bench();
     return b != nullptr ? b->ibrd(ud, buffer, count) : sta::ERR;
+}
+GPIB_SIM_EXPORT int ibln(int ud, int pad, int sad, short* listener) {
+    sim::Bench* b = bench();
+    return b != nullptr ? *b->ibln(ud, pad, sad, listener) : sta::ERR;
 }
 // With the options refused, every call has failed the same way: ERR, ENEB, nothing moved.
 GPIB_SIM_EXPORT int ThreadIbsta(void) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,5 +10,19 @@ namespace text {
 // result is printable ASCII on one line whatever the bytes are, so a trace line or a refusal can
 // show a value from outside as it is without its control characters acting on the terminal.
 std::string quoteBytes(std::string_view bytes);
+// The same escapes without the quotes around them, for a text from outside shown within a line.
+std::string escapeBytes(std::string_view bytes);
+
+// The bytes that the escapes \r \n \t \" \\ and \xHH (exactly two hex digits, either case) and
+// the other characters stand for; nullopt for any other backslash.
+std::optional<std::string> decodeEscapes(std::string_view text);
+
+// The bytes of the literal that begins at text[at] with a double quote, and the position after
+// its closing quote; nullopt when there is no literal there, it is not closed or an escape is bad.
+struct Unquoted {
+    std::string bytes;
+    std::size_t end = 0;
+};
+std::optional<Unquoted> unquoteBytes(std::string_view text, std::size_t at);
 
 }  // namespace text

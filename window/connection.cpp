@@ -19,6 +19,7 @@ int16_t entryAddress(const QString& addressText) {
 
 void Connection::log(const QString& text) {
     LogAppend(log_, text);
+    if (logObserver_) logObserver_(text);
 }
 
 QString Connection::statusText() const {

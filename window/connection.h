@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "bus/mgpni.h"
 #include "window/log_box.h"
@@ -32,11 +33,17 @@ public:
     uint16_t DevOpen(int16_t PADRS, int16_t Tadrs);
     void DevClose();
 
-    // LogAppend on the log pane, and GpStatusText as the log shows it.
+    // LogAppend on the log pane, then the text to the observer; and GpStatusText as the log shows
+    // it.
     void log(const QString& text);
     QString statusText() const;
+
+    // Gets every text logged, as it is appended to the pane.
+    using LogObserver = std::function<void(const QString& text)>;
+    void setLogObserver(LogObserver observer) { logObserver_ = std::move(observer); }
 
 private:
     bus::MGPNI& gp_;
     LogBox& log_;
+    LogObserver logObserver_;
 };

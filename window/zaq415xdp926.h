@@ -47,6 +47,11 @@ public:
     QPlainTextEdit* logPane() const { return Text3; }
     // The operation log's text, line ends CR LF.
     QString logText() const { return logBox_->text(); }
+    // Every text the panel logs goes to the observer too, as it is appended to the pane, uncut;
+    // the operator's own edits in the pane do not.
+    void setLogObserver(Connection::LogObserver observer) {
+        connection_->setLogObserver(std::move(observer));
+    }
     // The background colour of lamp Picture2(index), 0..39.
     QColor lampColor(int index) const;
 

@@ -41,6 +41,21 @@ TEST(CommandLine, ARefusalNamesTheBadWordOnOneLineAndNoWindowOpens) {
         {REAL_PANEL, {"--bo\ngus"}, R"("--bo\ngus")"},
         {REAL_PANEL, {"\r-reverse"}, R"("\r-reverse")"},
         {REAL_PANEL, {"\x1B[2J"}, R"("\x1B[2J")"},
+        {REAL_PANEL, {"--trace"}, "missing file for --trace"},
+        {REAL_PANEL, {"--trace", "--log", "l"}, "missing file for --trace"},
+        {REAL_PANEL, {"--log="}, "missing file for --log"},
+        {REAL_PANEL, {"--log", "a", "--log", "b"}, "--log given twice"},
+        {REAL_PANEL, {"--check", "--check"}, "--check given twice"},
+        {REAL_PANEL, {"--check", "--log", "l"}, "--log has nothing to keep with --check"},
+        {REAL_PANEL, {"--check", "--help"}, R"("--help")"},
+        {REAL_PANEL, {"--check=1"}, R"("--check=1")"},
+        {REAL_PANEL, {"--trace", "/no/such/folder/t"}, R"(cannot open "/no/such/folder/t")"},
+        {REAL_PANEL, {"--log", "/no/such/folder/l"}, R"(cannot open "/no/such/folder/l")"},
+        {REAL_PANEL, {"--check", "--trace", "/no/such/folder/t"}, R"("/no/such/folder/t")"},
+        {SIM_PANEL, {"--trace", "/no/such/folder/t"}, R"(cannot open "/no/such/folder/t")"},
+        {SIM_PANEL, {"--log", "/no/such/folder/l"}, R"(cannot open "/no/such/folder/l")"},
+        {SIM_PANEL, {"--replay", "/no/such/folder/t"}, R"(cannot replay "/no/such/folder/t")"},
+        {SIM_PANEL, {"--replay", "t", "--fault", "ibrd=EABO"}, "--replay takes no other"},
         {SIM_PANEL, {"--bogus"}, R"("--bogus")"},
         {SIM_PANEL, {"--zaq", "31"}, R"("31")"},
         {SIM_PANEL, {"--xdp", "-1"}, R"("-1")"},
@@ -120,11 +135,11 @@ TEST(CommandLine, HelpSaysWhatEachProgramIsAndWhatItTakes) {
         std::vector<std::string> mentions;
     } cases[] = {
         {REAL_PANEL,
-         {"--help", "--version", "libgpib.so.0", "libni4882.so", "libgpibapi.so", "LD_LIBRARY_PATH",
-          "zaq415xdp926-sim"}},
+         {"--trace", "--log", "--check", "--help", "--version", "libgpib.so.0", "libni4882.so",
+          "libgpibapi.so", "LD_LIBRARY_PATH", "zaq415xdp926-sim"}},
         {SIM_PANEL,
-         {"--zaq", "--xdp", "--reply", "--fault", "--real-time", "--trace", "--help", "--version",
-          "GPIB_SIM_OPTIONS"}},
+         {"--zaq", "--xdp", "--reply", "--fault", "--real-time", "--trace", "--replay", "--log",
+          "--help", "--version", "GPIB_SIM_OPTIONS"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.program);

@@ -9,37 +9,8 @@
 # Usage: driver_search_test.sh CMAKE BUILD_DIR PANEL PLANTED_LIBRARY
 set -uo pipefail
 cmake=$1 build=$2 panel=$3 planted=$4
-work=$(cd "$(mktemp -d)" && pwd -P)
-xvfb_pid=
-panel_pid=
-cleanup() {
-    [ -n "$panel_pid" ] && kill -9 "$panel_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# wait_for SECONDS COMMAND...: tries COMMAND until it succeeds, for at most SECONDS.
-wait_for() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
-
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-if ! wait_for 30 test -s "$work/display"; then
-    echo "Xvfb did not start:" >&2
-    cat "$work/xvfb.log" >&2
-    exit 1
-fi
-export DISPLAY=":$(cat "$work/display")"
-# Under AddressSanitizer (scripts/sanitize): libxkbcommon-x11, which Qt's X11 plugin uses, hands
-# strndup a length past the end of the X server's reply, which strict string checks report.
-[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+source "$(dirname "$0")/virtual_screen.sh"
+start_virtual_screen || exit 1
 
 "$cmake" --install "$build" --prefix "$work/installed" >/dev/null || exit 1
 installed="$work/installed/bin/zaq415xdp926"
@@ -52,13 +23,6 @@ windows() { xdotool search --onlyvisible --name 'ZAQ-415' 2>/dev/null; }
 box_shown() { [ "$(windows | wc -l)" -ge 2 ]; }
 said() { grep -q "$1" "$2"; }
 ended() { ! kill -0 "$panel_pid" 2>/dev/null; }
-# The button 0(V)出力 at (552, 64) 89 x 33 in the 661 x 435 area below the menu bar.
-press() {
-    local WINDOW X Y WIDTH HEIGHT SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    xdotool mousemove --window "$1" 596 $((HEIGHT - 435 + 80)) click 1
-}
-
 # run_case NAME PROGRAM FOLDER LD_LIBRARY_PATH(- for unset): prints the folder the planted library
 # was loaded from, or "none"; or says on standard error what went wrong and returns 1.
 run_case() {
@@ -83,7 +47,7 @@ run_case() {
             cat "$err" >&2
             return 1
         fi
-        press "$window"
+        press_zero_output "$window"
         wait_for 2 said 'No GPIB driver library could be loaded' "$err"
     done
     wait_for 30 box_shown && xdotool key --window "$(windows | grep -vx "$window" | head -1)" Return 2>/dev/null

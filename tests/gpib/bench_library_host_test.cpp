@@ -1,8 +1,13 @@
 // The bench's library in host processes of their own, each started with its own GPIB_SIM_OPTIONS.
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "gpib/trace_line.h"
 #include "tests/support/program_run.h"
 
 namespace {
@@ -25,6 +30,9 @@ TEST(BenchLibraryOptions, RefusedOnesLeaveTheHostRunningWithNoBoard) {
         {"--version", "--version"},
         {"--zaq '1\n2'", R"("1\n2")"},
         {"--reply '2=\r\x1B[2J\\q'", R"("\r\x1B[2J\\q")"},
+        {"--replay bench.trace", "--replay is not an option of the library"},
+        {"--log panel.log", "--log is not an option of the library"},
+        {"--trace /no/such/folder/t", R"(cannot open "/no/such/folder/t" for appending)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options);
@@ -39,6 +47,40 @@ TEST(BenchLibraryOptions, RefusedOnesLeaveTheHostRunningWithNoBoard) {
         EXPECT_EQ(host.out, noBoard + noBoard);
         EXPECT_TRUE(test_support::isOnePrintableLine(host.err)) << host.err;
         EXPECT_NE(host.err.find(c.named), std::string::npos) << host.err;
+    }
+}
+
+// The library's trace: on standard error, or appended to a file, each call's line after a first
+// line naming the library.
+TEST(BenchLibraryOptions, TraceGoesToStandardErrorOrToAFile) {
+    const std::string path = testing::TempDir() + "bench_library_host_test.trace";
+    std::remove(path.c_str());
+    const struct {
+        std::string options;
+        std::size_t runs;  // the runs whose lines the trace holds: a file is appended to
+    } cases[] = {{"--trace", 1}, {"--trace " + path, 1}, {"--trace=" + path, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        const test_support::ProgramRun host = test_support::runProgram(
+            {BENCH_HOST, GPIB_SIM_PATH}, {{"GPIB_SIM_OPTIONS", c.options}});
+        EXPECT_EQ(host.status, 0);
+        const bool toFile = c.options != "--trace";
+        if (toFile) {
+            EXPECT_EQ(host.err, "");
+        }
+        std::ifstream file(path);
+        std::istringstream err(host.err);
+        std::istream& trace = toFile ? static_cast<std::istream&>(file) : err;
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(trace, line);) lines.push_back(line);
+        ASSERT_EQ(lines.size(), 3 * c.runs);
+        for (std::size_t run = 0; run < c.runs; ++run) {
+            EXPECT_TRUE(lines[3 * run].starts_with("# libgpib-sim.so (zaq415xdp926 "))
+                << lines[3 * run];
+            EXPECT_EQ(gpib::callText(gpib::parseTraceLine(lines[3 * run + 1]).value().record),
+                      "ibdev(0, 2, 0, 12, 1, 2061) = 16 ibsta=0x0100 iberr=0 ibcntl=0");
+            EXPECT_EQ(gpib::parseTraceLine(lines[3 * run + 2]).value().sequence, 2);
+        }
     }
 }
 

@@ -16,6 +16,7 @@ TEST(CallNames, EachCallHasItsOwnNameAndIsFoundByIt) {
         {gpib::Call::ibtmo, "ibtmo"}, {gpib::Call::ibconfig, "ibconfig"},
         {gpib::Call::ibsic, "ibsic"}, {gpib::Call::ibonl, "ibonl"},
         {gpib::Call::ibwrt, "ibwrt"}, {gpib::Call::ibrd, "ibrd"},
+        {gpib::Call::ibln, "ibln"},
     };
     ASSERT_EQ(table.size(), gpib::kCallNames.size());
     for (const auto& [call, name] : table) {

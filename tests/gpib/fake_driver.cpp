@@ -82,6 +82,13 @@ FAKE_EXPORT int ibrd(int ud, void*, long count) {
     return record("ibrd" + arguments({ud, count}));
 }
 
+#ifndef FAKE_WITHOUT_IBLN
+FAKE_EXPORT int ibln(int ud, int pad, int sad, short* listener) {
+    *listener = 1;
+    return record("ibln" + arguments({ud, pad, sad}));
+}
+#endif
+
 FAKE_EXPORT int ThreadIbsta() {
     return record("ThreadIbsta()");
 }

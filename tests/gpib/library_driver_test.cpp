@@ -43,11 +43,13 @@ TEST(LibraryDriverLoading, KeepsTheFirstLibraryThatHasEveryEntryPoint) {
 }
 
 // Every call of the driver, with the arguments in the driver's order, and the status calls after
-// it. Where the library lacks ibeos, ibtmo or ThreadIbcntl, ibconfig and ThreadIbcnt stand in.
+// it. Where the library lacks ibeos, ibtmo or ThreadIbcntl, ibconfig and ThreadIbcnt stand in;
+// where it lacks ibln, nothing does.
 struct ForwardingCase {
     const char* name;
     std::string library;
     std::vector<std::string> expectedCalls;
+    bool hasIbln;
 };
 
 void PrintTo(const ForwardingCase& testCase, std::ostream* out) {
@@ -72,6 +74,10 @@ TEST_P(LibraryDriverForwarding, PassesEveryCallToTheLibrary) {
     EXPECT_EQ(driver.ibsta(), gpib::sta::CMPL);
     EXPECT_EQ(driver.ibsic(0), gpib::sta::CMPL);
     EXPECT_EQ(driver.ibonl(16, 0), gpib::sta::CMPL);
+    short listener = 0;
+    EXPECT_EQ(driver.ibln(0, 2, 0, &listener),
+              GetParam().hasIbln ? std::optional(gpib::sta::CMPL) : std::nullopt);
+    EXPECT_EQ(listener, GetParam().hasIbln ? 1 : 0);
 
     EXPECT_EQ(fake.calls(), GetParam().expectedCalls);
     EXPECT_TRUE(driver.loadReport().loaded());
@@ -84,13 +90,15 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"ibdev(0, 2, 0, 12, 1, 2061)", "ibeos(16, 1034)",
                                     "ibtmo(16, 12)", "ibconfig(16, 6, 1)", "ibrd(16, 100)",
                                     "ibwrt(16, 3)", "ThreadIbcntl()", "ThreadIberr()",
-                                    "ThreadIbsta()", "ibsic(0)", "ibonl(16, 0)"}},
+                                    "ThreadIbsta()", "ibsic(0)", "ibonl(16, 0)", "ibln(0, 2, 0)"},
+                                   true},
                     ForwardingCase{"LibraryWithoutEosTimeoutOrLongCount",
                                    olderLibrary,
                                    {"ibdev(0, 2, 0, 12, 1, 2061)", "ibconfig(16, 37, 1034)",
                                     "ibconfig(16, 3, 12)", "ibconfig(16, 6, 1)", "ibrd(16, 100)",
                                     "ibwrt(16, 3)", "ThreadIbcnt()", "ThreadIberr()",
-                                    "ThreadIbsta()", "ibsic(0)", "ibonl(16, 0)"}}),
+                                    "ThreadIbsta()", "ibsic(0)", "ibonl(16, 0)"},
+                                   false}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct MissingSymbolCase {

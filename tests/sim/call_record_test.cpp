@@ -1,16 +1,19 @@
 // The bench's record of each driver call: the call, its arguments, the bytes moved, its result and
 // the status it left.
+#include <sstream>
 #include "bench_calls.h"
-#include "sim/trace.h"
+
+#include "gpib/trace_line.h"
+#include "gpib/trace_writer.h"
 
 namespace {
 
 using gpib::Call;
-using sim::CallRecord;
+using gpib::CallRecord;
 using simtest::writeText;
 using test_support::benchOptions;
 
-constexpr sim::CallStatus kDone{gpib::sta::CMPL, 0, 0};
+constexpr gpib::CallStatus kDone{gpib::sta::CMPL, 0, 0};
 
 class CallRecords : public ::testing::Test {
 protected:
@@ -91,6 +94,69 @@ TEST_F(CallRecords, ShowWhatAFaultLeft) {
         {Call::ibrd, {16, 100}, "5\r\n", 0x6100, {0x6100, 0, 3}},
     };
     EXPECT_EQ(records, expected);
+}
+
+}  // namespace
+
+namespace {
+
+// The bench's trace is its records, in the one trace format: what the observer gets, the trace's
+// lines read back hold too.
+TEST_F(CallRecords, AreWhatTheBenchsTraceHolds) {
+    sim::Bench bench(benchOptions({"--reply", "2=5\\r\\n"}));
+    observe(bench);
+    std::ostringstream out;
+    gpib::TraceWriter trace(out, "p 1", [] { return std::string("the simulated bench"); });
+    bench.setTrace(&trace);
+    const int ud = simtest::openDevice(bench, 2);
+    writeText(bench, ud, "?");
+    simtest::readText(bench, ud);
+    short listener = 0;
+    bench.ibln(0, 2, 0, &listener);
+    bench.setTrace(nullptr);
+    bench.ibsic(0);
+
+    std::vector<CallRecord> traced;
+    std::istringstream in(out.str());
+    std::string first;
+    std::getline(in, first);
+    EXPECT_TRUE(first.starts_with("# p 1 trace; driver: the simulated bench; started ")) << first;
+    for (std::string line; std::getline(in, line);)
+        traced.push_back(gpib::parseTraceLine(line).value().record);
+    ASSERT_EQ(records.size(), 6u);
+    records.pop_back();  // made with no trace set
+    EXPECT_EQ(traced, records);
+}
+
+TEST_F(CallRecords, ShowWhereAListenerAnswers) {
+    sim::Bench bench(benchOptions({"--xdp", "none", "--reply", "7=x"}));
+    observe(bench);
+    const struct {
+        int ud, pad, sad;
+        short listener;
+        int ibsta, iberr;
+    } table[] = {
+        {0, 1, 0, 1, 0x0100, 0},     // the ZAQ-415
+        {0, 2, 0, 0, 0x0100, 0},     // the XDP-926 left out
+        {0, 7, 0, 1, 0x0100, 0},     // a bare device made by --reply
+        {0, 1, -1, 1, 0x0100, 0},    // any secondary address
+        {0, 1, 0x60, 0, 0x0100, 0},  // the bench's devices have none
+        {0, 31, 0, 0, 0x8000, 4},   {0, -1, 0, 0, 0x8000, 4},
+        {0, 1, 5, 0, 0x8000, 4},    {9, 1, 0, 0, 0x8000, 0},  // no such descriptor
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(testing::Message() << c.ud << " " << c.pad << " " << c.sad);
+        short listener = 0;
+        EXPECT_EQ(bench.ibln(c.ud, c.pad, c.sad, &listener), c.ibsta);
+        EXPECT_EQ(listener, c.listener);
+        EXPECT_EQ(bench.iberr(), c.iberr);
+        EXPECT_EQ(
+            records.back(),
+            (CallRecord{
+                Call::ibln, {c.ud, c.pad, c.sad, c.listener}, "", c.ibsta, {c.ibsta, c.iberr, 0}}));
+    }
+    EXPECT_EQ(bench.ibln(0, 1, 0, nullptr), 0x8000);
+    EXPECT_EQ(bench.iberr(), gpib::err::EARG);
 }
 
 }  // namespace

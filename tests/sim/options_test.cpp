@@ -1,5 +1,6 @@
 // Reading the bench's option words: accepted forms, refusals, and splitting an option text.
 #include <functional>
+#include <optional>
 
 #include "bench_calls.h"
 #include "gpib/driver_names.h"
@@ -109,6 +110,25 @@ const std::vector<Accepted> kAccepted = {
          o.realTime = true;
          o.trace = true;
      }},
+    {"TraceToAFile",
+     {"--trace", "t.txt", "--real-time"},
+     [](BenchOptions& o) {
+         o.realTime = true;
+         o.trace = true;
+         o.traceFile = "t.txt";
+     }},
+    {"TraceToAFileAttached",
+     {"--trace=--t"},
+     [](BenchOptions& o) {
+         o.trace = true;
+         o.traceFile = "--t";
+     }},
+    {"TraceBeforeAnOption",
+     {"--trace", "--xdp", "none"},
+     [](BenchOptions& o) {
+         o.trace = true;
+         o.xdpAddress.reset();
+     }},
     {"Help", {"--help"}, [](BenchOptions&) {}, true},
     {"HelpEndsTheReading", {"--help", "--bogus"}, [](BenchOptions&) {}, true},
     {"Version", {"--version"}, [](BenchOptions&) {}, false, true},
@@ -206,7 +226,17 @@ const std::vector<Refused> kRefused = {
     {"FaultNumberTooLarge",
      {"--fault", "ibrd#99999999999=EABO"},
      R"(bad call number in --fault: "99999999999")"},
-    {"FlagWithValue", {"--trace=yes"}, R"(unexpected value for --trace: "yes")"},
+    {"FlagWithValue", {"--real-time=yes"}, R"(unexpected value for --real-time: "yes")"},
+    {"TraceFileEmpty", {"--trace="}, "empty file name for --trace"},
+    {"ReplayFileEmpty", {"--replay", ""}, "empty file name for --replay"},
+    {"MissingReplay", {"--replay"}, "missing value for --replay"},
+    {"MissingLog", {"--log"}, "missing value for --log"},
+    {"ReplayWithABench",
+     {"--replay", "t", "--zaq", "1"},
+     "--replay takes no other bench option but --real-time: the recording is the bench"},
+    {"ReplayWithATrace",
+     {"--trace", "--replay", "t"},
+     "--replay takes no other bench option but --real-time: the recording is the bench"},
     {"HelpWithValue", {"--help=1"}, R"(unexpected value for --help: "1")"},
     {"VersionWithValue", {"--version=1"}, R"(unexpected value for --version: "1")"},
     // Control characters in a value are shown escaped, so a refusal stays one inert line.
@@ -227,10 +257,31 @@ TEST_P(RefusedOptions, NameTheBadWord) {
 
 INSTANTIATE_TEST_SUITE_P(Options, RefusedOptions, ::testing::ValuesIn(kRefused), nameOf<Refused>);
 
+// The words of the program alone: what to replay and where to keep the log.
+TEST(ProgramWords, NameTheRecordingAndTheLogFile) {
+    const struct {
+        std::vector<std::string> args;
+        std::optional<std::string> replay;
+        std::optional<std::string> log;
+        bool realTime;
+    } table[] = {
+        {{"--replay", "t.txt"}, "t.txt", std::nullopt, false},
+        {{"--replay=t.txt", "--real-time", "--log", "l.txt"}, "t.txt", "l.txt", true},
+        {{"--log=l.txt", "--xdp", "none"}, std::nullopt, "l.txt", false},
+    };
+    for (const auto& c : table) {
+        const sim::ParsedOptions parsed = sim::parseBenchOptions(c.args);
+        EXPECT_EQ(parsed.error, "");
+        EXPECT_EQ(parsed.replayFile, c.replay);
+        EXPECT_EQ(parsed.logFile, c.log);
+        EXPECT_EQ(parsed.options.realTime, c.realTime);
+    }
+}
+
 TEST(BenchUsage, ShowsEveryOptionWithAnExample) {
     const std::string usage = sim::benchUsage();
     for (const char* option : {"--zaq", "--xdp", "--reply", "--fault", "--real-time", "--trace",
-                               "--help", "--version"}) {
+                               "--replay", "--log", "--help", "--version"}) {
         EXPECT_NE(usage.find(std::string("  ") + option + " "), std::string::npos) << option;
         EXPECT_NE(usage.find(std::string("e.g. ") + option), std::string::npos) << option;
     }

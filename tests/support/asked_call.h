@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "gpib/call_record.h"
 #include "gpib/driver_names.h"
-#include "sim/call_record.h"
 
 namespace test_support {
 
@@ -19,9 +19,9 @@ struct AskedCall {
     bool operator==(const AskedCall&) const = default;
 };
 
-inline std::vector<AskedCall> asked(const std::vector<sim::CallRecord>& records) {
+inline std::vector<AskedCall> asked(const std::vector<gpib::CallRecord>& records) {
     std::vector<AskedCall> calls;
-    for (const sim::CallRecord& record : records)
+    for (const gpib::CallRecord& record : records)
         calls.push_back({record.call, record.arguments, record.bytes});
     return calls;
 }

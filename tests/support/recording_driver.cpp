@@ -38,7 +38,7 @@ void RecordingDriver::answer(gpib::Call call, int occurrence, DriverAnswer answe
     numberedCall_.insert_or_assign({call, occurrence}, std::move(answer));
 }
 
-DriverAnswer RecordingDriver::answerTo(const sim::CallRecord& asked) {
+DriverAnswer RecordingDriver::answerTo(const gpib::CallRecord& asked) {
     const int occurrence = ++seen_[static_cast<std::size_t>(asked.call)];
     if (const auto numbered = numberedCall_.find({asked.call, occurrence});
         numbered != numberedCall_.end())
@@ -48,7 +48,7 @@ DriverAnswer RecordingDriver::answerTo(const sim::CallRecord& asked) {
     return {};
 }
 
-int RecordingDriver::finish(sim::CallRecord record, const DriverAnswer& answer, long moved) {
+int RecordingDriver::finish(gpib::CallRecord record, const DriverAnswer& answer, long moved) {
     ibsta_ = answer.ibsta;
     iberr_ = answer.iberr;
     ibcntl_ = answer.ibcntl.value_or(moved);
@@ -59,21 +59,21 @@ int RecordingDriver::finish(sim::CallRecord record, const DriverAnswer& answer, 
     return result;
 }
 
-sim::CallRecord RecordingDriver::asking(gpib::Call call, std::vector<long> arguments) {
-    sim::CallRecord asked;
+gpib::CallRecord RecordingDriver::asking(gpib::Call call, std::vector<long> arguments) {
+    gpib::CallRecord asked;
     asked.call = call;
     asked.arguments = std::move(arguments);
     return asked;
 }
 
 int RecordingDriver::call(gpib::Call call, std::vector<long> arguments) {
-    sim::CallRecord asked = asking(call, std::move(arguments));
+    gpib::CallRecord asked = asking(call, std::move(arguments));
     const DriverAnswer answer = answerTo(asked);
     return finish(std::move(asked), answer, 0);
 }
 
 int RecordingDriver::ibdev(int boardIndex, int pad, int sad, int tmo, int eot, int eos) {
-    sim::CallRecord asked = asking(gpib::Call::ibdev, {boardIndex, pad, sad, tmo, eot, eos});
+    gpib::CallRecord asked = asking(gpib::Call::ibdev, {boardIndex, pad, sad, tmo, eot, eos});
     DriverAnswer answer = answerTo(asked);
     if (!answer.result) answer.result = nextDescriptor_++;
     return finish(std::move(asked), answer, 0);
@@ -100,14 +100,14 @@ int RecordingDriver::ibonl(int ud, int online) {
 }
 
 int RecordingDriver::ibwrt(int ud, const void* buffer, long count) {
-    sim::CallRecord asked = asking(gpib::Call::ibwrt, {ud, count});
+    gpib::CallRecord asked = asking(gpib::Call::ibwrt, {ud, count});
     if (count > 0) asked.bytes.assign(static_cast<const char*>(buffer), std::size_t(count));
     const DriverAnswer answer = answerTo(asked);
     return finish(std::move(asked), answer, std::max(count, 0L));
 }
 
 int RecordingDriver::ibrd(int ud, void* buffer, long count) {
-    sim::CallRecord asked = asking(gpib::Call::ibrd, {ud, count});
+    gpib::CallRecord asked = asking(gpib::Call::ibrd, {ud, count});
     const DriverAnswer answer = answerTo(asked);
     const std::size_t moved = std::min(answer.bytes.size(), std::size_t(std::max(count, 0L)));
     if (moved > 0) std::memcpy(buffer, answer.bytes.data(), moved);

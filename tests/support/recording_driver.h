@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "gpib/call_record.h"
 #include "gpib/driver.h"
 #include "gpib/driver_names.h"
-#include "sim/call_record.h"
 
 namespace test_support {
 
@@ -42,7 +42,7 @@ public:
     // The occurrence-th call of this kind (1-based, counted from the fake's start) answers so.
     void answer(gpib::Call call, int occurrence, DriverAnswer answer);
 
-    std::vector<sim::CallRecord> calls;
+    std::vector<gpib::CallRecord> calls;
 
     int ibdev(int boardIndex, int pad, int sad, int tmo, int eot, int eos) override;
     int ibeos(int ud, int eos) override;
@@ -60,15 +60,15 @@ public:
 protected:
     // The answer to a call, from what it asked: its kind, its arguments and for ibwrt its bytes.
     // Asked before the call touches its buffer.
-    virtual DriverAnswer answerTo(const sim::CallRecord& asked);
+    virtual DriverAnswer answerTo(const gpib::CallRecord& asked);
 
 private:
     // The record of what a call asks; its outcome is filled in by finish().
-    static sim::CallRecord asking(gpib::Call call, std::vector<long> arguments);
+    static gpib::CallRecord asking(gpib::Call call, std::vector<long> arguments);
     // A call that moves no bytes: asks for its answer and finishes with it.
     int call(gpib::Call call, std::vector<long> arguments);
     // Sets the status values, records the call with its outcome and returns its result.
-    int finish(sim::CallRecord record, const DriverAnswer& answer, long moved);
+    int finish(gpib::CallRecord record, const DriverAnswer& answer, long moved);
 
     std::map<gpib::Call, DriverAnswer> everyCall_;
     std::map<std::pair<gpib::Call, int>, DriverAnswer> numberedCall_;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "bus/mgpni.h"
+#include "gpib/call_record.h"
 #include "sim/bench.h"
-#include "sim/call_record.h"
 #include "tests/support/bench_words.h"
 
 // The simulated bench built from its command-line words, the bus layer on it, and the bench's
@@ -16,7 +16,7 @@ class BenchRig {
 public:
     explicit BenchRig(const std::vector<std::string>& benchWords = {})
         : bench(test_support::benchOptions(benchWords)), gp(bench) {
-        bench.setCallObserver([this](const sim::CallRecord& call) {
+        bench.setCallObserver([this](const gpib::CallRecord& call) {
             calls.push_back(call);
             if (onCall) onCall(call);
         });
@@ -26,13 +26,13 @@ public:
 
     sim::Bench bench;
     bus::MGPNI gp;
-    std::vector<sim::CallRecord> calls;
-    std::function<void(const sim::CallRecord&)> onCall;
+    std::vector<gpib::CallRecord> calls;
+    std::function<void(const gpib::CallRecord&)> onCall;
 
     // The messages written since `calls` was last cleared.
     std::vector<std::string> writes() const {
         std::vector<std::string> messages;
-        for (const sim::CallRecord& call : calls)
+        for (const gpib::CallRecord& call : calls)
             if (call.call == gpib::Call::ibwrt) messages.push_back(call.bytes);
         return messages;
     }

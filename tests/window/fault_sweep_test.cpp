@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/trace.h"
+#include "gpib/trace_line.h"
 #include "tests/window/panel_rig.h"
 
 // Every driver call of every kind of press, made to fail in each way the bench can, against a table
@@ -22,7 +22,7 @@
 namespace {
 
 using gpib::Call;
-using sim::CallRecord;
+using gpib::CallRecord;
 
 // The steps of a press, one driver call each.
 enum class Step {
@@ -152,8 +152,8 @@ std::vector<Step> stepsWith(const std::vector<Step>& transfers) {
 struct Failure {
     const char* word;
     Kind kind;
-    sim::CallStatus status;  // for ERR, what the struck call leaves
-    const char* statusText;  // for ERR, how the log reports that status
+    gpib::CallStatus status;  // for ERR, what the struck call leaves
+    const char* statusText;   // for ERR, how the log reports that status
 };
 const Failure kFailures[] = {
     {"EDVR", Kind::Err, {0x8100, 0, 0}, "STA:&H8100< ERR CMPL > err:EDVR<DOS Error>"},
@@ -173,7 +173,7 @@ const std::map<int, QString> kWithTimoTexts = {
 };
 
 // What the struck call leaves, from the failure and the call's record in the clean press.
-sim::CallStatus struckStatus(const Failure& failure, const CallRecord& clean) {
+gpib::CallStatus struckStatus(const Failure& failure, const CallRecord& clean) {
     if (failure.kind == Kind::Err) return failure.status;
     return {clean.status.ibsta | gpib::sta::TIMO, clean.status.iberr, clean.status.ibcntl};
 }

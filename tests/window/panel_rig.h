@@ -13,6 +13,15 @@
 #include "tests/window/bench_rig.h"
 #include "window/zaq415xdp926.h"
 
+// The window's control of that name; a missing one fails the test.
+template <typename Control>
+Control* findControl(const ZAQ415XDP926& window, const QString& name) {
+    auto* found = window.findChild<Control*>(name);
+    if (found == nullptr)
+        throw std::runtime_error("no control " + name.toStdString() + " of that kind");
+    return found;
+}
+
 // The window on the simulated bench (see BenchRig).
 class Panel : public BenchRig {
 public:
@@ -21,13 +30,9 @@ public:
 
     ZAQ415XDP926 window;
 
-    // The window's control of that name; a missing one fails the test.
     template <typename Control>
     Control* control(const QString& name) const {
-        auto* found = window.findChild<Control*>(name);
-        if (found == nullptr)
-            throw std::runtime_error("no control " + name.toStdString() + " of that kind");
-        return found;
+        return findControl<Control>(window, name);
     }
 
     // Presses the button and returns what the press added to the log; `calls` then holds the

@@ -39,7 +39,7 @@ TEST(Press, TheBusyCursorShowsAtEveryDriverCallOfThePress) {
                                         << (c.bench.empty() ? "" : c.bench.back()));
         Panel panel(c.bench);
         std::vector<bool> busyAtCall;  // one element per driver call, in call order
-        panel.onCall = [&busyAtCall](const sim::CallRecord&) {
+        panel.onCall = [&busyAtCall](const gpib::CallRecord&) {
             const QCursor* cursor = QApplication::overrideCursor();
             busyAtCall.push_back(cursor != nullptr && cursor->shape() == Qt::WaitCursor);
         };

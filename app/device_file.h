@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the system says of a GPIB driver's device file for the user running the program.
+struct DeviceFileAccess {
+    bool exists = false;
+    bool userMayReadAndWrite = false;
+    std::string group;  // the group that owns the file
+    bool groupMayReadAndWrite = false;
+    std::string user;
+};
+
+// Lines of the set-up check about the file: whether it is there, whether this user may use it,
+// and if not what to do.
+std::vector<std::string> deviceFileLines(const std::string& path, const DeviceFileAccess& access);
+
+// The device file of board 0 on this system, nullopt where a driver has none (Windows).
+std::optional<std::string> boardDeviceFile();
+
+// What the system says of the file at path.
+DeviceFileAccess deviceFileAccess(const std::string& path);

@@ -1,0 +1,25 @@
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/device_file.h"
+
+std::optional<std::string> boardDeviceFile() {
+    return "/dev/gpib0";
+}
+
+DeviceFileAccess deviceFileAccess(const std::string& path) {
+    DeviceFileAccess access;
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return access;
+    access.exists = true;
+    access.userMayReadAndWrite = ::access(path.c_str(), R_OK | W_OK) == 0;
+    const struct group* owner = getgrgid(status.st_gid);
+    access.group = owner != nullptr ? owner->gr_name : std::to_string(status.st_gid);
+    access.groupMayReadAndWrite =
+        (status.st_mode & S_IRGRP) != 0 && (status.st_mode & S_IWGRP) != 0;
+    const struct passwd* user = getpwuid(geteuid());
+    access.user = user != nullptr ? user->pw_name : std::to_string(geteuid());
+    return access;
+}

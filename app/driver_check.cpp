@@ -1,0 +1,113 @@
+#include "app/driver_check.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/device_file.h"
+#include "app/driver_failure.h"
+#include "bus/mgpni.h"
+#include "gpib/driver_names.h"
+#include "text/quote_bytes.h"
+
+namespace {
+
+constexpr int kBoardIndex = 0;
+constexpr int kBoardDescriptor = 0;  // board-level calls name the board by its index
+constexpr double kPressTimeoutMs = 3000;
+
+void reportLibraries(const gpib::LoadReport& report, std::ostream& out) {
+    out << "Driver library, tried in order:\n";
+    for (const gpib::LoadAttempt& attempt : report.passedOver)
+        out << "  " << attempt.library << ": passed over (" << text::escapeBytes(attempt.reason)
+            << ")\n";
+    if (report.loaded())
+        out << "  " << report.loadedLibrary << ": loaded from "
+            << text::escapeBytes(report.loadedPath) << '\n';
+    else
+        out << "  none loaded\n  " << driverAdvice().english << '\n';
+}
+
+// Brings board 0 online as a press does, each step with its status text; whether it came online.
+bool bringBoardOnline(bus::MGPNI& gp, std::ostream& out) {
+    out << "Board " << kBoardIndex << ", brought online as a press does:\n";
+    const std::array<int16_t, 1> noDevices{-1};
+    const struct {
+        const char* name;
+        std::function<uint16_t()> run;
+    } steps[] = {
+        {"GpInit", [&] { return gp.GpInit(kBoardIndex, noDevices); }},
+        {"GpSetTimeout", [&] { return gp.GpSetTimeout(kBoardIndex, kPressTimeoutMs); }},
+        {"GpInterfaceClear", [&] { return gp.GpInterfaceClear(); }},
+    };
+    for (const auto& step : steps) {
+        const bool failed = (step.run() & bus::kFailMask) != 0;
+        out << "  " << step.name << ": " << gp.GpStatusText() << (failed ? " failed" : " done")
+            << '\n';
+        if (failed) return false;
+    }
+    return true;
+}
+
+// The addresses where ibln finds a listener; nullopt when the driver has no ibln.
+std::optional<std::vector<int>> findListeners(gpib::Driver& driver, std::ostream& out) {
+    std::vector<int> listeners;
+    for (int pad = 0; pad <= gpib::kHighestAddress; ++pad) {
+        short listener = 0;
+        const std::optional<int> status = driver.ibln(kBoardDescriptor, pad, 0, &listener);
+        if (!status) return std::nullopt;
+        if ((*status & gpib::sta::ERR) != 0) {
+            const int code = driver.iberr();
+            out << "  ibln at address " << pad << " failed: iberr "
+                << gpib::errorName(code).value_or(std::to_string(code)) << '\n';
+            continue;
+        }
+        if (listener != 0) listeners.push_back(pad);
+    }
+    return listeners;
+}
+
+std::string addressList(const std::vector<int>& addresses) {
+    std::string text;
+    for (const int address : addresses)
+        text += (text.empty() ? "" : ", ") + std::to_string(address);
+    return text.empty() ? "none" : text;
+}
+
+}  // namespace
+
+int runDriverCheck(const gpib::LibraryDriver& library, gpib::Driver& driver, std::ostream& out) {
+    const gpib::LoadReport& report = library.loadReport();
+    reportLibraries(report, out);
+    if (const std::optional<std::string> deviceFile = boardDeviceFile()) {
+        out << "Device file of board " << kBoardIndex << ":\n";
+        for (const std::string& line : deviceFileLines(*deviceFile, deviceFileAccess(*deviceFile)))
+            out << "  " << line << '\n';
+    }
+    if (!report.loaded()) {
+        out << "Verdict: not ready: no GPIB driver library could be loaded\n";
+        return 1;
+    }
+    bus::MGPNI gp(driver);
+    const bool online = bringBoardOnline(gp, out);
+    std::string listened;
+    if (online) {
+        out << "Listeners, asked with ibln at addresses 0 to " << gpib::kHighestAddress << ":\n";
+        const std::optional<std::vector<int>> listeners = findListeners(driver, out);
+        listened = listeners ? addressList(*listeners) : "unknown (the driver lacks ibln)";
+        out << "  " << listened << '\n';
+    }
+    out << "Board " << kBoardIndex << ", taken offline as a press ends:\n";
+    gp.GpCloseAll();
+    out << "  GpCloseAll: " << gp.GpStatusText() << '\n';
+    if (!online) {
+        out << "Verdict: not ready: board " << kBoardIndex << " did not come online with "
+            << text::escapeBytes(report.loadedPath) << '\n';
+        return 1;
+    }
+    out << "Verdict: ready: board " << kBoardIndex << " is online with "
+        << text::escapeBytes(report.loadedPath) << "; listeners: " << listened << '\n';
+    return 0;
+}

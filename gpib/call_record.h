@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "gpib/driver_names.h"
+
+namespace gpib {
+
+// What one driver call leaves for the calling thread: ibsta, iberr and ibcntl.
+struct CallStatus {
+    int ibsta = 0;
+    int iberr = 0;
+    long ibcntl = 0;
+
+    friend bool operator==(const CallStatus&, const CallStatus&) = default;
+};
+
+// One driver call: what was asked, what moved, what came back.
+struct CallRecord {
+    Call call = Call::ibdev;
+    // The integer arguments in the driver's order, a buffer left out; for ibln the last one is the
+    // value the call stored in its listener flag.
+    std::vector<long> arguments;
+    std::string bytes;  // ibwrt: the bytes handed over; ibrd: the bytes delivered
+    int returned = 0;   // the call's result: ibsta, or for ibdev the descriptor
+    CallStatus status;  // what the call left for the calling thread
+
+    friend bool operator==(const CallRecord&, const CallRecord&) = default;
+};
+
+}  // namespace gpib

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "gpib/call_record.h"
+
+namespace gpib {
+
+// One call as a trace shows it: its number in the trace, when it started and how long it took (in
+// microseconds, from the start of the trace), the thread that made it (1 for the first thread to
+// make a call, 2 for the next ...), and its record.
+struct TracedCall {
+    long sequence = 0;
+    long long startMicroseconds = 0;
+    long long durationMicroseconds = 0;
+    int thread = 0;
+    CallRecord record;
+
+    friend bool operator==(const TracedCall&, const TracedCall&) = default;
+};
+
+// A record as the call is written, with the bytes moved quoted in the buffer's place (for ibln,
+// the listener flag it stored in the flag's place), what it returned, and its status, e.g.
+//   ibrd(16, "5\r\n", 100) = 8448 ibsta=0x2100 iberr=0 ibcntl=3
+std::string callText(const CallRecord& record);
+
+// A traced call as one line (without its line end): number, start, duration and thread, then the
+// call's text, e.g.
+//   12 t=1534us d=3us thread=1 ibrd(16, "5\r\n", 100) = 8448 ibsta=0x2100 iberr=0 ibcntl=3
+std::string traceLine(const TracedCall& call);
+
+// A trace's lines that are not calls, such as its first, begin with this.
+constexpr char kTraceCommentMark = '#';
+
+// The traced call of a line that traceLine wrote; nullopt for any other line.
+std::optional<TracedCall> parseTraceLine(std::string_view line);
+
+// Writes the record's text, so that a test's failure shows the call readably.
+std::ostream& operator<<(std::ostream& out, const CallRecord& record);
+
+}  // namespace gpib

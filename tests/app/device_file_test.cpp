@@ -1,0 +1,60 @@
+// What the set-up check says of board 0's device file, and what it reads from the system.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/device_file.h"
+
+namespace {
+
+TEST(DeviceFileLines, SayWhetherTheFileIsThereAndWhatToDoWhenItCannotBeUsed) {
+    const struct {
+        const char* name;
+        DeviceFileAccess access;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"missing",
+         {},
+         {"/dev/gpib0: missing (is the GPIB driver's kernel module loaded, and board 0 set up with "
+          "gpib_config?)"}},
+        {"usable",
+         {true, true, "gpib", true, "ann"},
+         {"/dev/gpib0: present; ann may read and write it"}},
+        {"the group may use it",
+         {true, false, "gpib", true, "ann"},
+         {"/dev/gpib0: present, but ann may not read and write it; it belongs to the group gpib",
+          "  to add ann to that group: sudo usermod -a -G gpib ann (then log in again)"}},
+        {"the group may not use it either",
+         {true, false, "root", false, "ann"},
+         {"/dev/gpib0: present, but ann may not read and write it; it belongs to the group root",
+          "  nor may the group root: its mode must give the group read and write (for example a "
+          "udev rule with GROUP=\"gpib\", MODE=\"0660\"), then add ann to the group"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(deviceFileLines("/dev/gpib0", c.access), c.lines);
+    }
+}
+
+TEST(DeviceFileAccess, ReadsTheFilesOwnerAndMode) {
+    const std::string path = testing::TempDir() + "device_file_test.gpib0";
+    std::filesystem::remove(path);
+    EXPECT_FALSE(deviceFileAccess(path).exists);
+    std::ofstream(path).put('x');
+    namespace fs = std::filesystem;
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::group_write);
+    const DeviceFileAccess access = deviceFileAccess(path);
+    EXPECT_TRUE(access.exists);
+    EXPECT_TRUE(access.userMayReadAndWrite);  // the test's own file
+    EXPECT_TRUE(access.groupMayReadAndWrite);
+    EXPECT_FALSE(access.group.empty());
+    EXPECT_FALSE(access.user.empty());
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(deviceFileAccess(path).groupMayReadAndWrite);
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// A recorded trace replayed: each call as recorded gets what it got then; one that departs, or
+// comes after the recording's end, fails and is reported with the recorded line it departs at.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "gpib/driver.h"
+#include "gpib/trace_line.h"
+#include "sim/replay.h"
+#include "text/quote_bytes.h"
+
+namespace {
+
+namespace sta = gpib::sta;
+namespace err = gpib::err;
+
+// A recording as a trace file holds it: the first line, then the calls from line 2.
+constexpr const char* kTrace =
+    "# zaq415xdp926 0.2.0 trace; driver: /opt/libgpib.so.0; started 2026-12-24 12:00:00 UTC\n"
+    "1 t=10us d=4us thread=1 ibdev(0, 2, 0, 11, 1, 2061) = 17 ibsta=0x0100 iberr=0 ibcntl=0\n"
+    "2 t=20us d=4us thread=1 ibwrt(17, \":INPUT? BYTE0\", 13) = 256 ibsta=0x0100 iberr=0 "
+    "ibcntl=13\n"
+    "3 t=30us d=4us thread=1 ibrd(17, \"IN0\\r\\n\", 100) = 8448 ibsta=0x2100 iberr=0 ibcntl=5\n"
+    "4 t=40us d=4us thread=1 ibln(0, 2, 0, 1) = 304 ibsta=0x0130 iberr=0 ibcntl=0\n";
+
+sim::Recording recording(const std::string& text) {
+    std::istringstream in(text);
+    return sim::readRecording(in);
+}
+
+// The replay of kTrace, with the departures it reports.
+class Replaying : public testing::Test {
+protected:
+    std::vector<std::string> departures;
+
+    std::unique_ptr<sim::Replay> replayOf(const std::string& trace, bool realTime = false) {
+        return std::make_unique<sim::Replay>(
+            recording(trace).calls, realTime,
+            [this](const std::string& line) { departures.push_back(line); });
+    }
+
+    // Makes the first `count` recorded calls as recorded, checking what each gets.
+    void playRecorded(gpib::Driver& replay, int count) {
+        if (count >= 1) {
+            EXPECT_EQ(replay.ibdev(0, 2, 0, 11, 1, 2061), 17);
+        }
+        if (count >= 2) {
+            EXPECT_EQ(replay.ibwrt(17, ":INPUT? BYTE0", 13), 0x0100);
+        }
+        if (count >= 3) {
+            char buffer[100];
+            EXPECT_EQ(replay.ibrd(17, buffer, 100), 0x2100);
+            EXPECT_EQ(replay.ibcntl(), 5);
+            EXPECT_EQ(std::string(buffer, 5), "IN0\r\n");
+        }
+        if (count >= 4) {
+            short listener = 0;
+            EXPECT_EQ(replay.ibln(0, 2, 0, &listener), 0x0130);
+            EXPECT_EQ(listener, 1);
+        }
+        EXPECT_EQ(departures, std::vector<std::string>{});
+    }
+};
+
+TEST_F(Replaying, AnswersEachCallAsRecorded) {
+    const auto replay = replayOf(kTrace);
+    playRecorded(*replay, 4);
+    EXPECT_EQ(replay->ibsta(), 0x0130);
+    EXPECT_EQ(replay->iberr(), 0);
+}
+
+TEST_F(Replaying, ADepartingCallFailsAndNamesTheLineItDepartsAt) {
+    const struct {
+        const char* name;
+        int played;  // recorded calls made before the departing one
+        std::function<int(gpib::Driver&)> depart;
+        int failed;  // what the departing call returns
+        std::string reported;
+    } table[] = {
+        {"another call", 0, [](gpib::Driver& d) { return d.ibsic(0); }, sta::ERR,
+         "replay departs at line 2: recorded ibdev(0, 2, 0, 11, 1, 2061); came ibsic(0)"},
+        {"another address", 0, [](gpib::Driver& d) { return d.ibdev(0, 3, 0, 11, 1, 2061); }, -1,
+         "replay departs at line 2: recorded ibdev(0, 2, 0, 11, 1, 2061); came "
+         "ibdev(0, 3, 0, 11, 1, 2061)"},
+        {"other bytes", 1, [](gpib::Driver& d) { return d.ibwrt(17, ":INPUT? BYTE1", 13); },
+         sta::ERR,
+         "replay departs at line 3: recorded ibwrt(17, \":INPUT? BYTE0\", 13); came "
+         "ibwrt(17, \":INPUT? BYTE1\", 13)"},
+        {"another count", 2,
+         [](gpib::Driver& d) {
+             char buffer[10];
+             return d.ibrd(17, buffer, 10);
+         },
+         sta::ERR, "replay departs at line 4: recorded ibrd(17, 100); came ibrd(17, 10)"},
+        {"another listener address", 3,
+         [](gpib::Driver& d) {
+             short listener = 0;
+             return *d.ibln(0, 3, 0, &listener);
+         },
+         sta::ERR, "replay departs at line 5: recorded ibln(0, 2, 0); came ibln(0, 3, 0)"},
+        {"past the end", 4, [](gpib::Driver& d) { return d.ibonl(17, 0); }, sta::ERR,
+         "replay departs after line 5, the recording's last call: recorded nothing more; came "
+         "ibonl(17, 0)"},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.name);
+        departures.clear();
+        const auto replay = replayOf(kTrace);
+        playRecorded(*replay, c.played);
+        EXPECT_EQ(c.depart(*replay), c.failed);
+        EXPECT_EQ(replay->ibsta(), sta::ERR);
+        EXPECT_EQ(replay->iberr(), err::EDVR);
+        EXPECT_EQ(replay->ibcntl(), 0);
+        EXPECT_EQ(departures, std::vector<std::string>{c.reported});
+    }
+}
+
+// A departing call leaves the recording where it was: the call it expected still gets its answer.
+TEST_F(Replaying, GoesOnFromWhereACallDeparted) {
+    const auto replay = replayOf(kTrace);
+    EXPECT_EQ(replay->ibsic(0), sta::ERR);
+    departures.clear();
+    playRecorded(*replay, 4);
+}
+
+TEST_F(Replaying, WithRealTimeEachCallTakesItsRecordedDuration) {
+    const auto replay =
+        replayOf("1 t=0us d=30000us thread=1 ibsic(0) = 304 ibsta=0x0130 iberr=0 ibcntl=0\n", true);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(replay->ibsic(0), 0x0130);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
+}
+
+TEST(Recording, HoldsTheCallsWithTheirLinesAndRefusesALineThatIsNoCall) {
+    const sim::Recording read = recording(std::string(kTrace) + "\n# a second run\n" +
+                                          "1 t=1us d=1us thread=1 ibsic(0) = 304 ibsta=0x0130 "
+                                          "iberr=0 ibcntl=0\n");
+    EXPECT_EQ(read.error, "");
+    std::vector<std::size_t> lines;
+    for (const sim::RecordedCall& call : read.calls) lines.push_back(call.line);
+    EXPECT_EQ(lines, (std::vector<std::size_t>{2, 3, 4, 5, 8}));
+
+    const struct {
+        std::string text;
+        std::string error;
+    } refused[] = {
+        {"", "it holds no call"},
+        {"# only a first line\n", "it holds no call"},
+        {std::string(kTrace) + "ibsic(0) = 304 ibsta=0x0130 iberr=0 ibcntl=0\n",
+         "line 6 is not a trace line: \"ibsic(0) = 304 ibsta=0x0130 iberr=0 ibcntl=0\""},
+        {"1 t=1us d=1us thread=1 ibsic(0) = 304 ibsta=0x0130 iberr=0 ibcntl=0\r\n",
+         "line 1 is not a trace line: \"1 t=1us d=1us thread=1 ibsic(0) = 304 ibsta=0x0130 "
+         "iberr=0 ibcntl=0\\r\""},
+    };
+    for (const auto& c : refused) EXPECT_EQ(recording(c.text).error, c.error) << c.text;
+    const std::string missing = testing::TempDir() + "no/such/trace";
+    EXPECT_EQ(sim::readRecordingFile(missing).error,
+              "cannot replay " + text::quoteBytes(missing) + ": it cannot be opened");
+}
+
+}  // namespace
