@@ -1,6 +1,4 @@
 // The panel on a real GPIB board: the driver library is found and loaded at the first bus call.
-#include <QApplication>
-
 #include <iostream>
 #include <memory>
 #include <string>
@@ -10,6 +8,7 @@
 #include "app/driver_failure.h"
 #include "app/library_path_restart.h"
 #include "app/log_file.h"
+#include "app/panel_application.h"
 #include "app/panel_command_line.h"
 #include "bus/mgpni.h"
 #include "gpib/library_driver.h"
@@ -42,7 +41,7 @@ std::string loadedDriverName(const gpib::LibraryDriver& driver) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    restartWithoutRelativeLibraryPaths(argv);
+    restartWithTrustedLibraryPaths(kProgram, argv);
     const PanelCommandLine words =
         readPanelCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (words.help) {
@@ -70,9 +69,7 @@ int main(int argc, char** argv) {
 
     if (words.check) return runDriverCheck(library, driver, std::cout);
 
-    // Qt sees no arguments: it would otherwise take its own (-platform, -stylesheet, -reverse ...).
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
+    PanelApplication app(argv);
     bus::MGPNI gp(driver);
     ZAQ415XDP926 window(gp);
     // The press's log is in the file before a missing driver's message ends the program.

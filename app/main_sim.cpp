@@ -1,6 +1,7 @@
 // The panel on the simulated bench, or on a recorded trace replayed. The command line configures
 // the bench, not the panel.
-#include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
 
 #include <iostream>
 #include <memory>
@@ -9,13 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "app/library_path_restart.h"
 #include "app/log_file.h"
+#include "app/panel_application.h"
 #include "bus/mgpni.h"
 #include "gpib/trace_writer.h"
 #include "sim/bench.h"
 #include "sim/bench_options.h"
 #include "sim/bench_trace.h"
 #include "sim/replay.h"
+#include "window/window_title.h"
 #include "window/zaq415xdp926.h"
 
 namespace {
@@ -75,6 +79,7 @@ PanelDriver makeDriver(const sim::ParsedOptions& parsed) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    restartWithTrustedLibraryPaths(kProgram, argv);
     const sim::ParsedOptions parsed =
         sim::parseBenchOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.help) {
@@ -82,7 +87,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (parsed.version) {
-        std::cout << PANEL_VERSION_LINE << '\n';
+        std::cout << SIM_VERSION_LINE << '\n';
         return 0;
     }
     if (!parsed.error.empty()) return refuse(parsed.error + ' ' + std::string(sim::kOptionsHint));
@@ -92,11 +97,13 @@ int main(int argc, char** argv) {
     const PanelDriver made = makeDriver(parsed);
     if (!made.error.empty()) return refuse(made.error);
 
-    // Qt sees no arguments: every word on the command line is the bench's.
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
+    // Every word on the command line is the bench's.
+    PanelApplication app(argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("zaq415xdp926-sim"));
     bus::MGPNI gp(made.driver());
     ZAQ415XDP926 window(gp);
+    window.setWindowTitle(kSimulatedWindowTitle);
+    window.setWindowIcon(QIcon(QStringLiteral(":/zaq415xdp926-sim.png")));
     if (logFile) logFile->keep(window);
     window.show();
     return app.exec();

@@ -81,9 +81,10 @@ NI-488.2-compatible driver library, the first that has every call the panel need
            R"(
 Each is looked up by that bare name in the absolute folders of LD_LIBRARY_PATH, then in
 ldconfig's cache and the system's library folders; never in the current folder or the program's
-own folder. When LD_LIBRARY_PATH holds an entry that is empty, relative or holds a '$' (the
-loader reads $ORIGIN as the program's own folder), the program says so and starts again without
-it. The panel takes no other options and reads no settings.
+own folder. When LD_LIBRARY_PATH, QT_PLUGIN_PATH or QT_QPA_PLATFORM_PLUGIN_PATH holds an entry
+that is empty, relative, holds a '$' (the loader reads $ORIGIN as the program's own folder), lies
+under /proc or names the current folder or the program's own, or is set twice, the program says
+so and starts again without it. The panel takes no other options and reads no settings.
 To try it without a GPIB board, start zaq415xdp926-sim: the same panel on a simulated bench.
 
   --trace FILE  append one line per driver call to FILE, flushed as the call returns: its

@@ -39,16 +39,16 @@ long residentKib() {
 }
 
 void printReported(std::string_view name, double value) {
-    std::printf("%-28.*s %10.2f   (reported)\n", int(name.size()), name.data(), value);
+    std::printf("%-34.*s %10.2f   (reported)\n", int(name.size()), name.data(), value);
 }
 
 void printAtMost(std::string_view name, double value, double goal) {
-    std::printf("%-28.*s %10.2f   goal: at most %g, %s\n", int(name.size()), name.data(), value,
+    std::printf("%-34.*s %10.2f   goal: at most %g, %s\n", int(name.size()), name.data(), value,
                 goal, value <= goal ? "met" : "MISSED");
 }
 
 void printBelow(std::string_view name, double value, double goal) {
-    std::printf("%-28.*s %10.2f   goal: under %g, %s\n", int(name.size()), name.data(), value, goal,
+    std::printf("%-34.*s %10.2f   goal: under %g, %s\n", int(name.size()), name.data(), value, goal,
                 value < goal ? "met" : "MISSED");
 }
 

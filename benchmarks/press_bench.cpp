@@ -34,6 +34,7 @@ public:
         pane_.setFont(model.font());
         pane_.resize(model.size());
         pane_.setVerticalScrollBarPolicy(model.verticalScrollBarPolicy());
+        pane_.setWordWrapMode(model.wordWrapMode());
         pane_.setUndoRedoEnabled(false);
         pane_.show();
         PanelOnBench::settle();

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Usage: check-manual-pages.sh GROFF README MAN1_DIR
-# Fails when groff has a warning for either installed page, or when the words of zaq415xdp926(1)'s
-# READING THE LOG and READING A TRACE sections differ from those of the README's sections.
+# Fails when groff has a warning for either installed page, when either lists no --help or no
+# --version, or when the words of zaq415xdp926(1)'s READING THE LOG and READING A TRACE sections
+# differ from those of the README's sections.
 set -eu
 groff=$1
 readme=$2
@@ -17,6 +18,13 @@ for page in "$pages/zaq415xdp926.1" "$pages/zaq415xdp926-sim.1"; do
         cat "$work/warnings"
         status=1
     fi
+    # Both programs answer --help and --version; each page lists both.
+    for option in help version; do
+        if ! grep -q "^\.B \\\\-\\\\-$option\$" "$page"; then
+            echo "$page lists no --$option"
+            status=1
+        fi
+    done
 done
 
 # One word a line. The page is laid out on one very long line per paragraph, so that no word is

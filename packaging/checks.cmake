@@ -20,6 +20,11 @@ add_test(NAME packaging_desktop_entries_valid
         ${INSTALLED_DATA}/applications/zaq415xdp926-sim.desktop)
 set_tests_properties(packaging_desktop_entries_valid PROPERTIES FAIL_REGULAR_EXPRESSION ".")
 
+add_test(NAME packaging_desktop_icons
+    COMMAND sh ${PACKAGING_DIR}/check-desktop-icons.sh ${INSTALL_TREE}
+        ${INSTALLED_DATA}/applications/zaq415xdp926.desktop
+        ${INSTALLED_DATA}/applications/zaq415xdp926-sim.desktop)
+
 add_test(NAME packaging_metainfo_valid
     COMMAND sh ${PACKAGING_DIR}/check-metainfo.sh ${APPSTREAMCLI} ${INSTALL_TREE})
 
@@ -27,5 +32,6 @@ add_test(NAME packaging_manual_pages
     COMMAND sh ${PACKAGING_DIR}/check-manual-pages.sh ${GROFF} ${PROJECT_SOURCE_DIR}/README.md
         ${INSTALL_TREE}/usr/${CMAKE_INSTALL_MANDIR}/man1)
 
-set_tests_properties(packaging_desktop_entries_valid packaging_metainfo_valid packaging_manual_pages
+set_tests_properties(packaging_desktop_entries_valid packaging_desktop_icons packaging_metainfo_valid
+    packaging_manual_pages
     PROPERTIES FIXTURES_REQUIRED packaging_tree)

@@ -13,9 +13,12 @@ install(TARGETS gpib-sim
     PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(FILES ${PACKAGING_DIR}/zaq415xdp926.desktop ${PACKAGING_DIR}/zaq415xdp926-sim.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PACKAGING_DIR}/zaq415xdp926.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-# Rendered from the SVG: rsvg-convert -w 48 -h 48 zaq415xdp926.svg -o zaq415xdp926.png
-install(FILES ${PACKAGING_DIR}/zaq415xdp926.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps)
+# Each program its own icon: the simulated panel must not pass for the real one in the menu.
+install(FILES ${PACKAGING_DIR}/zaq415xdp926.svg ${PACKAGING_DIR}/zaq415xdp926-sim.svg
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# Rendered from the SVGs: rsvg-convert -w 48 -h 48 NAME.svg -o NAME.png
+install(FILES ${PACKAGING_DIR}/zaq415xdp926.png ${PACKAGING_DIR}/zaq415xdp926-sim.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps)
 
 # The metainfo names the changelog's first entry as its release; the manual pages carry its date.
 include(${PACKAGING_DIR}/release-date.cmake)
@@ -40,4 +43,6 @@ foreach(page zaq415xdp926.1 zaq415xdp926-sim.1)
     install(FILES ${PACKAGING_BUILD_DIR}/man/${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
 
-include(${PACKAGING_DIR}/checks.cmake)
+if(BUILD_TESTING)
+    include(${PACKAGING_DIR}/checks.cmake)
+endif()

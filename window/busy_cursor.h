@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 
-// Shows the busy cursor while a press waits for the bus.
+// Shows the busy cursor while a press or the window's close waits for the bus.
 class BusyCursor {
 public:
     BusyCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }

@@ -13,6 +13,10 @@
 PlainTextLogBox::PlainTextLogBox(QPlainTextEdit& pane) : pane_(pane), font_(pane, logFont()) {
     // The log grows for the whole run; an undo history of it would grow without bound.
     pane_.setUndoRedoEnabled(false);
+    // A paragraph with no place to break a line, such as a long pasted line, takes Qt's word
+    // wrapping time that grows with the square of its length; breaking anywhere takes time in
+    // proportion.
+    pane_.setWordWrapMode(QTextOption::WrapAnywhere);
     // Whatever the pane already holds counts as typed.
     if (paneLength() > 0) font_.apply();
     text_ = logForm(paneCharacters(*pane_.document(), 0, paneLength()));
@@ -95,6 +99,27 @@ void PlainTextLogBox::showPending() {
     const qsizetype pending = text_.size() - shown_;
     shown_ = text_.size();
     redraw({span.first, span.last + pending, span.paneFrom, span.paneTo});
+}
+
+void PlainTextLogBox::beginBatch() {
+    if (batches_++ > 0) return;
+    // The pane's layout lays a paragraph out again at once when one edit changes it alone, however
+    // long it is and whether or not it shows; an edit across paragraphs only has those that show
+    // laid out again when the pane is painted. So the cut of a long line's head and the press's
+    // appends reach the layout as one edit, across paragraphs.
+    batchEdit_ = QTextCursor(pane_.document());
+    batchEdit_.beginEditBlock();
+}
+
+void PlainTextLogBox::endBatch() {
+    if (--batches_ > 0) return;
+    showPending();
+    // The document reports the batch's edits as it ends: they are the program's, not the
+    // operator's.
+    editing_ = true;
+    batchEdit_.endEditBlock();
+    editing_ = false;
+    setCaret(caret_);
 }
 
 void PlainTextLogBox::removeHead(qsizetype count) {

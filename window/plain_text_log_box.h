@@ -3,6 +3,7 @@
 #include <QMetaObject>
 #include <QString>
 #include <QStringView>
+#include <QTextCursor>
 
 #include <optional>
 
@@ -24,15 +25,11 @@ public:
     PlainTextLogBox& operator=(const PlainTextLogBox&) = delete;
 
     // While a Batch lives, appends at the end of the log reach the pane together, as one edit, when
-    // it ends.
+    // it ends, and all the batch's changes reach the pane's layout as one.
     class Batch {
     public:
-        explicit Batch(PlainTextLogBox& box) : box_(box) { ++box_.batches_; }
-        ~Batch() {
-            if (--box_.batches_ > 0) return;
-            box_.showPending();
-            box_.setCaret(box_.caret_);
-        }
+        explicit Batch(PlainTextLogBox& box) : box_(box) { box_.beginBatch(); }
+        ~Batch() { box_.endBatch(); }
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
 
@@ -70,6 +67,8 @@ private:
     void redraw(const Span& span);
     // Puts the appends that a batch held back at the pane's end.
     void showPending();
+    void beginBatch();
+    void endBatch();
 
     // An edit by the operator: taken into the log as the pane reports it, and the pane then redrawn
     // in its form once the edit is complete.
@@ -82,7 +81,8 @@ private:
     qsizetype caret_ = 0;
     bool editing_ = false;
     int batches_ = 0;
-    qsizetype shown_ = 0;  // how much of the text the pane shows
+    QTextCursor batchEdit_;  // holds the batch's edits together for the pane's layout
+    qsizetype shown_ = 0;    // how much of the text the pane shows
     std::optional<Span> operatorRedraw_;
     QMetaObject::Connection operatorEdits_;
     QMetaObject::Connection operatorEditsDone_;

@@ -24,6 +24,7 @@
 #include "instruments/xdp926.h"
 #include "instruments/zaq415.h"
 #include "numbers/numbers.h"
+#include "window/busy_cursor.h"
 #include "window/deferred_extension_icon.h"
 #include "window/enter_presses.h"
 #include "window/fonts.h"
@@ -190,6 +191,8 @@ void ZAQ415XDP926::showEvent(QShowEvent* event) {
 void ZAQ415XDP926::closeEvent(QCloseEvent* event) {
     if (!unloaded_) {
         unloaded_ = true;
+        // Taking the bus offline may wait on the driver as long as a press does.
+        const BusyCursor busy;
         bus_.GpCloseAll();
     }
     event->accept();

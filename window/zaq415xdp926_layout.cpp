@@ -11,6 +11,7 @@
 #include <QSlider>
 #include <QString>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -43,14 +44,32 @@ QLabel* makeLabel(QWidget* area, const QString& name, const QString& caption,
     return label;
 }
 
-// A lamp-row legend in the legends' font, sized to its caption.
-QLabel* makeLegend(QWidget* area, int index, const QString& caption, QPoint position,
-                   const QFont& font) {
-    auto* label = makeLabel(area, indexed("Label6", index), caption, QRect(position, QSize()));
-    label->setFont(font);
-    label->adjustSize();
-    return label;
-}
+// Makes the lamp-row legends in the legends' font, each sized to its caption. A label lays its
+// caption out three times to find its size hint; a legend whose caption an earlier legend has
+// takes that legend's size instead.
+class LegendMaker {
+public:
+    explicit LegendMaker(QWidget* area) : area_(area), font_(legendFont()) {}
+
+    QLabel* make(int index, const QString& caption, QPoint position) {
+        auto* label = makeLabel(area_, indexed("Label6", index), caption, QRect(position, QSize()));
+        label->setFont(font_);
+        const auto same = std::find_if(made_.begin(), made_.end(), [&](const QLabel* earlier) {
+            return earlier->text() == caption;
+        });
+        if (same == made_.end())
+            label->adjustSize();
+        else
+            label->resize((*same)->size());
+        made_.push_back(label);
+        return label;
+    }
+
+private:
+    QWidget* area_;
+    QFont font_;
+    std::vector<const QLabel*> made_;
+};
 
 template <typename Button = QPushButton>
 QPushButton* makeButton(QWidget* area, const QString& name, const QString& caption,
@@ -146,13 +165,13 @@ void ZAQ415XDP926::buildControls() {
     Line2 = makeLine(area, QStringLiteral("Line2"), QFrame::HLine, {16, 104, 633, 2});
 
     // The analog module's lamp rows.
-    const QFont legend = legendFont();
+    LegendMaker legends(area);
     Command3[1] = makeButton(area, indexed("Command3", 1), QStringLiteral("入力ポート読み取り"),
                              {168, 112, 113, 33});
-    Label6[5] = makeLegend(area, 5, QStringLiteral("TD8 → TD1"), {56, 129}, legend);
+    Label6[5] = legends.make(5, QStringLiteral("TD8 → TD1"), {56, 129});
     Command3[0] = makeButton(area, indexed("Command3", 0), QStringLiteral("ステータス読み取り"),
                              {168, 152, 113, 33});
-    Label6[1] = makeLegend(area, 1, QStringLiteral("/ST8 → /ST1"), {48, 169}, legend);
+    Label6[1] = legends.make(1, QStringLiteral("/ST8 → /ST1"), {48, 169});
     Line4 = makeLine(area, QStringLiteral("Line4"), QFrame::HLine, {16, 192, 273, 2});
     Line3 = makeLine(area, QStringLiteral("Line3"), QFrame::HLine, {16, 200, 273, 2});
 
@@ -164,14 +183,14 @@ void ZAQ415XDP926::buildControls() {
     Combo4 = place<QComboBox>(area, QStringLiteral("Combo4"), {128, 216, 89, 20});
     Command4[1] = makeButton(area, indexed("Command4", 3), QStringLiteral("入力ポート読み取り"),
                              {168, 248, 113, 33});
-    Label6[3] = makeLegend(area, 3, QStringLiteral("TD8 → TD1"), {56, 265}, legend);
+    Label6[3] = legends.make(3, QStringLiteral("TD8 → TD1"), {56, 265});
     Command4[0] = makeButton(area, indexed("Command4", 2), QStringLiteral("ステータス読み取り"),
                              {168, 288, 113, 33});
-    Label6[2] = makeLegend(area, 2, QStringLiteral("/ST8 → /ST1"), {48, 305}, legend);
+    Label6[2] = legends.make(2, QStringLiteral("/ST8 → /ST1"), {48, 305});
     Text4 = makeEntry(area, QStringLiteral("Text4"), {168, 344, 41, 18});
     // The entry takes digits typed one key at a time; an input method would bypass that.
     Text4->setAttribute(Qt::WA_InputMethodEnabled, false);
-    Label6[4] = makeLegend(area, 4, QStringLiteral("LD8 → LD1"), {56, 361}, legend);
+    Label6[4] = legends.make(4, QStringLiteral("LD8 → LD1"), {56, 361});
     Command5[0] =
         makeButton(area, indexed("Command5", 0), QStringLiteral("一括出力"), {216, 336, 65, 33});
     Command5[1] = makeButton<WrappingButton>(

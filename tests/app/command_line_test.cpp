@@ -2,6 +2,8 @@
 // refuses, and that a refusal is one line whatever the refused word holds.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,11 +18,17 @@ using test_support::runProgram;
 
 // A program that got as far as opening a window would find no window system under this name and
 // abort, so a refusal ending with status 2 shows the program stopped before any window.
+// The search variables are set only where a case sets them.
 ProgramRun run(const char* program, std::vector<std::string> words,
-               std::optional<std::string> libraryPath = std::nullopt) {
+               const std::map<std::string, std::optional<std::string>>& search = {}) {
     words.insert(words.begin(), program);
-    return runProgram(words, {{"QT_QPA_PLATFORM", "no-window-system"},
-                              {"LD_LIBRARY_PATH", std::move(libraryPath)}});
+    std::map<std::string, std::optional<std::string>> environment = {
+        {"QT_QPA_PLATFORM", "no-window-system"},
+        {"LD_LIBRARY_PATH", std::nullopt},
+        {"QT_PLUGIN_PATH", std::nullopt},
+        {"QT_QPA_PLATFORM_PLUGIN_PATH", std::nullopt}};
+    for (const auto& [name, value] : search) environment[name] = value;
+    return runProgram(words, environment);
 }
 
 struct Refusal {
@@ -90,42 +98,81 @@ TEST(CommandLine, WithoutWordsEachProgramGoesOnToItsWindow) {
     }
 }
 
-TEST(CommandLine, BothProgramsPrintTheirVersion) {
-    for (const char* program : {REAL_PANEL, SIM_PANEL}) {
-        SCOPED_TRACE(program);
-        const ProgramRun version = run(program, {"--version"});
+TEST(CommandLine, EachProgramPrintsItsNameAndVersion) {
+    const struct {
+        const char* program;
+        std::string line;
+    } cases[] = {
+        {REAL_PANEL, "zaq415xdp926 " PROJECT_VERSION "\n"},
+        {SIM_PANEL, "zaq415xdp926-sim " PROJECT_VERSION "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        const ProgramRun version = run(c.program, {"--version"});
         EXPECT_EQ(version.status, 0);
-        EXPECT_EQ(version.out, "zaq415xdp926 " PROJECT_VERSION "\n");
+        EXPECT_EQ(version.out, c.line);
         EXPECT_EQ(version.err, "");
     }
 }
 
-// The entries are named, escaped, in one line; the program started again answers as usual. Where
-// the driver search then looks is tried with a planted library in driver_search_test.sh.
-TEST(CommandLine, TheRealPanelStartsAgainWithOnlyPlainAbsoluteLibraryPathEntries) {
+// The entries are named, escaped, in one line for each variable; the program started again
+// answers as usual. Where the searches then look is tried with planted code in
+// driver_search_test.sh and qt_plugin_search_test.sh.
+TEST(CommandLine, BothProgramsStartAgainWithOnlyTrustedSearchEntries) {
     const struct {
-        std::string libraryPath;
+        const char* variable;
+        std::string value;
         std::string named;  // the dropped entries as the line shows them; empty: nothing dropped
     } cases[] = {
-        {":", R"("", "")"},           {"/opt/x:", R"("")"},
-        {"lib;/opt/x", R"("lib")"},   {"/opt/x:./x:/$ORIGIN/../lib", R"("./x", "/$ORIGIN/../lib")"},
-        {"a\nb:/opt/y", R"("a\nb")"}, {"\x1B[2J:/opt/x", R"("\x1B[2J")"},
-        {"/opt/x:/opt/y", ""},        {"", ""},
+        {"LD_LIBRARY_PATH", ":", R"("", "")"},
+        {"LD_LIBRARY_PATH", "/opt/x:", R"("")"},
+        {"LD_LIBRARY_PATH", "lib;/opt/x", R"("lib")"},
+        {"LD_LIBRARY_PATH", "/opt/x:./x:/$ORIGIN/../lib", R"("./x", "/$ORIGIN/../lib")"},
+        {"LD_LIBRARY_PATH", "a\nb:/opt/y", R"("a\nb")"},
+        {"LD_LIBRARY_PATH", "\x1B[2J:/opt/x", R"("\x1B[2J")"},
+        {"LD_LIBRARY_PATH", "/proc/self/cwd:/opt/x", R"("/proc/self/cwd")"},
+        {"LD_LIBRARY_PATH", "/opt/x:/opt/y", ""},
+        {"LD_LIBRARY_PATH", "", ""},
+        {"QT_PLUGIN_PATH", "plugins:/opt/x", R"("plugins")"},
+        {"QT_PLUGIN_PATH", "/proc/thread-self/cwd", R"("/proc/thread-self/cwd")"},
+        {"QT_PLUGIN_PATH", "/opt/x", ""},
+        {"QT_QPA_PLATFORM_PLUGIN_PATH", ".", R"(".")"},
+        {"QT_QPA_PLATFORM_PLUGIN_PATH", "/opt/x", ""},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.libraryPath);
-        const ProgramRun version = run(REAL_PANEL, {"--version"}, c.libraryPath);
-        EXPECT_EQ(version.status, 0);
-        EXPECT_EQ(version.out, "zaq415xdp926 " PROJECT_VERSION "\n");
-        if (c.named.empty()) {
-            EXPECT_EQ(version.err, "");
-            continue;
+    for (const char* program : {REAL_PANEL, SIM_PANEL}) {
+        const std::string name = std::filesystem::path(program).filename().string();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(name + " " + c.variable + "=" + c.value);
+            const ProgramRun version = run(program, {"--version"}, {{c.variable, c.value}});
+            EXPECT_EQ(version.status, 0);
+            EXPECT_EQ(version.out, name + " " PROJECT_VERSION "\n");
+            if (c.named.empty()) {
+                EXPECT_EQ(version.err, "");
+                continue;
+            }
+            EXPECT_TRUE(isOnePrintableLine(version.err)) << version.err;
+            EXPECT_TRUE(version.err.starts_with(name + ": " + c.variable + " entries " + c.named +
+                                                " are empty, relative, hold a '$', or name"))
+                << version.err;
+            EXPECT_NE(version.err.find("starting again without them"), std::string::npos)
+                << version.err;
         }
-        EXPECT_TRUE(isOnePrintableLine(version.err)) << version.err;
-        EXPECT_NE(version.err.find(c.named + " are not plain absolute folders"), std::string::npos)
-            << version.err;
-        EXPECT_NE(version.err.find("starting again without them"), std::string::npos)
-            << version.err;
+    }
+}
+
+// A second copy of a variable, which only execve makes, is folded into one even when every entry
+// is kept: the system's loader would read the last copy, Qt the first.
+TEST(CommandLine, BothProgramsStartAgainWithEachSearchVariableSetOnce) {
+    for (const char* program : {REAL_PANEL, SIM_PANEL}) {
+        const std::string name = std::filesystem::path(program).filename().string();
+        SCOPED_TRACE(name);
+        const ProgramRun version = runProgram(
+            {EXEC_WITH_ENVIRONMENT, "QT_QPA_PLATFORM=no-window-system", "LD_LIBRARY_PATH=/opt/x",
+             "LD_LIBRARY_PATH=/opt/y", "--", program, "--version"});
+        EXPECT_EQ(version.status, 0);
+        EXPECT_EQ(version.out, name + " " PROJECT_VERSION "\n");
+        EXPECT_EQ(version.err,
+                  name + ": LD_LIBRARY_PATH is set 2 times; starting again with it set once\n");
     }
 }
 

@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace {
+
+namespace fs = std::filesystem;
+
+const UntrustedFolders kNoFolders{"/nonexistent/here", "/nonexistent/bin"};
 
 TEST(LibraryPathEntries, DropEveryEntryTheLoaderWouldReadAsTheCurrentOrTheProgramsFolder) {
     const struct {
@@ -33,6 +39,17 @@ TEST(LibraryPathEntries, DropEveryEntryTheLoaderWouldReadAsTheCurrentOrTheProgra
         {"/opt/$LIB", {"/opt/$LIB"}, std::nullopt},
         {"~/lib", {"~/lib"}, std::nullopt},
         {" /opt/x", {" /opt/x"}, std::nullopt},
+        // /proc names the current folder (/proc/self/cwd) and the program's (/proc/self/exe/..)
+        // of whichever process reads it, however it is spelt.
+        {"/proc/self/cwd:/opt/x", {"/proc/self/cwd"}, "/opt/x"},
+        {"/proc/self/cwd/lib", {"/proc/self/cwd/lib"}, std::nullopt},
+        {"/proc/thread-self/cwd", {"/proc/thread-self/cwd"}, std::nullopt},
+        {"/proc/1/root/usr/lib", {"/proc/1/root/usr/lib"}, std::nullopt},
+        {"/proc", {"/proc"}, std::nullopt},
+        {"//proc/self/cwd", {"//proc/self/cwd"}, std::nullopt},
+        {"/./proc/self/cwd", {"/./proc/self/cwd"}, std::nullopt},
+        {"/usr/../proc/self/cwd", {"/usr/../proc/self/cwd"}, std::nullopt},
+        {"/procs/lib", {}, "/procs/lib"},
         // ';' separates entries as ':' does.
         {"/opt/x;lib", {"lib"}, "/opt/x"},
         {"/opt/x;", {""}, "/opt/x"},
@@ -41,13 +58,73 @@ TEST(LibraryPathEntries, DropEveryEntryTheLoaderWouldReadAsTheCurrentOrTheProgra
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
-        const LibraryPathEntries entries = splitLibraryPath(c.value);
+        const LibraryPathEntries entries = splitLibraryPath(c.value, kNoFolders);
         EXPECT_EQ(entries.dropped, c.dropped);
         EXPECT_EQ(entries.kept, c.kept);
         // What is kept is dropped no further: the program, started again with it, goes on.
         if (entries.kept) {
-            EXPECT_TRUE(splitLibraryPath(*entries.kept).dropped.empty());
+            EXPECT_TRUE(splitLibraryPath(*entries.kept, kNoFolders).dropped.empty());
         }
+    }
+}
+
+// A folder tree: here/ (the current folder) with lib/ in it, bin/ (the program's), symbolic links
+// to both and one into /proc.
+class LibraryPathFolders : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "library-path-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root_ = fs::canonical(pattern);
+        fs::create_directories(root_ / "here/lib");
+        fs::create_directories(root_ / "bin");
+        fs::create_directory_symlink(root_ / "here", root_ / "to-here");
+        fs::create_directory_symlink("../bin", root_ / "here/to-bin");
+        fs::create_directory_symlink("/proc/self/cwd", root_ / "to-proc");
+        fs::create_directory_symlink("to-proc", root_ / "to-to-proc");
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    // `entry` below the tree's root.
+    std::string at(const std::string& entry) const { return (root_ / entry).string(); }
+    UntrustedFolders folders() const { return {root_ / "here", root_ / "bin"}; }
+
+    fs::path root_;
+};
+
+TEST_F(LibraryPathFolders, DropEveryAbsoluteNameOfTheCurrentAndTheProgramsFolder) {
+    const struct {
+        std::string entry;
+        bool kept;
+    } cases[] = {
+        {"here", false},
+        {"here/", false},
+        {"here/.", false},
+        {"here/lib/..", false},
+        {"to-here", false},
+        {"to-here/", false},
+        // Anyone who can write the current folder can make "none" there.
+        {"here/none/..", false},
+        {"bin", false},
+        {"here/to-bin", false},
+        {"bin/../bin", false},
+        // A link into /proc follows whichever process reads it.
+        {"to-proc", false},
+        {"to-proc/lib", false},
+        {"to-to-proc/lib", false},
+        // Folders below or beside them are the operator's to name.
+        {"here/lib", true},
+        {"to-here/lib", true},
+        {"bin/../lib", true},
+        {"other", true},
+        {"other/none/..", true},
+    };
+    for (const auto& c : cases) {
+        const std::string entry = at(c.entry);
+        SCOPED_TRACE(entry);
+        const LibraryPathEntries entries = splitLibraryPath(entry, folders());
+        EXPECT_EQ(entries.kept.has_value(), c.kept);
+        EXPECT_EQ(entries.dropped.empty(), c.kept);
     }
 }
 

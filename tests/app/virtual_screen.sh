@@ -45,3 +45,18 @@ press_zero_output() {
     eval "$(xdotool getwindowgeometry --shell "$1")"
     xdotool mousemove --window "$1" 596 $((HEIGHT - 435 + 80)) click 1
 }
+
+# panel_window: the first visible window of a panel, by its title, within 30 seconds.
+panel_window() {
+    timeout 30 xdotool search --sync --onlyvisible --name 'ZAQ-415' 2>/dev/null | head -1
+}
+
+# environment_copies VARIABLE VALUES: the arguments of exec_with_environment that set VARIABLE once
+# for each '|'-separated value of VALUES; none for "-".
+environment_copies() {
+    [ "$2" = - ] && return
+    local value
+    local -a values
+    IFS='|' read -r -a values <<<"$2|"
+    for value in "${values[@]}"; do printf '%s\0' "$1=$value"; done
+}

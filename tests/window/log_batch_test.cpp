@@ -39,6 +39,8 @@ std::vector<BatchCase> batchCases() {
              LogAppend(box, u'\n' + repeated(lines, 8100));
              LogAppend(box, QStringLiteral("X"));
          }},
+        {"the cut takes the head of one long line", QString(8990, u'x'),
+         [lines](LogBox& box) { appendAll(box, repeated(lines, 3000), 40); }},
         {"an edit inside the log, away from its end", repeated(lines, 200),
          [](LogBox& box) {
              LogAppend(box, QStringLiteral("tail\r"));
@@ -79,6 +81,32 @@ TEST(PaneLogBatch, LeavesThePaneAsTheSameStepsOneByOne) {
         EXPECT_EQ(batchedPane.textCursor().position(), plainPane.textCursor().position());
         EXPECT_FALSE(batchedPane.textCursor().hasSelection());
     }
+}
+
+// A line far past the log's limit, pasted by the operator, stays in the log as pasted, and the
+// presses after it cut it 999 characters at a time as any text, while the pane shows the log.
+TEST(PaneLogBatch, PressesAfterALongPastedLineCutItAsAnyText) {
+    const QString pasted(30000, u'y');
+    const QString press = QStringLiteral("\r\nXDP-926 GPIB ADDRESS = 2\r\n終了処理開始・・・");
+    QPlainTextEdit pane;
+    PlainTextLogBox box(pane);
+    LogAppend(box, press);
+    pane.moveCursor(QTextCursor::End);
+    pane.insertPlainText(pasted);
+    StringLogBox expected(press + pasted);
+    ASSERT_EQ(box.text(), expected.text());
+    for (int presses = 0; presses < 40; ++presses) {
+        const PlainTextLogBox::Batch batch(box);
+        for (LogBox* log : {static_cast<LogBox*>(&box), static_cast<LogBox*>(&expected)}) {
+            LogAppend(*log, press);
+            LogAppend(*log, QStringLiteral("・・完了"));
+        }
+    }
+    EXPECT_EQ(box.text(), expected.text());
+    EXPECT_LE(box.length(), kLogLimit + press.size() + 5);
+    EXPECT_EQ(pane.toPlainText(),
+              QString(box.text()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_EQ(pane.textCursor().position(), pane.document()->characterCount() - 1);
 }
 
 }  // namespace

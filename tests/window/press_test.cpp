@@ -54,6 +54,24 @@ TEST(Press, TheBusyCursorShowsAtEveryDriverCallOfThePress) {
     }
 }
 
+// Closing the window after a press that failed takes the bus offline; each of those driver calls,
+// which may block as a press's do, sees the busy cursor, and the close leaves none behind.
+TEST(Press, TheBusyCursorShowsAtEveryDriverCallOfTheClose) {
+    sim::Bench bench(benchOptions({"--fault", "ibwrt#1=ENOL"}));
+    CursorWatchingDriver driver(bench);
+    bus::MGPNI gp(driver);
+    ZAQ415XDP926 window(gp);
+    findControl<QAbstractButton>(window, QStringLiteral("Command1"))->click();
+    driver.busyAtCall.clear();
+
+    window.close();
+    ASSERT_FALSE(driver.busyAtCall.empty());
+    for (std::size_t call = 0; call < driver.busyAtCall.size(); ++call)
+        EXPECT_TRUE(driver.busyAtCall[call]) << "driver call " << call + 1;
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
+}
+
 // The program's appends are no edits the operator can take back: after a press the pane offers no
 // undo, and Ctrl+Z or the pane's undo leave the log and the pane as they were.
 TEST(Press, ThePaneOffersNoUndoOfThePressesAppends) {
