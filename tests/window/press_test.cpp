@@ -14,6 +14,14 @@
 
 namespace {
 
+// Notes in busyAtCall, at every driver call of the panel, whether the busy cursor shows.
+void watchTheCursor(Panel& panel, std::vector<bool>& busyAtCall) {
+    panel.onCall = [&busyAtCall](const gpib::CallRecord&) {
+        const QCursor* cursor = QApplication::overrideCursor();
+        busyAtCall.push_back(cursor != nullptr && cursor->shape() == Qt::WaitCursor);
+    };
+}
+
 // Every kind of press, also those that end early on a failure: each driver call of the press sees
 // the busy cursor, and the press leaves no cursor of its own behind.
 TEST(Press, TheBusyCursorShowsAtEveryDriverCallOfThePress) {
@@ -39,10 +47,7 @@ TEST(Press, TheBusyCursorShowsAtEveryDriverCallOfThePress) {
                                         << (c.bench.empty() ? "" : c.bench.back()));
         Panel panel(c.bench);
         std::vector<bool> busyAtCall;  // one element per driver call, in call order
-        panel.onCall = [&busyAtCall](const gpib::CallRecord&) {
-            const QCursor* cursor = QApplication::overrideCursor();
-            busyAtCall.push_back(cursor != nullptr && cursor->shape() == Qt::WaitCursor);
-        };
+        watchTheCursor(panel, busyAtCall);
         ASSERT_EQ(QApplication::overrideCursor(), nullptr);
 
         panel.control<QAbstractButton>(QString::fromLatin1(c.button))->click();
@@ -57,17 +62,15 @@ TEST(Press, TheBusyCursorShowsAtEveryDriverCallOfThePress) {
 // Closing the window after a press that failed takes the bus offline; each of those driver calls,
 // which may block as a press's do, sees the busy cursor, and the close leaves none behind.
 TEST(Press, TheBusyCursorShowsAtEveryDriverCallOfTheClose) {
-    sim::Bench bench(benchOptions({"--fault", "ibwrt#1=ENOL"}));
-    CursorWatchingDriver driver(bench);
-    bus::MGPNI gp(driver);
-    ZAQ415XDP926 window(gp);
-    findControl<QAbstractButton>(window, QStringLiteral("Command1"))->click();
-    driver.busyAtCall.clear();
+    Panel panel({"--fault", "ibwrt#1=ENOL"});
+    panel.press("Command1");
+    std::vector<bool> busyAtCall;
+    watchTheCursor(panel, busyAtCall);
 
-    window.close();
-    ASSERT_FALSE(driver.busyAtCall.empty());
-    for (std::size_t call = 0; call < driver.busyAtCall.size(); ++call)
-        EXPECT_TRUE(driver.busyAtCall[call]) << "driver call " << call + 1;
+    panel.window.close();
+    ASSERT_FALSE(busyAtCall.empty());
+    for (std::size_t call = 0; call < busyAtCall.size(); ++call)
+        EXPECT_TRUE(busyAtCall[call]) << "driver call " << call + 1;
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
 }
