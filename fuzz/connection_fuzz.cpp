@@ -68,7 +68,7 @@ private:
 // line carries the status text of GpInit's last call and fails exactly when it shows ERR or TIMO;
 // the timeout and interface-clear lines fail exactly when their call failed or was not made; the
 // log stops after the first failure, which DevOpen's result reports.
-void checkOpenLog(const QString& logged, const std::vector<InputDriver::Answered>& calls,
+void checkOpenLog(const QString& logged, const std::vector<gpib::CallRecord>& calls,
                   uint16_t result) {
     QStringList lines = logged.split(kCrLf);
     check(lines.size() >= 2 && lines.size() <= 4 && lines.back().isEmpty(),
@@ -87,7 +87,7 @@ void checkOpenLog(const QString& logged, const std::vector<InputDriver::Answered
            calls[initCalls].call != gpib::Call::ibsic)
         ++initCalls;
     const unsigned lastInit = initCalls > 0
-                                  ? static_cast<uint16_t>(calls[initCalls - 1].ibsta)
+                                  ? static_cast<uint16_t>(calls[initCalls - 1].status.ibsta)
                                   : static_cast<unsigned>(gpib::sta::ERR);  // refused, no call
     check(*reported == lastInit, "the status text reports GpInit's last call");
     check(lines[0].endsWith(kFailed) == fails(static_cast<int>(*reported)),
@@ -104,7 +104,7 @@ void checkOpenLog(const QString& logged, const std::vector<InputDriver::Answered
         check(!failed, "nothing is logged after a failed step");
         const auto& step = steps[line - 1];
         const bool called = next < calls.size() && calls[next].call == step.call;
-        const bool stepFails = !called || fails(calls[next].ibsta);
+        const bool stepFails = !called || fails(calls[next].status.ibsta);
         if (called) ++next;
         check(lines[line] == step.start + (stepFails ? kFailed : kDone),
               "a step's result word agrees with the status of its call");

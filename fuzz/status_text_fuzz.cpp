@@ -1,5 +1,5 @@
 // Drives the bus layer's status text with any ibsta and iberr a driver could leave, through a
-// driver of this target's own, and checks the text's shape.
+// recording driver answering with them, and checks the text's shape.
 
 #include <cstdint>
 #include <cstdlib>
@@ -8,31 +8,9 @@
 
 #include "bus/mgpni.h"
 #include "fuzz/check.h"
+#include "tests/support/recording_driver.h"
 
 namespace {
-
-// A driver whose every call succeeds and leaves the status words it was given.
-class GivenStatusDriver : public gpib::Driver {
-public:
-    GivenStatusDriver(int status, int error) : status_(status), error_(error) {}
-
-    int ibdev(int, int, int, int, int, int) override { return 0; }
-    int ibeos(int, int) override { return status_; }
-    int ibtmo(int, int) override { return status_; }
-    int ibconfig(int, int, int) override { return status_; }
-    int ibsic(int) override { return status_; }
-    int ibonl(int, int) override { return status_; }
-    int ibwrt(int, const void*, long) override { return status_; }
-    int ibrd(int, void*, long) override { return status_; }
-
-    int ibsta() const override { return status_; }
-    int iberr() const override { return error_; }
-    long ibcntl() const override { return 0; }
-
-private:
-    int status_;
-    int error_;
-};
 
 bool isUpperHex(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
@@ -52,7 +30,8 @@ unsigned long readHex(const std::string& text, std::size_t from, std::size_t& en
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int words[2] = {0, 0};
     std::memcpy(words, data, size < sizeof words ? size : sizeof words);
-    GivenStatusDriver driver(words[0], words[1]);
+    test_support::RecordingDriver driver;
+    driver.answer(gpib::Call::ibsic, test_support::DriverAnswer::status(words[0], words[1]));
     bus::MGPNI layer(driver);
     layer.GpInterfaceClear();
 

@@ -30,7 +30,7 @@ struct Refusal {
 
 class RefusalTest : public BusTest, public ::testing::WithParamInterface<Refusal> {};
 
-TEST_P(RefusalTest, FailsWithEargAndNoDriverCall) {
+TEST_P(RefusalTest, FailsWithEargAndNoAskedCall) {
     openBus({3, 30});
     const auto devices = bus.GpDevices;
     const auto host = bus.GpHostEntry;
@@ -112,7 +112,7 @@ TEST(AddressListEnd, ElementsBeyondTheEndAreNotRead) {
         bus::MGPNI layer(driver);
 
         EXPECT_EQ(layer.GpInit(0, list), gpib::sta::CMPL);
-        EXPECT_EQ(driver.calls.front(), ibdev(0));
+        EXPECT_EQ(asked(driver.calls).front(), ibdev(0));
     }
 }
 
@@ -125,8 +125,9 @@ TEST_F(BusTest, HighestAddressIsAccepted) {
     bus.GpWrite(30, "X");
     bus.GpRead(30, buffer, count);
 
-    EXPECT_EQ(driver.calls, (std::vector<DriverCall>{
-                                ibtmo(2, 12), {"ibwrt", {2, 1}, "X"}, {"ibrd", {2, 10}, {}}}));
+    EXPECT_EQ(asked(driver.calls),
+              (std::vector<AskedCall>{
+                  ibtmo(2, 12), {Call::ibwrt, {2, 1}, "X"}, {Call::ibrd, {2, 10}, {}}}));
 }
 
 }  // namespace

@@ -7,41 +7,44 @@
 #include <vector>
 
 #include "bus/mgpni.h"
+#include "tests/support/asked_call.h"
 #include "tests/support/recording_driver.h"
 
 namespace bus_test {
 
+using gpib::Call;
+using test_support::asked;
+using test_support::AskedCall;
 using test_support::DriverAnswer;
-using test_support::DriverCall;
 
 // What the layer hands the driver for a device with the defaults GpInit sets:
 // timeout 1000 ms (code 11), END on writes, CR with XEOS for ibdev, LF with REOS for ibeos.
-inline DriverCall ibdev(long pad, long timeoutCode = 11) {
-    return {"ibdev", {0, pad, 0, timeoutCode, 1, 0x80D}, {}};
+inline AskedCall ibdev(long pad, long timeoutCode = 11) {
+    return {Call::ibdev, {0, pad, 0, timeoutCode, 1, 0x80D}, {}};
 }
-inline DriverCall ibeos(long ud, long eos = 0x40A) {
-    return {"ibeos", {ud, eos}, {}};
+inline AskedCall ibeos(long ud, long eos = 0x40A) {
+    return {Call::ibeos, {ud, eos}, {}};
 }
-inline DriverCall ibconfig(long ud, long option, long value) {
-    return {"ibconfig", {ud, option, value}, {}};
+inline AskedCall ibconfig(long ud, long option, long value) {
+    return {Call::ibconfig, {ud, option, value}, {}};
 }
-inline DriverCall readdr(long ud) {
+inline AskedCall readdr(long ud) {
     return ibconfig(ud, 6, 1);
 }
-inline DriverCall ibonl(long ud) {
-    return {"ibonl", {ud, 0}, {}};
+inline AskedCall ibonl(long ud) {
+    return {Call::ibonl, {ud, 0}, {}};
 }
-inline DriverCall ibtmo(long ud, long code) {
-    return {"ibtmo", {ud, code}, {}};
+inline AskedCall ibtmo(long ud, long code) {
+    return {Call::ibtmo, {ud, code}, {}};
 }
 
 // Autopolling off, EOS on reads, EOI with EOS on writes, all on board 0.
-inline std::vector<DriverCall> boardConfig() {
+inline std::vector<AskedCall> boardConfig() {
     return {ibconfig(0, 7, 0), ibconfig(0, 12, 1), ibconfig(0, 13, 1)};
 }
 
-inline std::vector<DriverCall> join(std::initializer_list<std::vector<DriverCall>> parts) {
-    std::vector<DriverCall> all;
+inline std::vector<AskedCall> join(std::initializer_list<std::vector<AskedCall>> parts) {
+    std::vector<AskedCall> all;
     for (const auto& part : parts) {
         all.insert(all.end(), part.begin(), part.end());
     }

@@ -14,9 +14,9 @@ bus::GpDeviceRecord defaults(int16_t address, int16_t descriptor) {
     return {address, 0, 13, 10, 13, 10, 1, 1000, descriptor};
 }
 
-std::ptrdiff_t occurrences(const std::vector<DriverCall>& calls, const std::string& name) {
+std::ptrdiff_t occurrences(const std::vector<AskedCall>& calls, Call call) {
     return std::count_if(calls.begin(), calls.end(),
-                         [&](const DriverCall& c) { return c.name == name; });
+                         [&](const AskedCall& c) { return c.call == call; });
 }
 
 // GpInit on a bus with nothing open: the calls in order, and the entries left in use with the
@@ -25,7 +25,7 @@ struct InitSequence {
     const char* name;
     int16_t board;
     std::vector<int16_t> list;
-    std::vector<DriverCall> calls;
+    std::vector<AskedCall> calls;
     std::vector<std::pair<int16_t, int16_t>> inUse;  // address, descriptor
 };
 
@@ -34,12 +34,12 @@ class InitSequenceTest : public BusTest, public ::testing::WithParamInterface<In
 TEST_P(InitSequenceTest, OpensBoardThenDevicesInAscendingOrder) {
     const auto& c = GetParam();
     const auto& last = c.calls.back();
-    driver.answer(last.name, static_cast<int>(occurrences(c.calls, last.name)),
+    driver.answer(last.call, static_cast<int>(occurrences(c.calls, last.call)),
                   DriverAnswer::status(kDistinctStatus, 0));
 
     EXPECT_EQ(bus.GpInit(c.board, c.list), kDistinctStatus);
 
-    EXPECT_EQ(driver.calls, c.calls);
+    EXPECT_EQ(asked(driver.calls), c.calls);
     EXPECT_EQ(bus.GpLastStatus, (bus::GpStatus{kDistinctStatus, 0}));
     EXPECT_EQ(bus.GpOpened, 1);
     EXPECT_EQ(bus.GpHostEntry, defaults(c.board, 1));
@@ -56,8 +56,8 @@ TEST_P(InitSequenceTest, OpensBoardThenDevicesInAscendingOrder) {
     }
 }
 
-std::vector<DriverCall> allThirtyOne() {
-    std::vector<DriverCall> calls = join({{ibdev(0), ibeos(1)}, boardConfig()});
+std::vector<AskedCall> allThirtyOne() {
+    std::vector<AskedCall> calls = join({{ibdev(0), ibeos(1)}, boardConfig()});
     for (long address = 0; address <= 30; ++address) {
         calls.insert(calls.end(), {ibdev(address), ibeos(address + 2), readdr(address + 2)});
     }
@@ -130,9 +130,9 @@ TEST_F(BusTest, InitTakesThePreviousDescriptorsOfflineAndOpensNewOnes) {
 
     EXPECT_EQ(bus.GpInit(0, second), gpib::sta::CMPL);
 
-    EXPECT_EQ(driver.calls, join({{ibonl(1), ibonl(2), ibonl(3), ibdev(0), ibeos(4)},
-                                  boardConfig(),
-                                  {ibdev(5), ibeos(5), readdr(5)}}));
+    EXPECT_EQ(asked(driver.calls), join({{ibonl(1), ibonl(2), ibonl(3), ibdev(0), ibeos(4)},
+                                         boardConfig(),
+                                         {ibdev(5), ibeos(5), readdr(5)}}));
     EXPECT_EQ(bus.GpDevices[3].PrimaryAddr, -1);
     EXPECT_EQ(bus.GpDevices[7].PrimaryAddr, -1);
     EXPECT_EQ(bus.GpDevices[5], defaults(5, 5));
@@ -148,27 +148,27 @@ TEST_F(BusTest, DescriptorIsTheLowSixteenBitsReadAsSigned) {
         SCOPED_TRACE(c.returned);
         test_support::RecordingDriver fake;
         bus::MGPNI layer(fake);
-        fake.answer("ibdev", 2, DriverAnswer().withResult(c.returned));
+        fake.answer(Call::ibdev, 2, DriverAnswer().withResult(c.returned));
         const std::vector<int16_t> list = {3, -1};
 
         layer.GpInit(0, list);
 
         EXPECT_EQ(layer.GpDevices[3].Descriptor, c.stored);
-        EXPECT_EQ(fake.calls.at(6), ibeos(c.stored));
-        EXPECT_EQ(fake.calls.at(7), readdr(c.stored));
+        EXPECT_EQ(asked(fake.calls).at(6), ibeos(c.stored));
+        EXPECT_EQ(asked(fake.calls).at(7), readdr(c.stored));
     }
 }
 
 // GpInit(0, [3, 7]) on a bus with nothing open, one call answered otherwise: board 0 gets
 // descriptor 1, address 3 descriptor 2, address 7 descriptor 3.
-const std::vector<DriverCall> kOpenThreeAndSeven =
+const std::vector<AskedCall> kOpenThreeAndSeven =
     join({{ibdev(0), ibeos(1)},
           boardConfig(),
           {ibdev(3), ibeos(2), readdr(2), ibdev(7), ibeos(3), readdr(3)}});
 
 struct OpenOutcome {
     const char* name;
-    const char* call;
+    Call call;
     int occurrence;
     DriverAnswer answer;
     std::size_t callsMade;  // how much of kOpenThreeAndSeven is called
@@ -185,52 +185,53 @@ TEST_P(OpenOutcomeTest, StopsOnErrOnly) {
 
     EXPECT_EQ(bus.GpInit(0, list), c.status);
 
-    const std::vector<DriverCall> expected(
+    const std::vector<AskedCall> expected(
         kOpenThreeAndSeven.begin(),
         kOpenThreeAndSeven.begin() + static_cast<std::ptrdiff_t>(c.callsMade));
-    EXPECT_EQ(driver.calls, expected);
+    EXPECT_EQ(asked(driver.calls), expected);
     EXPECT_EQ(bus.GpLastStatus, (bus::GpStatus{c.status, c.error}));
     EXPECT_EQ(bus.GpOpened, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, OpenOutcomeTest,
-    ::testing::Values(
-        OpenOutcome{"BoardIbdevErr", "ibdev", 1, DriverAnswer::status(0x8000, 7).withResult(-1), 1,
-                    0x8000, 7},
-        OpenOutcome{"BoardIbeosErr", "ibeos", 1, DriverAnswer::status(0x8100, 4), 2, 0x8100, 4},
-        OpenOutcome{"BoardConfigErrIgnored", "ibconfig", 1, DriverAnswer::status(0x8000, 1), 11,
-                    0x0100, 0},
-        OpenOutcome{"DeviceIbdevErr", "ibdev", 2, DriverAnswer::status(0x8000, 0).withResult(-1), 6,
-                    0x8000, 0},
-        OpenOutcome{"DeviceIbeosErr", "ibeos", 2, DriverAnswer::status(0x8100, 4), 7, 0x8100, 4},
-        OpenOutcome{"DeviceReaddrErr", "ibconfig", 4, DriverAnswer::status(0x8100, 11), 8, 0x8100,
-                    11},
-        OpenOutcome{"LastDeviceReaddrErr", "ibconfig", 5, DriverAnswer::status(0x8100, 11), 11,
-                    0x8100, 11},
-        OpenOutcome{"BoardIbdevTimoGoesOn", "ibdev", 1, DriverAnswer::status(0x4100, 0), 11, 0x0100,
-                    0},
-        OpenOutcome{"DeviceIbeosTimoGoesOn", "ibeos", 2, DriverAnswer::status(0x4100, 0), 11,
-                    0x0100, 0}),
+    ::testing::Values(OpenOutcome{"BoardIbdevErr", Call::ibdev, 1,
+                                  DriverAnswer::status(0x8000, 7).withResult(-1), 1, 0x8000, 7},
+                      OpenOutcome{"BoardIbeosErr", Call::ibeos, 1, DriverAnswer::status(0x8100, 4),
+                                  2, 0x8100, 4},
+                      OpenOutcome{"BoardConfigErrIgnored", Call::ibconfig, 1,
+                                  DriverAnswer::status(0x8000, 1), 11, 0x0100, 0},
+                      OpenOutcome{"DeviceIbdevErr", Call::ibdev, 2,
+                                  DriverAnswer::status(0x8000, 0).withResult(-1), 6, 0x8000, 0},
+                      OpenOutcome{"DeviceIbeosErr", Call::ibeos, 2, DriverAnswer::status(0x8100, 4),
+                                  7, 0x8100, 4},
+                      OpenOutcome{"DeviceReaddrErr", Call::ibconfig, 4,
+                                  DriverAnswer::status(0x8100, 11), 8, 0x8100, 11},
+                      OpenOutcome{"LastDeviceReaddrErr", Call::ibconfig, 5,
+                                  DriverAnswer::status(0x8100, 11), 11, 0x8100, 11},
+                      OpenOutcome{"BoardIbdevTimoGoesOn", Call::ibdev, 1,
+                                  DriverAnswer::status(0x4100, 0), 11, 0x0100, 0},
+                      OpenOutcome{"DeviceIbeosTimoGoesOn", Call::ibeos, 2,
+                                  DriverAnswer::status(0x4100, 0), 11, 0x0100, 0}),
     CaseName());
 
 TEST_F(BusTest, FailedBoardOpenIsClosedByTheNextInitAndTheOneAfterOpensAfresh) {
     const std::vector<int16_t> list = {3, -1};
-    driver.answer("ibdev", 1, DriverAnswer::status(0x8000, 7).withResult(-1));
+    driver.answer(Call::ibdev, 1, DriverAnswer::status(0x8000, 7).withResult(-1));
     ASSERT_EQ(bus.GpInit(0, list), 0x8000);
     ASSERT_EQ(bus.GpOpened, 1);
     ASSERT_EQ(bus.GpHostEntry.Descriptor, -1);
     driver.calls.clear();
 
-    driver.answer("ibonl", 1, DriverAnswer::status(0x8000, 0));
+    driver.answer(Call::ibonl, 1, DriverAnswer::status(0x8000, 0));
     EXPECT_EQ(bus.GpInit(0, list), 0x8000);
-    EXPECT_EQ(driver.calls, (std::vector<DriverCall>{ibonl(-1)}));
+    EXPECT_EQ(asked(driver.calls), (std::vector<AskedCall>{ibonl(-1)}));
     EXPECT_EQ(bus.GpLastStatus, (bus::GpStatus{0x8000, 0}));
     EXPECT_EQ(bus.GpOpened, 0);
     driver.calls.clear();
 
     EXPECT_EQ(bus.GpInit(0, list), gpib::sta::CMPL);
-    EXPECT_EQ(driver.calls,
+    EXPECT_EQ(asked(driver.calls),
               join({{ibdev(0), ibeos(1)}, boardConfig(), {ibdev(3), ibeos(2), readdr(2)}}));
     EXPECT_EQ(bus.GpOpened, 1);
 }
@@ -246,10 +247,10 @@ class CloseFailureTest : public BusTest, public ::testing::WithParamInterface<Cl
 protected:
     void SetUp() override {
         openBus({3, 7});
-        driver.answer("ibonl", GetParam().occurrence, GetParam().answer);
+        driver.answer(Call::ibonl, GetParam().occurrence, GetParam().answer);
     }
-    std::vector<DriverCall> expectedCalls() const {
-        const std::vector<DriverCall> all = {ibonl(1), ibonl(2), ibonl(3)};
+    std::vector<AskedCall> expectedCalls() const {
+        const std::vector<AskedCall> all = {ibonl(1), ibonl(2), ibonl(3)};
         return {all.begin(), all.begin() + GetParam().occurrence};
     }
     bus::GpStatus expectedStatus() const {
@@ -260,7 +261,7 @@ protected:
 
 TEST_P(CloseFailureTest, StopsCloseAllAtTheFailure) {
     EXPECT_EQ(bus.GpCloseAll(), expectedStatus().Status);
-    EXPECT_EQ(driver.calls, expectedCalls());
+    EXPECT_EQ(asked(driver.calls), expectedCalls());
     EXPECT_EQ(bus.GpLastStatus, expectedStatus());
     EXPECT_EQ(bus.GpOpened, 0);
 }
@@ -268,7 +269,7 @@ TEST_P(CloseFailureTest, StopsCloseAllAtTheFailure) {
 TEST_P(CloseFailureTest, EndsTheNextInitBeforeAnythingOpens) {
     const std::vector<int16_t> list = {5, -1};
     EXPECT_EQ(bus.GpInit(0, list), expectedStatus().Status);
-    EXPECT_EQ(driver.calls, expectedCalls());
+    EXPECT_EQ(asked(driver.calls), expectedCalls());
     EXPECT_EQ(bus.GpLastStatus, expectedStatus());
     EXPECT_EQ(bus.GpOpened, 0);
     EXPECT_EQ(bus.GpDevices[3].PrimaryAddr, 3);
@@ -286,11 +287,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BusTest, CloseAllTakesBoardThenEntriesInUseOfflineAndLeavesThemMarked) {
     openBus({7, 3});
-    driver.answer("ibonl", 3, DriverAnswer::status(kDistinctStatus, 0));
+    driver.answer(Call::ibonl, 3, DriverAnswer::status(kDistinctStatus, 0));
 
     EXPECT_EQ(bus.GpCloseAll(), kDistinctStatus);
 
-    EXPECT_EQ(driver.calls, (std::vector<DriverCall>{ibonl(1), ibonl(2), ibonl(3)}));
+    EXPECT_EQ(asked(driver.calls), (std::vector<AskedCall>{ibonl(1), ibonl(2), ibonl(3)}));
     EXPECT_EQ(bus.GpLastStatus, (bus::GpStatus{kDistinctStatus, 0}));
     EXPECT_EQ(bus.GpOpened, 0);
     EXPECT_EQ(bus.GpDevices[3].PrimaryAddr, 3);
@@ -298,7 +299,7 @@ TEST_F(BusTest, CloseAllTakesBoardThenEntriesInUseOfflineAndLeavesThemMarked) {
 }
 
 TEST_F(BusTest, CloseAllWithNothingOpenMakesNoCallAndClearsTheLastStatus) {
-    driver.answer("ibsic", DriverAnswer::status(0x8000, 1));
+    driver.answer(Call::ibsic, DriverAnswer::status(0x8000, 1));
     ASSERT_EQ(bus.GpInterfaceClear(), 0x8000);
     driver.calls.clear();
 
@@ -320,11 +321,11 @@ TEST_F(BusTest, SecondCloseAllMakesNoCall) {
 
 TEST_F(BusTest, InterfaceClearSendsIfcOnBoardZeroAndKeepsItsStatus) {
     openBus({3});
-    driver.answer("ibsic", DriverAnswer::status(0x8100, 5));
+    driver.answer(Call::ibsic, DriverAnswer::status(0x8100, 5));
 
     EXPECT_EQ(bus.GpInterfaceClear(), 0x8100);
 
-    EXPECT_EQ(driver.calls, (std::vector<DriverCall>{{"ibsic", {0}, {}}}));
+    EXPECT_EQ(asked(driver.calls), (std::vector<AskedCall>{{Call::ibsic, {0}, {}}}));
     EXPECT_EQ(bus.GpLastStatus, (bus::GpStatus{0x8100, 5}));
 }
 

@@ -9,7 +9,7 @@ namespace {
 std::string textAfter(int ibsta, int iberr) {
     test_support::RecordingDriver driver;
     bus::MGPNI layer(driver);
-    driver.answer("ibsic", DriverAnswer::status(ibsta, iberr));
+    driver.answer(Call::ibsic, DriverAnswer::status(ibsta, iberr));
     layer.GpInterfaceClear();
     return layer.GpStatusText();
 }
@@ -92,7 +92,7 @@ TEST(StatusText, EveryErrorWithErrSet) {
 }
 
 TEST_F(BusTest, AfterCloseAllFoundNothingOpenBitsShowTheLastCallAndTheErrorTakesHex) {
-    driver.answer("ibsic", DriverAnswer::status(0x8100, 2));
+    driver.answer(Call::ibsic, DriverAnswer::status(0x8100, 2));
     bus.GpInterfaceClear();
 
     ASSERT_EQ(bus.GpCloseAll(), 0);

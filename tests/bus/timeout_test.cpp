@@ -59,11 +59,11 @@ class SetTimeoutTest : public BusTest, public ::testing::WithParamInterface<Time
 
 TEST_P(SetTimeoutTest, StoresRoundedMillisecondsAndHandsTheirCode) {
     openBus({3});
-    driver.answer("ibtmo", DriverAnswer::status(0x0120, 0));
+    driver.answer(Call::ibtmo, DriverAnswer::status(0x0120, 0));
 
     EXPECT_EQ(bus.GpSetTimeout(3, GetParam().value), 0x0120);
 
-    EXPECT_EQ(driver.calls, (std::vector<DriverCall>{ibtmo(2, GetParam().code)}));
+    EXPECT_EQ(asked(driver.calls), (std::vector<AskedCall>{ibtmo(2, GetParam().code)}));
     EXPECT_EQ(bus.GpDevices[3].TimeoutMs, GetParam().ms);
     EXPECT_EQ(bus.GpLastStatus, (bus::GpStatus{0x0120, 0}));
 }
@@ -82,7 +82,7 @@ TEST_F(BusTest, SetTimeoutOnTheBoardAddressChangesTheBoardEntryOnly) {
 
     bus.GpSetTimeout(0, 3000);
 
-    EXPECT_EQ(driver.calls, (std::vector<DriverCall>{ibtmo(1, 12)}));
+    EXPECT_EQ(asked(driver.calls), (std::vector<AskedCall>{ibtmo(1, 12)}));
     EXPECT_EQ(bus.GpHostEntry.TimeoutMs, 3000);
     EXPECT_EQ(bus.GpDevices[0].TimeoutMs, 1000);
     EXPECT_EQ(bus::MGPNI::GpTimeoutCode(bus.GpDevices[0].TimeoutMs), 11);
@@ -98,13 +98,13 @@ TEST_F(BusTest, SetTimeoutUsesAnEntryNoLongerInUseAsItStands) {
 
     bus.GpSetTimeout(7, 100);
 
-    EXPECT_EQ(driver.calls, (std::vector<DriverCall>{ibtmo(3, 9)}));
+    EXPECT_EQ(asked(driver.calls), (std::vector<AskedCall>{ibtmo(3, 9)}));
     EXPECT_EQ(bus.GpDevices[7].TimeoutMs, 100);
 }
 
 TEST_F(BusTest, SetTimeoutReturnsTheDriversFailure) {
     openBus({3});
-    driver.answer("ibtmo", DriverAnswer::status(0x8000, 4));
+    driver.answer(Call::ibtmo, DriverAnswer::status(0x8000, 4));
 
     EXPECT_EQ(bus.GpSetTimeout(3, 3000), 0x8000);
     EXPECT_EQ(bus.GpLastStatus, (bus::GpStatus{0x8000, 4}));

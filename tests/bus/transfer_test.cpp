@@ -8,18 +8,18 @@ namespace {
 
 TEST_F(BusTest, WriteHandsExactlyTheCommandsBytes) {
     openBus({2});
-    driver.answer("ibwrt", DriverAnswer::status(0x0100, 0));
+    driver.answer(Call::ibwrt, DriverAnswer::status(0x0100, 0));
     const std::string command = ":STAT:EXT:COND?";
     ASSERT_EQ(command.size(), 15U);
 
     EXPECT_EQ(bus.GpWrite(2, command), 0x0100);
 
-    EXPECT_EQ(driver.calls, (std::vector<DriverCall>{{"ibwrt", {2, 15}, command}}));
+    EXPECT_EQ(asked(driver.calls), (std::vector<AskedCall>{{Call::ibwrt, {2, 15}, command}}));
 }
 
 TEST_F(BusTest, WriteReturnsAndKeepsTheDriversStatus) {
     openBus({2});
-    driver.answer("ibwrt", DriverAnswer::status(0x8100, 2));
+    driver.answer(Call::ibwrt, DriverAnswer::status(0x8100, 2));
 
     EXPECT_EQ(bus.GpWrite(2, ":OUT BYTE0,0,255"), 0x8100);
     EXPECT_EQ(bus.GpLastStatus, (bus::GpStatus{0x8100, 2}));
@@ -30,9 +30,10 @@ struct ReadCase {
     const char* name;
     int32_t count;
     DriverAnswer answer;
-    long handed;             // the count ibrd receives
-    int32_t received;        // count on return
-    std::string bufferHead;  // what the buffer starts with; the rest stays '#'
+    long handed;       // the count ibrd receives
+    int32_t received;  // count on return
+    std::string
+        bufferHead;  // the bytes delivered, which the buffer starts with; the rest stays '#'
 };
 
 class ReadTest : public BusTest, public ::testing::WithParamInterface<ReadCase> {};
@@ -40,13 +41,14 @@ class ReadTest : public BusTest, public ::testing::WithParamInterface<ReadCase> 
 TEST_P(ReadTest, ReadsAtMostTheCountAndLeavesTheRestOfTheBuffer) {
     const auto& c = GetParam();
     openBus({2});
-    driver.answer("ibrd", c.answer);
+    driver.answer(Call::ibrd, c.answer);
     std::string buffer(100, '#');
     int32_t count = c.count;
 
     EXPECT_EQ(bus.GpRead(2, buffer, count), c.answer.ibsta);
 
-    EXPECT_EQ(driver.calls, (std::vector<DriverCall>{{"ibrd", {2, c.handed}, {}}}));
+    EXPECT_EQ(asked(driver.calls),
+              (std::vector<AskedCall>{{Call::ibrd, {2, c.handed}, c.bufferHead}}));
     EXPECT_EQ(count, c.received);
     EXPECT_EQ(buffer, c.bufferHead + std::string(100 - c.bufferHead.size(), '#'));
     EXPECT_EQ(bus.GpLastStatus, (bus::GpStatus{static_cast<uint16_t>(c.answer.ibsta),

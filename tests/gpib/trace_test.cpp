@@ -218,8 +218,8 @@ TEST(TraceFile, IsAppendedToAndOneThatCannotBeOpenedIsSaidSo) {
 // The tracing driver passes each call on unchanged and traces what the driver did.
 TEST(TracingDriver, TracesEachCallAsTheDriverAnsweredIt) {
     test_support::RecordingDriver driver;
-    driver.answer("ibrd", test_support::DriverAnswer{}.withBytes("IN5\r\n").with(0x2100, 0));
-    driver.answer("ibdev", test_support::DriverAnswer{}.withResult(-1).with(0x8000, 7));
+    driver.answer(Call::ibrd, test_support::DriverAnswer{}.withBytes("IN5\r\n").with(0x2100, 0));
+    driver.answer(Call::ibdev, test_support::DriverAnswer{}.withResult(-1).with(0x8000, 7));
     std::ostringstream out;
     gpib::TraceWriter writer(out, "p 1", [] { return std::string("d"); });
     gpib::TracingDriver traced(driver, writer);
@@ -244,12 +244,8 @@ TEST(TracingDriver, TracesEachCallAsTheDriverAnsweredIt) {
         {Call::ibrd, {16, 4}, "IN5\r", 0x2100, {0x2100, 0, 4}},
     };
     EXPECT_EQ(records, expected);
-    const std::vector<test_support::DriverCall> passedOn = {
-        {"ibdev", {0, 2, 0, 11, 1, 2061}, ""},
-        {"ibwrt", {16, 2}, std::string("?\0", 2)},
-        {"ibrd", {16, 4}, ""},
-    };
-    EXPECT_EQ(driver.calls, passedOn);
+    // The driver's own records: what it was asked and how it answered.
+    EXPECT_EQ(driver.calls, expected);
 }
 
 }  // namespace

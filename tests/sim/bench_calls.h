@@ -4,10 +4,10 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "gpib/driver.h"
 #include "sim/bench.h"
+#include "tests/support/bench_words.h"
 
 namespace simtest {
 
@@ -32,12 +32,6 @@ inline std::string readText(sim::Bench& bench, int ud, long count = 100) {
     bench.ibrd(ud, buffer.data(), count);
     buffer.resize(static_cast<std::size_t>(bench.ibcntl()));
     return buffer;
-}
-
-inline sim::BenchOptions benchOptions(const std::vector<std::string>& args) {
-    const sim::ParsedOptions parsed = sim::parseBenchOptions(args);
-    EXPECT_EQ(parsed.error, "");
-    return parsed.options;
 }
 
 }  // namespace simtest

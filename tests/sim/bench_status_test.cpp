@@ -710,9 +710,7 @@ class BenchStatus : public ::testing::TestWithParam<Situation> {};
 
 TEST_P(BenchStatus, GivesTheStatusOfItsSituation) {
     const Situation& situation = GetParam();
-    const sim::ParsedOptions parsed = sim::parseBenchOptions(situation.options);
-    ASSERT_EQ(parsed.error, "");
-    sim::Bench bench(parsed.options);
+    sim::Bench bench(test_support::benchOptions(situation.options));
     const int returned = situation.calls(bench);
     EXPECT_EQ(returned, situation.returned);
     EXPECT_EQ(bench.ibsta(), situation.ibsta);

@@ -10,8 +10,8 @@ namespace {
 
 using gpib::Call;
 using gpib::CallRecord;
-using simtest::benchOptions;
 using simtest::writeText;
+using test_support::benchOptions;
 
 constexpr gpib::CallStatus kDone{gpib::sta::CMPL, 0, 0};
 

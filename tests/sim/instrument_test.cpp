@@ -263,7 +263,7 @@ TEST(ModuleReplies, AReplyWaitsForTheNextDescriptorOfTheSameAddress) {
 }
 
 TEST(ModuleReplies, InstrumentsMoveAndGoAway) {
-    sim::Bench bench(simtest::benchOptions({"--zaq", "7", "--xdp", "none"}));
+    sim::Bench bench(test_support::benchOptions({"--zaq", "7", "--xdp", "none"}));
     EXPECT_EQ(bench.xdp(), nullptr);
     const int zaq = openDevice(bench, 7);
     writeText(bench, zaq, ":INPUT? BYTE0");

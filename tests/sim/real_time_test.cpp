@@ -9,8 +9,8 @@
 
 namespace {
 
-using simtest::benchOptions;
 using simtest::openDevice;
+using test_support::benchOptions;
 using Clock = std::chrono::steady_clock;
 
 Clock::duration timeOf(const std::function<void()>& call) {

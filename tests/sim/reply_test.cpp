@@ -3,10 +3,10 @@
 
 namespace {
 
-using simtest::benchOptions;
 using simtest::openDevice;
 using simtest::readText;
 using simtest::writeText;
+using test_support::benchOptions;
 
 TEST(FixedReply, IsSentExactlyWithItsEscapesDecoded) {
     sim::Bench bench(benchOptions({"--reply", "1=A\\tB\\\\C\\x41\\xff"}));

@@ -1,28 +1,17 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
-#include <ostream>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "gpib/call_record.h"
 #include "gpib/driver.h"
+#include "gpib/driver_names.h"
 
 namespace test_support {
-
-// One driver call as the fake saw it: the call's name, its integer arguments in order (a buffer
-// argument is left out), and for ibwrt the bytes it was handed.
-struct DriverCall {
-    std::string name;
-    std::vector<long> args;
-    std::string bytes;
-
-    bool operator==(const DriverCall&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const DriverCall& call);
 
 // What the fake answers to one call. Unset parts take the defaults of a call that succeeds:
 // ibsta CMPL, iberr 0, the result ibsta (for ibdev the next descriptor: 1, 2, 3 ... in call
@@ -43,15 +32,17 @@ struct DriverAnswer {
     std::string bytes;
 };
 
-// A gpib::Driver that records every call and answers from a script.
+// A gpib::Driver that records every call as the bench records its own: the call, its arguments,
+// the bytes written or delivered, its result and the status it left. By default it answers from a
+// script; a driver derived from it may answer otherwise.
 class RecordingDriver : public gpib::Driver {
 public:
-    // Every call of this name answers so (unless a numbered answer applies).
-    void answer(std::string_view call, DriverAnswer answer);
-    // The occurrence-th call of this name (1-based, counted from the fake's start) answers so.
-    void answer(std::string_view call, int occurrence, DriverAnswer answer);
+    // Every call of this kind answers so (unless a numbered answer applies).
+    void answer(gpib::Call call, DriverAnswer answer);
+    // The occurrence-th call of this kind (1-based, counted from the fake's start) answers so.
+    void answer(gpib::Call call, int occurrence, DriverAnswer answer);
 
-    std::vector<DriverCall> calls;
+    std::vector<gpib::CallRecord> calls;
 
     int ibdev(int boardIndex, int pad, int sad, int tmo, int eot, int eos) override;
     int ibeos(int ud, int eos) override;
@@ -66,14 +57,22 @@ public:
     int iberr() const override { return iberr_; }
     long ibcntl() const override { return ibcntl_; }
 
-private:
-    // Records the call, sets the status values and returns the answer that applies.
-    DriverAnswer take(DriverCall call);
-    int finish(const DriverAnswer& answer, long moved);
+protected:
+    // The answer to a call, from what it asked: its kind, its arguments and for ibwrt its bytes.
+    // Asked before the call touches its buffer.
+    virtual DriverAnswer answerTo(const gpib::CallRecord& asked);
 
-    std::map<std::string, DriverAnswer, std::less<>> everyCall_;
-    std::map<std::pair<std::string, int>, DriverAnswer, std::less<>> numberedCall_;
-    std::map<std::string, int, std::less<>> seen_;
+private:
+    // The record of what a call asks; its outcome is filled in by finish().
+    static gpib::CallRecord asking(gpib::Call call, std::vector<long> arguments);
+    // A call that moves no bytes: asks for its answer and finishes with it.
+    int call(gpib::Call call, std::vector<long> arguments);
+    // Sets the status values, records the call with its outcome and returns its result.
+    int finish(gpib::CallRecord record, const DriverAnswer& answer, long moved);
+
+    std::map<gpib::Call, DriverAnswer> everyCall_;
+    std::map<std::pair<gpib::Call, int>, DriverAnswer> numberedCall_;
+    std::array<int, gpib::kCallNames.size()> seen_{};
     int nextDescriptor_ = 1;
     int ibsta_ = 0;
     int iberr_ = 0;

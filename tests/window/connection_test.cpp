@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
-#include "bus/mgpni.h"
-#include "sim/bench.h"
-#include "sim/bench_options.h"
-#include "gpib/call_record.h"
+#include "tests/support/asked_call.h"
+#include "tests/window/bench_rig.h"
 #include "tests/window/string_log_box.h"
 #include "window/connection.h"
 #include "window/log_texts.h"
@@ -17,48 +13,18 @@ namespace {
 
 using namespace logtext;
 using gpib::Call;
+using test_support::asked;
+using test_support::AskedCall;
 
 const QString kOk = QStringLiteral("STA:&H100< CMPL > err:&H0");
 
-// A bench built from command-line words, the bus layer on it, and a connection logging to a string.
-struct Rig {
-    explicit Rig(const std::vector<std::string>& words = {})
-        : bench(parsed(words)), gp(bench), connection(gp, log) {
-        bench.setCallObserver([this](const gpib::CallRecord& call) { calls.push_back(call); });
-    }
-    static sim::BenchOptions parsed(const std::vector<std::string>& words) {
-        sim::ParsedOptions p = sim::parseBenchOptions(words);
-        EXPECT_EQ(p.error, "");
-        return p.options;
-    }
+// The bench rig with a connection logging to a string.
+struct Rig : BenchRig {
+    explicit Rig(const std::vector<std::string>& words = {}) : BenchRig(words) {}
 
-    sim::Bench bench;
-    bus::MGPNI gp;
     StringLogBox log;
-    Connection connection;
-    std::vector<gpib::CallRecord> calls;  // the bench's record of every driver call
+    Connection connection{gp, log};
 };
-
-// What a call asked of the driver: its name, its integer arguments and the bytes it moved.
-struct Made {
-    Call call;
-    std::vector<long> arguments;
-    std::string bytes;
-
-    bool operator==(const Made&) const = default;
-};
-
-void PrintTo(const Made& made, std::ostream* out) {
-    *out << gpib::callName(made.call) << testing::PrintToString(made.arguments) << " "
-         << testing::PrintToString(made.bytes);
-}
-
-std::vector<Made> made(const std::vector<gpib::CallRecord>& calls) {
-    std::vector<Made> asked;
-    for (const gpib::CallRecord& call : calls)
-        asked.push_back({call.call, call.arguments, call.bytes});
-    return asked;
-}
 
 QString preamble(const QString& model, const QString& address) {
     return kCrLf + model + address + kCrLf + kPcAddress + "0" + kCrLf;
@@ -126,7 +92,7 @@ TEST(Connection, OneRequestMakesTheDriverCallsInOrder) {
     int32_t count = 100;
     rig.gp.GpRead(rig.connection.DevList[0], reply, count);
     rig.connection.DevClose();
-    const std::vector<Made> expected = {
+    const std::vector<AskedCall> expected = {
         {Call::ibdev, {0, 0, 0, 11, 1, 2061}, ""},
         {Call::ibeos, {16, 1034}, ""},
         {Call::ibconfig, {0, 7, 0}, ""},
@@ -142,7 +108,7 @@ TEST(Connection, OneRequestMakesTheDriverCallsInOrder) {
         {Call::ibonl, {16, 0}, ""},
         {Call::ibonl, {17, 0}, ""},
     };
-    EXPECT_EQ(made(rig.calls), expected);
+    EXPECT_EQ(asked(rig.calls), expected);
 }
 
 TEST(DevOpen, TheBoardsOwnAddressGivesTheTimeoutToTheBoardEntry) {
@@ -152,7 +118,7 @@ TEST(DevOpen, TheBoardsOwnAddressGivesTheTimeoutToTheBoardEntry) {
     EXPECT_EQ(rig.gp.GpHostEntry.TimeoutMs, 3000);
     EXPECT_EQ(rig.gp.GpDevices[0].TimeoutMs, 1000);
     ASSERT_GT(rig.calls.size(), 8u);
-    EXPECT_EQ(made(rig.calls)[8], (Made{Call::ibtmo, {16, 12}, ""}));
+    EXPECT_EQ(asked(rig.calls)[8], (AskedCall{Call::ibtmo, {16, 12}, ""}));
 }
 
 TEST(DevOpen, AFailedCloseOfTheBusLeftOnlineFailsTheNextOpen) {

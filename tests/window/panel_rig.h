@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QColor>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -9,33 +10,33 @@
 #include <string>
 #include <vector>
 
-#include "bus/mgpni.h"
-#include "sim/bench.h"
-#include "sim/bench_options.h"
-#include "gpib/call_record.h"
-#include "tests/window/window_probe.h"
+#include "tests/window/bench_rig.h"
 #include "window/zaq415xdp926.h"
 
-// The window on the simulated bench, built from the bench's command-line words, with the bench's
-// record of every driver call.
-class Panel {
+// The window's control of that name; a missing one fails the test.
+template <typename Control>
+Control* findControl(const ZAQ415XDP926& window, const QString& name) {
+    auto* found = window.findChild<Control*>(name);
+    if (found == nullptr)
+        throw std::runtime_error("no control " + name.toStdString() + " of that kind");
+    return found;
+}
+
+// The window on the simulated bench (see BenchRig).
+class Panel : public BenchRig {
 public:
     explicit Panel(const std::vector<std::string>& benchWords = {})
-        : bench(options(benchWords)), gp(bench), window(gp) {
-        bench.setCallObserver([this](const gpib::CallRecord& call) { calls.push_back(call); });
-    }
+        : BenchRig(benchWords), window(gp) {}
 
-    sim::Bench bench;
-    bus::MGPNI gp;
     ZAQ415XDP926 window;
-    std::vector<gpib::CallRecord> calls;  // the bench's record of every driver call
 
     template <typename Control>
     Control* control(const QString& name) const {
         return findControl<Control>(window, name);
     }
 
-    // Presses the button and returns what the press added to the log.
+    // Presses the button and returns what the press added to the log; `calls` then holds the
+    // press's driver calls.
     QString press(const QString& button) {
         calls.clear();
         const QString before = window.logText();
@@ -45,26 +46,22 @@ public:
         return after.mid(before.size());
     }
 
-    // The messages written since the last press.
-    std::vector<std::string> writes() const {
-        std::vector<std::string> messages;
-        for (const gpib::CallRecord& call : calls)
-            if (call.call == gpib::Call::ibwrt) messages.push_back(call.bytes);
-        return messages;
-    }
-
-    // Lamps firstLamp .. firstLamp + 7 as a byte, bit k set when lamp firstLamp + k is lit.
-    unsigned litMask(int firstLamp) const { return ::litMask(window, firstLamp); }
-
-    bool busOnline() const { return !bench.onlineDescriptors().empty(); }
-
-private:
-    static sim::BenchOptions options(const std::vector<std::string>& words) {
-        const sim::ParsedOptions parsed = sim::parseBenchOptions(words);
-        if (!parsed.error.empty()) throw std::invalid_argument(parsed.error);
-        return parsed.options;
+    // Lamps firstLamp .. firstLamp + 7 as a byte, bit k set when lamp firstLamp + k shows
+    // LedOnColor. A lamp in any other colour than the two fails the test.
+    unsigned litMask(int firstLamp) const {
+        unsigned mask = 0;
+        for (int bit = 0; bit < 8; ++bit) {
+            const QColor colour = window.lampColor(firstLamp + bit);
+            EXPECT_TRUE(colour == LedOnColor || colour == LedOffColor)
+                << "lamp " << firstLamp + bit;
+            if (colour == LedOnColor) mask |= 1u << bit;
+        }
+        return mask;
     }
 };
+
+// The panel as a test fixture.
+class WindowTest : public testing::Test, public Panel {};
 
 // The lines every press logs before its own: the address lines and a successful open.
 inline QString openedLog(const QString& model, int address) {

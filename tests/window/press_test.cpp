@@ -10,72 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "bus/mgpni.h"
-#include "gpib/driver.h"
-#include "sim/bench.h"
-#include "sim/bench_options.h"
 #include "tests/window/panel_rig.h"
-#include "tests/window/window_probe.h"
-#include "window/zaq415xdp926.h"
 
 namespace {
 
-// The bench behind a driver that notes, at every call, whether the busy cursor shows.
-class CursorWatchingDriver final : public gpib::Driver {
-public:
-    explicit CursorWatchingDriver(sim::Bench& bench) : bench_(bench) {}
-
-    std::vector<bool> busyAtCall;  // one element per driver call, in call order
-
-    int ibdev(int boardIndex, int pad, int sad, int tmo, int eot, int eos) override {
-        note();
-        return bench_.ibdev(boardIndex, pad, sad, tmo, eot, eos);
-    }
-    int ibeos(int ud, int eos) override {
-        note();
-        return bench_.ibeos(ud, eos);
-    }
-    int ibtmo(int ud, int tmo) override {
-        note();
-        return bench_.ibtmo(ud, tmo);
-    }
-    int ibconfig(int ud, int option, int value) override {
-        note();
-        return bench_.ibconfig(ud, option, value);
-    }
-    int ibsic(int ud) override {
-        note();
-        return bench_.ibsic(ud);
-    }
-    int ibonl(int ud, int online) override {
-        note();
-        return bench_.ibonl(ud, online);
-    }
-    int ibwrt(int ud, const void* buffer, long count) override {
-        note();
-        return bench_.ibwrt(ud, buffer, count);
-    }
-    int ibrd(int ud, void* buffer, long count) override {
-        note();
-        return bench_.ibrd(ud, buffer, count);
-    }
-    int ibsta() const override { return bench_.ibsta(); }
-    int iberr() const override { return bench_.iberr(); }
-    long ibcntl() const override { return bench_.ibcntl(); }
-
-private:
-    void note() {
+// Notes in busyAtCall, at every driver call of the panel, whether the busy cursor shows.
+void watchTheCursor(Panel& panel, std::vector<bool>& busyAtCall) {
+    panel.onCall = [&busyAtCall](const gpib::CallRecord&) {
         const QCursor* cursor = QApplication::overrideCursor();
         busyAtCall.push_back(cursor != nullptr && cursor->shape() == Qt::WaitCursor);
-    }
-
-    sim::Bench& bench_;
-};
-
-sim::BenchOptions benchOptions(const std::vector<std::string>& words) {
-    const sim::ParsedOptions parsed = sim::parseBenchOptions(words);
-    EXPECT_EQ(parsed.error, "");
-    return parsed.options;
+    };
 }
 
 // Every kind of press, also those that end early on a failure: each driver call of the press sees
@@ -101,16 +45,15 @@ TEST(Press, TheBusyCursorShowsAtEveryDriverCallOfThePress) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.button << (c.bench.empty() ? "" : " ")
                                         << (c.bench.empty() ? "" : c.bench.back()));
-        sim::Bench bench(benchOptions(c.bench));
-        CursorWatchingDriver driver(bench);
-        bus::MGPNI gp(driver);
-        ZAQ415XDP926 window(gp);
+        Panel panel(c.bench);
+        std::vector<bool> busyAtCall;  // one element per driver call, in call order
+        watchTheCursor(panel, busyAtCall);
         ASSERT_EQ(QApplication::overrideCursor(), nullptr);
 
-        findControl<QAbstractButton>(window, QString::fromLatin1(c.button))->click();
-        EXPECT_FALSE(driver.busyAtCall.empty());
-        for (std::size_t call = 0; call < driver.busyAtCall.size(); ++call)
-            EXPECT_TRUE(driver.busyAtCall[call]) << "driver call " << call + 1;
+        panel.control<QAbstractButton>(QString::fromLatin1(c.button))->click();
+        EXPECT_FALSE(busyAtCall.empty());
+        for (std::size_t call = 0; call < busyAtCall.size(); ++call)
+            EXPECT_TRUE(busyAtCall[call]) << "driver call " << call + 1;
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
     }
@@ -119,17 +62,15 @@ TEST(Press, TheBusyCursorShowsAtEveryDriverCallOfThePress) {
 // Closing the window after a press that failed takes the bus offline; each of those driver calls,
 // which may block as a press's do, sees the busy cursor, and the close leaves none behind.
 TEST(Press, TheBusyCursorShowsAtEveryDriverCallOfTheClose) {
-    sim::Bench bench(benchOptions({"--fault", "ibwrt#1=ENOL"}));
-    CursorWatchingDriver driver(bench);
-    bus::MGPNI gp(driver);
-    ZAQ415XDP926 window(gp);
-    findControl<QAbstractButton>(window, QStringLiteral("Command1"))->click();
-    driver.busyAtCall.clear();
+    Panel panel({"--fault", "ibwrt#1=ENOL"});
+    panel.press("Command1");
+    std::vector<bool> busyAtCall;
+    watchTheCursor(panel, busyAtCall);
 
-    window.close();
-    ASSERT_FALSE(driver.busyAtCall.empty());
-    for (std::size_t call = 0; call < driver.busyAtCall.size(); ++call)
-        EXPECT_TRUE(driver.busyAtCall[call]) << "driver call " << call + 1;
+    panel.window.close();
+    ASSERT_FALSE(busyAtCall.empty());
+    for (std::size_t call = 0; call < busyAtCall.size(); ++call)
+        EXPECT_TRUE(busyAtCall[call]) << "driver call " << call + 1;
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
 }

@@ -12,9 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/window/window_rig.h"
+#include "tests/support/asked_call.h"
+#include "tests/window/panel_rig.h"
 
 namespace {
+
+using test_support::asked;
+using test_support::AskedCall;
 
 struct CloseWay {
     const char* name;
@@ -32,14 +36,7 @@ protected:
         const std::array<int16_t, 2> list = {1, -1};
         ASSERT_EQ(gp.GpInit(0, list) & bus::kFailMask, 0);
         ASSERT_EQ(gp.GpOpened, 1);
-        driver.calls.clear();
-    }
-
-    std::vector<std::string> callNames() const {
-        std::vector<std::string> names;
-        for (const auto& call : driver.calls)
-            names.push_back(call.name + (call.args.back() == 0 ? " off" : ""));
-        return names;
+        calls.clear();
     }
 };
 
@@ -51,14 +48,16 @@ TEST_P(WindowCloseTest, ClosingTakesTheBusOfflineOnce) {
 
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(gp.GpOpened, 0);
-    EXPECT_EQ(callNames(), (std::vector<std::string>{"ibonl off", "ibonl off"}));
+    // The board's descriptor, then the device's.
+    EXPECT_EQ(asked(calls), (std::vector<AskedCall>{{gpib::Call::ibonl, {16, 0}, ""},
+                                                    {gpib::Call::ibonl, {17, 0}, ""}}));
     EXPECT_TRUE(window.logPane()->toPlainText().isEmpty());
 
     bringBusOnline();
     QCloseEvent second;
     QApplication::sendEvent(&window, &second);
     EXPECT_TRUE(second.isAccepted());
-    EXPECT_TRUE(driver.calls.empty()) << "a second close event went to the bus";
+    EXPECT_TRUE(calls.empty()) << "a second close event went to the bus";
     EXPECT_EQ(gp.GpOpened, 1);
 }
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/window/window_rig.h"
+#include "tests/window/panel_rig.h"
 
 namespace {
 

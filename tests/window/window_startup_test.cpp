@@ -27,7 +27,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/window/window_rig.h"
+#include "tests/window/panel_rig.h"
 #include "window/fonts.h"
 
 namespace {
@@ -94,7 +94,7 @@ TEST_F(WindowStartupTest, SlidersTextsAndLampsStartAtRest) {
 
     for (int lamp = 0; lamp < ZAQ415XDP926::kLampCount; ++lamp)
         EXPECT_EQ(window.lampColor(lamp), LedOffColor) << lamp;
-    EXPECT_TRUE(driver.calls.empty()) << "startup made a driver call";
+    EXPECT_TRUE(calls.empty()) << "startup made a driver call";
 }
 
 TEST_F(WindowStartupTest, WindowHasTitleFixedClientAreaAndOnlyACloseButton) {

@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "tests/window/window_rig.h"
+#include "tests/window/panel_rig.h"
 
 namespace {
 
