@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "bus/mgpni.h"
+#include "instruments/zaq415.h"
 #include "sim/bench.h"
 #include "sim/bench_options.h"
 #include "window/fonts.h"
@@ -52,8 +53,8 @@ const char* const kCaptions[] = {
     "ステータス読み取り",
     "一括出力",
     "１点単位\n出力",
-    "0V～+10V",
-    "0V～+10V",
+    instruments::kOutputRanges[0].caption.data(),  // both range lists' first entry
+    instruments::kOutputRanges[0].caption.data(),
     " 1",
     " 2",
     "LD1",

@@ -23,7 +23,7 @@ const std::vector<gpib::CallRecord> kPressCalls = {
     {gpib::Call::ibdev, {0, 0, 0, 11, 1, 2061}, "", 16, {0x0100, 0, 0}},
     {gpib::Call::ibeos, {16, 1034}, "", 0x0100, {0x0100, 0, 0}},
     {gpib::Call::ibsic, {0}, "", 0x0130, {0x0130, 0, 0}},
-    {gpib::Call::ibwrt, {17, 13}, ":STAT:EXT:COND?", 0x0100, {0x0100, 0, 13}},
+    {gpib::Call::ibwrt, {17, 15}, ":STAT:EXT:COND?", 0x0100, {0x0100, 0, 15}},
     {gpib::Call::ibrd, {17, 100}, "165\r\n", 0x2100, {0x2100, 0, 5}},
     {gpib::Call::ibonl, {17, 0}, "", 0x0100, {0x0100, 0, 0}},
 };
