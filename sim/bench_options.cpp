@@ -228,7 +228,7 @@ std::string benchUsage() {
                          with which each call takes its recorded duration, and --log
                            e.g. --replay bench.trace
   --log FILE             append every text the panel logs to FILE, UTF-8, exactly as logged and
-                         never cut, flushed as it is logged
+                         never cut, flushed at the end of each press
                            e.g. --log panel.log
   --help                 print this text and stop
                            e.g. --help

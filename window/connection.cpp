@@ -59,7 +59,7 @@ uint16_t Connection::DevOpen(int16_t PADRS, int16_t Tadrs) {
 
 void Connection::DevClose() {
     using namespace logtext;
-    log(logtext::kCloseStart);
+    log(kCloseStart);
     gp_.GpCloseAll();
     log(statusText() + kCrLf);
 }
