@@ -118,8 +118,8 @@ bool CommandConsole::write(Press& press, const std::string& bytes) {
 
 bool CommandConsole::read(Press& press) {
     press.log(kReplyStart);
-    std::string buffer(kReadRoom, ' ');
-    int32_t count = kReadRoom;
+    std::string buffer(bus::kToolReadRoom, ' ');
+    int32_t count = bus::kToolReadRoom;
     if (press.logOutcome(tool_.bus.GpRead(press.target(), buffer, count), {kSucceeded, kFailed})) {
         showFailure();
         return false;

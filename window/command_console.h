@@ -24,9 +24,6 @@ class CommandConsole : public QWidget {
     Q_OBJECT
 
 public:
-    // A read takes up to this many bytes.
-    static constexpr int kReadRoom = 4096;
-
     CommandConsole(const ToolContext& tool, QWidget* parent);
 
 private:
