@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -34,6 +35,9 @@ private:
     void deviceClear();
     void waitServiceRequest();
 
+    // One press at the chosen address: the body runs once the bus is open; when it returns true
+    // (nothing failed), DevClose ends the press.
+    void pressWith(const std::function<bool(Press& press)>& body);
     // The command's bytes, escapes read; nullopt (and said in the window) for a bad escape.
     std::optional<std::string> commandBytes();
     // Writes the command and logs the outcome; whether it succeeded.
