@@ -14,12 +14,14 @@
 #include "gpib/library_driver.h"
 #include "gpib/trace_writer.h"
 #include "gpib/tracing_driver.h"
+#include "options/option_reader.h"
 #include "text/quote_bytes.h"
 #include "window/zaq415xdp926.h"
 
 namespace {
 
-constexpr const char* kProgram = "zaq415xdp926";
+constexpr options::Program kThisProgram = options::Program::realPanel;
+const char* const kProgram = options::programName(kThisProgram);
 
 int refuse(const std::string& message) {
     std::cerr << kProgram << ": " << message << '\n';
@@ -52,7 +54,9 @@ int main(int argc, char** argv) {
         std::cout << PANEL_VERSION_LINE << '\n';
         return 0;
     }
-    if (!words.error.empty()) return refuse(words.error);
+    if (!words.error.empty()) return refuse(options::refusalWithHint(kThisProgram, words.error));
+    if (!words.notInThisBuild.empty())
+        return refuse(std::string(words.notInThisBuild) + " is not available in this build");
 
     gpib::LibraryDriver library(gpib::defaultLibraryNames());
     std::string error;

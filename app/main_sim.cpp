@@ -15,6 +15,9 @@
 #include "app/program_start.h"
 #include "bus/mgpni.h"
 #include "gpib/trace_writer.h"
+#include "gpib/tracing_driver.h"
+#include "options/option_help.h"
+#include "options/option_reader.h"
 #include "sim/bench.h"
 #include "sim/bench_options.h"
 #include "sim/bench_trace.h"
@@ -24,7 +27,8 @@
 
 namespace {
 
-constexpr const char* kProgram = "zaq415xdp926-sim";
+constexpr options::Program kThisProgram = options::Program::simPanel;
+const char* const kProgram = options::programName(kThisProgram);
 
 constexpr const char* kUsage =
     "Usage: zaq415xdp926-sim [OPTION]...\n"
@@ -37,21 +41,38 @@ constexpr const char* kUsage =
     "panel's log. For real instruments start zaq415xdp926 instead.\n"
     "\n";
 
+// After the options: how they combine, and the bench's library (named as on this system, in
+// place of %1), which reads them from its environment.
+constexpr const char* kUsageEnd =
+    "Options combine, e.g. --xdp 5 --trace.\n"
+    "%1, the same bench behind the driver's C calls, reads the same words but --help, --version,\n"
+    "--replay and --log from the environment variable GPIB_SIM_OPTIONS, e.g.\n"
+    "GPIB_SIM_OPTIONS='--xdp none --trace'.\n";
+
+std::string usage() {
+    std::string end = kUsageEnd;
+    end.replace(end.find("%1"), 2, options::programName(options::Program::benchLibrary));
+    return kUsage + options::optionsHelp(kThisProgram) + end;
+}
+
 int refuse(const std::string& message) {
     std::cerr << kProgram << ": " << message << '\n';
     return 2;
 }
 
-// The driver the panel runs on: the bench, tracing with --trace, or a replayed recording. Made
+// The driver the panel runs on: the bench, traced with --trace, or a replayed recording. Made
 // before any window, so that what cannot be opened is refused first.
 struct PanelDriver {
     std::unique_ptr<gpib::TraceWriter> trace;
     std::unique_ptr<sim::Bench> bench;
+    std::unique_ptr<gpib::TracingDriver> traced;
     std::unique_ptr<sim::Replay> replay;
     std::string error;
 
     gpib::Driver& driver() const {
-        return replay ? static_cast<gpib::Driver&>(*replay) : static_cast<gpib::Driver&>(*bench);
+        if (replay) return *replay;
+        if (traced) return *traced;
+        return *bench;
     }
 };
 
@@ -68,11 +89,13 @@ PanelDriver makeDriver(const sim::ParsedOptions& parsed) {
             [](const std::string& line) { std::cerr << kProgram << ": " << line << '\n'; });
         return made;
     }
-    made.trace = sim::openBenchTrace(
-        parsed.options, std::string(kProgram) + " (" + PANEL_VERSION_LINE + ")", made.error);
-    if (!made.error.empty()) return made;
+    if (parsed.traceFile &&
+        !(made.trace = sim::openBenchTrace(*parsed.traceFile,
+                                           std::string(kProgram) + " (" + PANEL_VERSION_LINE + ")",
+                                           made.error)))
+        return made;
     made.bench = std::make_unique<sim::Bench>(parsed.options);
-    made.bench->setTrace(made.trace.get());
+    if (made.trace) made.traced = std::make_unique<gpib::TracingDriver>(*made.bench, *made.trace);
     return made;
 }
 
@@ -83,14 +106,16 @@ int main(int argc, char** argv) {
     const sim::ParsedOptions parsed =
         sim::parseBenchOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.help) {
-        std::cout << kUsage << sim::benchUsage();
+        std::cout << usage();
         return 0;
     }
     if (parsed.version) {
         std::cout << SIM_VERSION_LINE << '\n';
         return 0;
     }
-    if (!parsed.error.empty()) return refuse(parsed.error + ' ' + std::string(sim::kOptionsHint));
+    if (!parsed.error.empty()) return refuse(options::refusalWithHint(kThisProgram, parsed.error));
+    if (!parsed.notInThisBuild.empty())
+        return refuse(std::string(parsed.notInThisBuild) + " is not available in this build");
     std::string error;
     std::unique_ptr<LogFile> logFile;
     if (parsed.logFile && !(logFile = LogFile::open(*parsed.logFile, error))) return refuse(error);

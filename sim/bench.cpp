@@ -73,11 +73,6 @@ void Bench::setCallObserver(std::function<void(const CallRecord& record)> observ
     callObserver_ = std::move(observer);
 }
 
-void Bench::setTrace(gpib::TraceWriter* trace) {
-    std::lock_guard lock(mutex_);
-    trace_ = trace;
-}
-
 std::vector<int> Bench::onlineDescriptors() const {
     std::lock_guard lock(mutex_);
     return descriptors_.openDescriptors();
@@ -160,7 +155,6 @@ long Bench::ibcntl() const {
 }
 
 CallStatus Bench::perform(Call call, const std::function<CallStatus()>& body) {
-    callStarted_ = gpib::TraceWriter::Clock::now();
     const FaultPlan::Verdict verdict = faults_.nextCall(call);
     CallStatus status;
     if (verdict.errorCode) {
@@ -176,7 +170,6 @@ CallStatus Bench::perform(Call call, const std::function<CallStatus()>& body) {
 
 int Bench::report(CallRecord record) {
     if (callObserver_) callObserver_(record);
-    if (trace_) trace_->write(record, callStarted_, gpib::TraceWriter::Clock::now());
     return record.returned;
 }
 

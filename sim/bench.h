@@ -11,7 +11,6 @@
 #include "gpib/call_record.h"
 #include "gpib/driver.h"
 #include "gpib/driver_names.h"
-#include "gpib/trace_writer.h"
 #include "sim/bench_options.h"
 #include "sim/bus_device.h"
 #include "sim/descriptor_table.h"
@@ -36,9 +35,6 @@ public:
     // Every driver call's record goes to the observer as the call returns, with the bench locked
     // (the observer must not call the bench).
     void setCallObserver(std::function<void(const CallRecord& record)> observer);
-    // Independently of the observer, each record's line goes to the trace (nullptr: no trace),
-    // which must outlive the bench's calls.
-    void setTrace(gpib::TraceWriter* trace);
 
     // Device descriptors opened by ibdev and not yet taken offline, in ascending order.
     std::vector<int> onlineDescriptors() const;
@@ -69,7 +65,7 @@ private:
     // Runs a call's body unless a fault strikes it, adds the fault's TIMO, and stores the status
     // for the calling thread.
     CallStatus perform(gpib::Call call, const std::function<CallStatus()>& body);
-    // Hands the call's record to the observer and to the trace; returns the call's result.
+    // Hands the call's record to the observer; returns the call's result.
     int report(CallRecord record);
 
     CallStatus openDevice(int boardIndex, int pad, int sad, int tmo, int eos, int& descriptor);
@@ -100,8 +96,6 @@ private:
     DescriptorTable descriptors_;
     bool controllerInCharge_ = false;
     std::function<void(const CallRecord&)> callObserver_;
-    gpib::TraceWriter* trace_ = nullptr;
-    gpib::TraceWriter::Clock::time_point callStarted_;  // of the call being made
 };
 
 }  // namespace sim

@@ -1,7 +1,7 @@
-// The bench exported with the driver's C entry points, as libgpib-sim.so. One bench serves the
-// whole process; it is built at the first call from the words in GPIB_SIM_OPTIONS. The library
-// never ends or blocks its host: when the words are refused, it says so once on standard error and
-// every call then fails as it would with no GPIB board.
+// The bench exported with the driver's C entry points, as libgpib-sim.so (gpib-sim.dll on
+// Windows). One bench serves the whole process; it is built at the first call from the words in
+// GPIB_SIM_OPTIONS. The library never ends or blocks its host: when the words are refused, it says
+// so once on standard error and every call then fails as it would with no GPIB board.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -12,61 +12,70 @@
 
 #include "gpib/driver.h"
 #include "gpib/trace_writer.h"
+#include "gpib/tracing_driver.h"
+#include "options/option_reader.h"
 #include "sim/bench.h"
 #include "sim/bench_trace.h"
-#include "sim/option_words.h"
 
 namespace {
 
 namespace sta = gpib::sta;
+using options::Program;
 
-// The bench and, with --trace, the trace it writes.
+// The bench and, with --trace, the trace of the calls made to it.
 struct Host {
-    std::unique_ptr<gpib::TraceWriter> trace;
     std::unique_ptr<sim::Bench> bench;
+    std::unique_ptr<gpib::TraceWriter> trace;
+    std::unique_ptr<gpib::TracingDriver> traced;
+
+    // What the entry points call: the bench, through the trace when there is one; nullptr when
+    // GPIB_SIM_OPTIONS was refused.
+    gpib::Driver* driver() const {
+        return traced ? static_cast<gpib::Driver*>(traced.get()) : bench.get();
+    }
 };
+
+std::string libraryName() {
+    return std::string(options::programName(Program::benchLibrary));
+}
 
 Host refuse(const std::string& message) {
     std::fprintf(stderr,
-                 "libgpib-sim.so: GPIB_SIM_OPTIONS refused: %s; every GPIB call fails as with no "
-                 "board (ENEB)\n",
-                 message.c_str());
+                 "%s: %s; GPIB_SIM_OPTIONS is refused: every GPIB call fails as with no board "
+                 "(ENEB)\n",
+                 libraryName().c_str(), message.c_str());
     return {};
 }
 
 Host hostFromEnvironment() {
     const char* text = std::getenv("GPIB_SIM_OPTIONS");
-    if (text == nullptr) return {nullptr, std::make_unique<sim::Bench>(sim::BenchOptions{})};
-    const std::optional<std::vector<std::string>> words = sim::splitOptionWords(text);
+    if (text == nullptr) return {std::make_unique<sim::Bench>(sim::BenchOptions{}), {}, {}};
+    const std::optional<std::vector<std::string>> words = options::splitOptionText(text);
     if (!words) return refuse("unclosed quote");
-    const sim::ParsedOptions parsed = sim::parseBenchOptions(*words);
-    if (!parsed.error.empty()) return refuse(parsed.error + ' ' + std::string(sim::kOptionsHint));
-    const char* programOnly = parsed.help         ? "--help"
-                              : parsed.version    ? "--version"
-                              : parsed.replayFile ? "--replay"
-                              : parsed.logFile    ? "--log"
-                                                  : nullptr;
-    if (programOnly != nullptr)
-        return refuse(std::string(programOnly) + " is not an option of the library " +
-                      std::string(sim::kOptionsHint));
+    const sim::ParsedOptions parsed = sim::parseBenchOptions(*words, Program::benchLibrary);
+    if (!parsed.error.empty())
+        return refuse(options::refusalWithHint(Program::benchLibrary, parsed.error));
+    if (!parsed.notInThisBuild.empty())
+        return refuse(std::string(parsed.notInThisBuild) + " is not available in this build");
     Host host;
     std::string error;
-    host.trace =
-        sim::openBenchTrace(parsed.options, "libgpib-sim.so (" PANEL_VERSION_LINE ")", error);
-    if (!error.empty()) return refuse(error);
+    if (parsed.traceFile &&
+        !(host.trace = sim::openBenchTrace(*parsed.traceFile,
+                                           libraryName() + " (" PANEL_VERSION_LINE ")", error)))
+        return refuse(error);
     try {
         host.bench = std::make_unique<sim::Bench>(parsed.options);
     } catch (const std::exception& e) {
         return refuse(e.what());
     }
-    host.bench->setTrace(host.trace.get());
+    if (host.trace) host.traced = std::make_unique<gpib::TracingDriver>(*host.bench, *host.trace);
     return host;
 }
 
-// The process's bench; nullptr when GPIB_SIM_OPTIONS was refused.
-sim::Bench* bench() {
+// The process's driver; nullptr when GPIB_SIM_OPTIONS was refused.
+gpib::Driver* bench() {
     static const Host host = hostFromEnvironment();
-    return host.bench.get();
+    return host.driver();
 }
 
 }  // namespace
@@ -78,51 +87,51 @@ sim::Bench* bench() {
 #endif
 
 GPIB_SIM_EXPORT int ibdev(int boardIndex, int pad, int sad, int tmo, int eot, int eos) {
-    sim::Bench* b = bench();
+    gpib::Driver* b = bench();
     return b != nullptr ? b->ibdev(boardIndex, pad, sad, tmo, eot, eos) : -1;
 }
 GPIB_SIM_EXPORT int ibeos(int ud, int eos) {
-    sim::Bench* b = bench();
+    gpib::Driver* b = bench();
     return b != nullptr ? b->ibeos(ud, eos) : sta::ERR;
 }
 GPIB_SIM_EXPORT int ibtmo(int ud, int tmo) {
-    sim::Bench* b = bench();
+    gpib::Driver* b = bench();
     return b != nullptr ? b->ibtmo(ud, tmo) : sta::ERR;
 }
 GPIB_SIM_EXPORT int ibconfig(int ud, int option, int value) {
-    sim::Bench* b = bench();
+    gpib::Driver* b = bench();
     return b != nullptr ? b->ibconfig(ud, option, value) : sta::ERR;
 }
 GPIB_SIM_EXPORT int ibsic(int ud) {
-    sim::Bench* b = bench();
+    gpib::Driver* b = bench();
     return b != nullptr ? b->ibsic(ud) : sta::ERR;
 }
 GPIB_SIM_EXPORT int ibonl(int ud, int online) {
-    sim::Bench* b = bench();
+    gpib::Driver* b = bench();
     return b != nullptr ? b->ibonl(ud, online) : sta::ERR;
 }
 GPIB_SIM_EXPORT int ibwrt(int ud, const void* buffer, long count) {
-    sim::Bench* b = bench();
+    gpib::Driver* b = bench();
     return b != nullptr ? b->ibwrt(ud, buffer, count) : sta::ERR;
 }
 GPIB_SIM_EXPORT int ibrd(int ud, void* buffer, long count) {
-    sim::Bench* b = bench();
+    gpib::Driver* b = bench();
     return b != nullptr ? b->ibrd(ud, buffer, count) : sta::ERR;
 }
 GPIB_SIM_EXPORT int ibln(int ud, int pad, int sad, short* listener) {
-    sim::Bench* b = bench();
+    gpib::Driver* b = bench();
     return b != nullptr ? *b->ibln(ud, pad, sad, listener) : sta::ERR;
 }
 // With the options refused, every call has failed the same way: ERR, ENEB, nothing moved.
 GPIB_SIM_EXPORT int ThreadIbsta(void) {
-    sim::Bench* b = bench();
+    gpib::Driver* b = bench();
     return b != nullptr ? b->ibsta() : sta::ERR;
 }
 GPIB_SIM_EXPORT int ThreadIberr(void) {
-    sim::Bench* b = bench();
+    gpib::Driver* b = bench();
     return b != nullptr ? b->iberr() : gpib::err::ENEB;
 }
 GPIB_SIM_EXPORT long ThreadIbcntl(void) {
-    sim::Bench* b = bench();
+    gpib::Driver* b = bench();
     return b != nullptr ? b->ibcntl() : 0;
 }
