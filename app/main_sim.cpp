@@ -45,9 +45,9 @@ constexpr const char* kUsage =
 // place of %1), which reads them from its environment.
 constexpr const char* kUsageEnd =
     "Options combine, e.g. --xdp 5 --trace.\n"
-    "%1, the same bench behind the driver's C calls, reads the same words but --help, --version,\n"
-    "--replay and --log from the environment variable GPIB_SIM_OPTIONS, e.g.\n"
-    "GPIB_SIM_OPTIONS='--xdp none --trace'.\n";
+    "%1, the same bench behind the driver's C calls, reads the same words\n"
+    "but --help, --version, --replay and --log from the environment variable GPIB_SIM_OPTIONS,\n"
+    "e.g. GPIB_SIM_OPTIONS='--xdp none --trace'.\n";
 
 std::string usage() {
     std::string end = kUsageEnd;
