@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "fuzz/check.h"
+#include "options/option_reader.h"
 #include "sim/bench.h"
 #include "sim/bench_options.h"
-#include "options/option_reader.h"
 
 namespace {
 
