@@ -51,7 +51,7 @@ constexpr std::array kOptions = {
                 "iberr CODE: EDVR ECIC ENOL EADR EARG ESAC EABO ENEB EDMA EOIP ECAP EFSO EBUS "
                 "ESTB ESRQ ETAB (EABO also sets TIMO); or, with CODE TIMO, the call takes effect "
                 "and TIMO is added to its status. CALL is one of ibdev ibeos ibtmo ibconfig ibsic "
-                "ibonl ibwrt ibrd ibln",
+                "ibonl ibwrt ibrd ibln ibrsp ibclr ibwait",
         .example = "--fault ibrd#2=EABO",
         .repeatable = true,
     },
@@ -64,7 +64,6 @@ constexpr std::array kOptions = {
                 "once, without #N); one --srq for each address",
         .example = "--srq 1#2",
         .repeatable = true,
-        .wired = false,
     },
     OptionRow{
         .name = "--real-time",

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "gpib/calls.h"
 #include "gpib/driver.h"
 #include "gpib/driver_names.h"
 #include "options/option_reader.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gpib/driver_names.h"
+#include "gpib/calls.h"
 #include "options/option_table.h"
 #include "options/tool_request.h"
 
@@ -22,10 +22,11 @@ struct Fault {
     friend bool operator==(const Fault&, const Fault&) = default;
 };
 
-// A device that requests service, given as --srq ADDR[#N].
+// A device made to request service: after its Nth message from the controller (N >= 1), or at
+// once (0), given as --srq ADDR[#N].
 struct ServiceRequest {
     int address = 0;
-    int afterMessages = 0;  // after its Nth message since the start; 0: at once
+    int afterMessages = 0;
 
     friend bool operator==(const ServiceRequest&, const ServiceRequest&) = default;
 };

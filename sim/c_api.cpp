@@ -122,6 +122,18 @@ GPIB_SIM_EXPORT int ibln(int ud, int pad, int sad, short* listener) {
     gpib::Driver* b = bench();
     return b != nullptr ? *b->ibln(ud, pad, sad, listener) : sta::ERR;
 }
+GPIB_SIM_EXPORT int ibrsp(int ud, char* statusByte) {
+    gpib::Driver* b = bench();
+    return b != nullptr ? *b->ibrsp(ud, statusByte) : sta::ERR;
+}
+GPIB_SIM_EXPORT int ibclr(int ud) {
+    gpib::Driver* b = bench();
+    return b != nullptr ? *b->ibclr(ud) : sta::ERR;
+}
+GPIB_SIM_EXPORT int ibwait(int ud, int mask) {
+    gpib::Driver* b = bench();
+    return b != nullptr ? *b->ibwait(ud, mask) : sta::ERR;
+}
 // With the options refused, every call has failed the same way: ERR, ENEB, nothing moved.
 GPIB_SIM_EXPORT int ThreadIbsta(void) {
     gpib::Driver* b = bench();

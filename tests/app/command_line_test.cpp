@@ -76,7 +76,7 @@ TEST(CommandLine, ARefusalNamesTheBadWordOnOneLineAndNoWindowOpens) {
         {SIM_PANEL,
          {"--trace", "r", "--replay", "r"},
          R"(--trace and --replay name one file: "r")"},
-        {SIM_PANEL, {"--srq", "1"}, "--srq is not available in this build"},
+        {SIM_PANEL, {"--srq", "1", "--srq", "1#3"}, "--srq given twice for address 1"},
         {SIM_PANEL,
          {"--xdp", "5", "--serial-poll", "5"},
          "--serial-poll is not available in this build"},

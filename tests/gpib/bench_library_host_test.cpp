@@ -33,7 +33,9 @@ TEST(BenchLibraryOptions, RefusedOnesLeaveTheHostRunningWithNoBoard) {
         {"--replay bench.trace", "--replay is not an option of libgpib-sim.so"},
         {"--log panel.log", "--log is not an option of libgpib-sim.so"},
         {"--trace a --trace b", "--trace given twice"},
-        {"--srq 1", "--srq is not available in this build"},
+        {"--srq 1#2", ""},
+        {"--srq 1 --srq 1#2", "--srq given twice for address 1"},
+        {"--query 2 x", "--query is not an option of libgpib-sim.so"},
         {"--trace /no/such/folder/t", R"(cannot open "/no/such/folder/t" for appending)"},
     };
     for (const auto& c : cases) {

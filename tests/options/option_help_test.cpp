@@ -1,10 +1,11 @@
 // The --help lines made from the option table: each option a program takes, once, with its
-// example; nothing of another program, and nothing this build does not carry out yet.
+// example; nothing of another program, and nothing this build does not carry out yet (the tools).
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
+#include "gpib/calls.h"
 #include "gpib/driver_names.h"
 #include "options/option_help.h"
 
@@ -31,9 +32,9 @@ TEST(OptionHelp, ListsEachOptionOfTheProgramOnceWithAnExample) {
           "--wait-srq", "--trace [FILE]"}},
         {Program::simPanel,
          {"--zaq ADDR|none ", "--xdp ADDR|none ", "--reply ADDR=TEXT ", "--fault CALL[#N]=CODE ",
-          "--real-time ", "--trace [FILE] ", "--replay FILE ", "--log FILE ", "--help ",
-          "--version "},
-         {"--check", "--srq", "--query", "--send", "--serial-poll", "--clear", "--wait-srq",
+          "--srq ADDR[#N] ", "--real-time ", "--trace [FILE] ", "--replay FILE ", "--log FILE ",
+          "--help ", "--version "},
+         {"--check", "--query", "--send", "--serial-poll", "--clear", "--wait-srq",
           "--trace FILE"}},
     };
     for (const auto& c : cases) {
@@ -85,7 +86,7 @@ TEST(OptionHelp, NamesEveryCallAndEveryErrorThatFaultTakes) {
         return help.find(word + " ") != std::string::npos ||
                help.find(word + "\n") != std::string::npos;
     };
-    for (const std::string_view call : gpib::kCallNames) EXPECT_TRUE(namesWord(call)) << call;
+    for (const gpib::CallRow& row : gpib::kCalls) EXPECT_TRUE(namesWord(row.name)) << row.name;
     for (const gpib::ErrorCode& error : gpib::kErrorCodes)
         EXPECT_TRUE(namesWord(error.name)) << error.name;
 }

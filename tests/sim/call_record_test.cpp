@@ -101,33 +101,62 @@ TEST_F(CallRecords, ShowWhatAFaultLeft) {
 
 namespace {
 
-// The bench traced as any driver is, by the tracing wrapper: its trace's lines read back hold
-// what the bench's observer got, bytes and listener included.
-TEST_F(CallRecords, AreWhatTheTracedBenchsLinesHold) {
+// The bench traced by the tracing wrapper: what the bench's observer gets, the trace's lines read
+// back hold too, the calls that store a value included.
+TEST_F(CallRecords, AreWhatTheBenchsTraceHolds) {
     sim::Bench bench(benchOptions({"--reply", "2=5\\r\\n"}));
     observe(bench);
     std::ostringstream out;
     gpib::TraceWriter trace(out, "p 1", [] { return std::string("the simulated bench"); });
-    gpib::TracingDriver traced(bench, trace);
-    const int ud = traced.ibdev(0, 2, 0, 11, 1, 2061);
-    traced.ibwrt(ud, "?", 1);
-    char buffer[100];
-    traced.ibrd(ud, buffer, 100);
+    gpib::TracingDriver tracing(bench, trace);
+    const int ud = simtest::openDevice(tracing, 2);
+    writeText(tracing, ud, "?");
+    simtest::readText(tracing, ud);
     short listener = 0;
-    traced.ibln(0, 2, 0, &listener);
-    bench.ibsic(0);  // past the wrapper: not traced
+    tracing.ibln(0, 2, 0, &listener);
+    bench.ibsic(0);
 
-    std::vector<CallRecord> tracedLines;
+    std::vector<CallRecord> traced;
     std::istringstream in(out.str());
     std::string first;
     std::getline(in, first);
     EXPECT_TRUE(first.starts_with("# p 1 trace; driver: the simulated bench; started ")) << first;
     for (std::string line; std::getline(in, line);)
-        tracedLines.push_back(gpib::parseTraceLine(line).value().record);
-    ASSERT_EQ(records.size(), 5u);
-    EXPECT_EQ(records[2].bytes, "5\r\n");
-    EXPECT_EQ(records[3].arguments.back(), 1);  // the listener found
-    records.pop_back();
-    EXPECT_EQ(tracedLines, records);
+        traced.push_back(gpib::parseTraceLine(line).value().record);
+    ASSERT_EQ(records.size(), 6u);
+    records.pop_back();  // made with no trace set
+    EXPECT_EQ(traced, records);
 }
+
+TEST_F(CallRecords, ShowWhereAListenerAnswers) {
+    sim::Bench bench(benchOptions({"--xdp", "none", "--reply", "7=x"}));
+    observe(bench);
+    const struct {
+        int ud, pad, sad;
+        short listener;
+        int ibsta, iberr;
+    } table[] = {
+        {0, 1, 0, 1, 0x0100, 0},     // the ZAQ-415
+        {0, 2, 0, 0, 0x0100, 0},     // the XDP-926 left out
+        {0, 7, 0, 1, 0x0100, 0},     // a bare device made by --reply
+        {0, 1, -1, 1, 0x0100, 0},    // any secondary address
+        {0, 1, 0x60, 0, 0x0100, 0},  // the bench's devices have none
+        {0, 31, 0, 0, 0x8000, 4},   {0, -1, 0, 0, 0x8000, 4},
+        {0, 1, 5, 0, 0x8000, 4},    {9, 1, 0, 0, 0x8000, 0},  // no such descriptor
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(testing::Message() << c.ud << " " << c.pad << " " << c.sad);
+        short listener = 0;
+        EXPECT_EQ(bench.ibln(c.ud, c.pad, c.sad, &listener), c.ibsta);
+        EXPECT_EQ(listener, c.listener);
+        EXPECT_EQ(bench.iberr(), c.iberr);
+        EXPECT_EQ(
+            records.back(),
+            (CallRecord{
+                Call::ibln, {c.ud, c.pad, c.sad, c.listener}, "", c.ibsta, {c.ibsta, c.iberr, 0}}));
+    }
+    EXPECT_EQ(bench.ibln(0, 1, 0, nullptr), 0x8000);
+    EXPECT_EQ(bench.iberr(), gpib::err::EARG);
+}
+
 }  // namespace

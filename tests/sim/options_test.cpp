@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "bench_calls.h"
+#include "gpib/calls.h"
 #include "gpib/driver_names.h"
 
 namespace {

@@ -11,10 +11,7 @@
 
 #include "bus/mgpni.h"
 #include "gpib/trace_writer.h"
-#include "gpib/tracing_driver.h"
-#include "sim/bench.h"
 #include "sim/replay.h"
-#include "tests/support/bench_words.h"
 #include "tests/window/panel_rig.h"
 #include "window/zaq415xdp926.h"
 
@@ -51,29 +48,18 @@ struct RecordedSession {
     QString log;
 };
 
-// The window on the bench traced, as zaq415xdp926-sim --trace runs it.
-struct TracedPanel {
-    explicit TracedPanel(const std::vector<std::string>& benchWords)
-        : bench(test_support::benchOptions(benchWords)),
-          writer(trace, "zaq415xdp926-sim 0", [] { return std::string("bench"); }),
-          traced(bench, writer),
-          gp(traced),
-          window(gp) {}
-
-    sim::Bench bench;
-    std::ostringstream trace;
-    gpib::TraceWriter writer;
-    gpib::TracingDriver traced;
-    bus::MGPNI gp;
-    ZAQ415XDP926 window;
-};
-
 RecordedSession record(const std::vector<std::string>& benchWords,
                        const std::vector<QString>& buttons) {
-    TracedPanel panel(benchWords);
-    for (const QString& button : buttons)
-        findControl<QAbstractButton>(panel.window, button)->click();
-    return {panel.trace.str(), panel.window.logText()};
+    Panel panel(benchWords);
+    std::ostringstream trace;
+    gpib::TraceWriter writer(trace, "zaq415xdp926-sim 0", [] { return std::string("bench"); });
+    panel.onCall = [&writer](const gpib::CallRecord& call) {
+        const auto now = gpib::TraceWriter::Clock::now();
+        writer.write(call, now, now);
+    };
+    for (const QString& button : buttons) panel.press(button);
+    panel.onCall = nullptr;
+    return {trace.str(), panel.window.logText()};
 }
 
 struct PressKind {
