@@ -101,16 +101,23 @@ private:
         parsed_.options.replies[*address] = std::move(*reply);
     }
 
-    // The count after '#' in "--fault CALL#N=..." and "--srq ADDR#N": 1 or more.
-    std::optional<int> readCount(std::string_view option, std::string_view what,
-                                 std::string_view number) {
-        const std::optional<int> count = text::parseDigits(number);
-        if (!count || *count < 1) {
+    // Takes "#N" off the end of `text` ("--fault CALL#N=...", "--srq ADDR#N") into `count`, 1 or
+    // more; without '#', count is 0. False, refused, when N is not such a number.
+    bool takeCount(std::string_view& text, std::string_view option, std::string_view what,
+                   int& count) {
+        count = 0;
+        const std::size_t hash = text.find('#');
+        if (hash == std::string_view::npos) return true;
+        const std::string_view number = text.substr(hash + 1);
+        const std::optional<int> read = text::parseDigits(number);
+        if (!read || *read < 1) {
             fail("bad " + std::string(what) + " in " + std::string(option) + ": " +
                  text::quoteBytes(number));
-            return std::nullopt;
+            return false;
         }
-        return count;
+        count = *read;
+        text = text.substr(0, hash);
+        return true;
     }
 
     void readFault(std::string_view value) {
@@ -122,13 +129,7 @@ private:
         std::string_view call = value.substr(0, equals);
         const std::string_view code = value.substr(equals + 1);
         Fault fault;
-        if (const std::size_t hash = call.find('#'); hash != std::string_view::npos) {
-            const std::optional<int> nth =
-                readCount("--fault", "call number", call.substr(hash + 1));
-            if (!nth) return;
-            fault.nth = *nth;
-            call = call.substr(0, hash);
-        }
+        if (!takeCount(call, "--fault", "call number", fault.nth)) return;
         const std::optional<gpib::Call> faultyCall = gpib::callNamed(call);
         if (!faultyCall) {
             fail("unknown call in --fault: " + text::quoteBytes(call));
@@ -151,13 +152,7 @@ private:
     void readServiceRequest(std::string_view value) {
         std::string_view addressText = value;
         ServiceRequest request;
-        if (const std::size_t hash = value.find('#'); hash != std::string_view::npos) {
-            const std::optional<int> nth =
-                readCount("--srq", "message count", value.substr(hash + 1));
-            if (!nth) return;
-            request.afterMessages = *nth;
-            addressText = value.substr(0, hash);
-        }
+        if (!takeCount(addressText, "--srq", "message count", request.afterMessages)) return;
         const std::optional<int> address = readAddress(addressText);
         if (!address) {
             fail("bad address in --srq: " + text::quoteBytes(addressText));
