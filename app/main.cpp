@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bus_tool.h"
 #include "app/driver_check.h"
 #include "app/driver_failure.h"
 #include "app/log_file.h"
@@ -14,12 +15,14 @@
 #include "gpib/library_driver.h"
 #include "gpib/trace_writer.h"
 #include "gpib/tracing_driver.h"
+#include "options/option_reader.h"
 #include "text/quote_bytes.h"
 #include "window/zaq415xdp926.h"
 
 namespace {
 
-constexpr const char* kProgram = "zaq415xdp926";
+constexpr options::Program kThisProgram = options::Program::realPanel;
+const char* const kProgram = options::programName(kThisProgram);
 
 int refuse(const std::string& message) {
     std::cerr << kProgram << ": " << message << '\n';
@@ -52,7 +55,7 @@ int main(int argc, char** argv) {
         std::cout << PANEL_VERSION_LINE << '\n';
         return 0;
     }
-    if (!words.error.empty()) return refuse(words.error);
+    if (!words.error.empty()) return refuse(options::refusalWithHint(kThisProgram, words.error));
 
     gpib::LibraryDriver library(gpib::defaultLibraryNames());
     std::string error;
@@ -68,6 +71,15 @@ int main(int argc, char** argv) {
     gpib::Driver& driver = traced ? static_cast<gpib::Driver&>(*traced) : library;
 
     if (words.check) return runDriverCheck(library, driver, std::cout);
+    if (words.tool) {
+        keepStandardOutputBinary();
+        bus::MGPNI gp(driver);
+        const int status = runBusTool(gp, *words.tool, std::cout, std::cerr);
+        if (!library.loadReport().loaded())
+            std::cerr << "No GPIB driver library could be loaded: " << kProgram
+                      << " --check tells which were tried and why.\n";
+        return status;
+    }
 
     PanelApplication app(argv);
     bus::MGPNI gp(driver);

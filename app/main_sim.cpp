@@ -10,12 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "app/bus_tool.h"
 #include "app/log_file.h"
 #include "app/panel_application.h"
 #include "app/program_start.h"
 #include "bus/mgpni.h"
 #include "gpib/trace_writer.h"
 #include "gpib/tracing_driver.h"
+#include "options/option_help.h"
+#include "options/option_reader.h"
 #include "sim/bench.h"
 #include "sim/bench_options.h"
 #include "sim/bench_trace.h"
@@ -25,7 +28,8 @@
 
 namespace {
 
-constexpr const char* kProgram = "zaq415xdp926-sim";
+constexpr options::Program kThisProgram = options::Program::simPanel;
+const char* const kProgram = options::programName(kThisProgram);
 
 constexpr const char* kUsage =
     "Usage: zaq415xdp926-sim [OPTION]...\n"
@@ -38,12 +42,26 @@ constexpr const char* kUsage =
     "panel's log. For real instruments start zaq415xdp926 instead.\n"
     "\n";
 
+// After the options: how they combine, and the bench's library (named as on this system, in
+// place of %1), which reads them from its environment.
+constexpr const char* kUsageEnd =
+    "Options combine, e.g. --xdp 5 --trace.\n"
+    "%1, the same bench behind the driver's C calls, reads the same words\n"
+    "but --help, --version, --replay and --log from the environment variable GPIB_SIM_OPTIONS,\n"
+    "e.g. GPIB_SIM_OPTIONS='--xdp none --trace'.\n";
+
+std::string usage() {
+    std::string end = kUsageEnd;
+    end.replace(end.find("%1"), 2, options::programName(options::Program::benchLibrary));
+    return kUsage + options::optionsHelp(kThisProgram) + end;
+}
+
 int refuse(const std::string& message) {
     std::cerr << kProgram << ": " << message << '\n';
     return 2;
 }
 
-// The driver the panel runs on: the bench, tracing with --trace, or a replayed recording. Made
+// The driver the panel runs on: the bench, traced with --trace, or a replayed recording. Made
 // before any window, so that what cannot be opened is refused first.
 struct PanelDriver {
     std::unique_ptr<gpib::TraceWriter> trace;
@@ -72,9 +90,11 @@ PanelDriver makeDriver(const sim::ParsedOptions& parsed) {
             [](const std::string& line) { std::cerr << kProgram << ": " << line << '\n'; });
         return made;
     }
-    made.trace = sim::openBenchTrace(
-        parsed.options, std::string(kProgram) + " (" + PANEL_VERSION_LINE + ")", made.error);
-    if (!made.error.empty()) return made;
+    if (parsed.traceFile &&
+        !(made.trace = sim::openBenchTrace(*parsed.traceFile,
+                                           std::string(kProgram) + " (" + PANEL_VERSION_LINE + ")",
+                                           made.error)))
+        return made;
     made.bench = std::make_unique<sim::Bench>(parsed.options);
     if (made.trace) made.traced = std::make_unique<gpib::TracingDriver>(*made.bench, *made.trace);
     return made;
@@ -87,19 +107,25 @@ int main(int argc, char** argv) {
     const sim::ParsedOptions parsed =
         sim::parseBenchOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.help) {
-        std::cout << kUsage << sim::benchUsage();
+        std::cout << usage();
         return 0;
     }
     if (parsed.version) {
         std::cout << SIM_VERSION_LINE << '\n';
         return 0;
     }
-    if (!parsed.error.empty()) return refuse(parsed.error + ' ' + std::string(sim::kOptionsHint));
+    if (!parsed.error.empty()) return refuse(options::refusalWithHint(kThisProgram, parsed.error));
     std::string error;
     std::unique_ptr<LogFile> logFile;
     if (parsed.logFile && !(logFile = LogFile::open(*parsed.logFile, error))) return refuse(error);
     const PanelDriver made = makeDriver(parsed);
     if (!made.error.empty()) return refuse(made.error);
+
+    if (parsed.tool) {
+        keepStandardOutputBinary();
+        bus::MGPNI gp(made.driver());
+        return runBusTool(gp, *parsed.tool, std::cout, std::cerr);
+    }
 
     // Every word on the command line is the bench's.
     PanelApplication app(argv);

@@ -5,3 +5,5 @@
 void startProgram(const char* program, char** argv) {
     restartWithTrustedLibraryPaths(program, argv);
 }
+
+void keepStandardOutputBinary() {}

@@ -4,13 +4,12 @@
 
 namespace sim {
 
-std::unique_ptr<gpib::TraceWriter> openBenchTrace(const BenchOptions& options, std::string program,
+std::unique_ptr<gpib::TraceWriter> openBenchTrace(const std::string& file, std::string program,
                                                   std::string& error) {
-    if (!options.trace) return nullptr;
     const auto driverName = [] { return std::string("the simulated bench"); };
-    if (options.traceFile.empty())
+    if (file.empty())
         return std::make_unique<gpib::TraceWriter>(std::cerr, std::move(program), driverName);
-    return gpib::TraceWriter::toFile(options.traceFile, std::move(program), driverName, error);
+    return gpib::TraceWriter::toFile(file, std::move(program), driverName, error);
 }
 
 }  // namespace sim
