@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/device_file.h"
-#include "app/driver_failure.h"
+#include "app/driver_advice.h"
 #include "bus/mgpni.h"
 #include "gpib/driver_names.h"
 #include "text/quote_bytes.h"
@@ -27,7 +27,8 @@ void reportLibraries(const gpib::LoadReport& report, std::ostream& out) {
         out << "  " << report.loadedLibrary << ": loaded from "
             << text::escapeBytes(report.loadedPath) << '\n';
     else
-        out << "  none loaded\n  " << driverAdvice().english << '\n';
+        out << "  none loaded\n  " << driverAdvice().install.source << ' '
+            << driverAdvice().searched.source << '\n';
 }
 
 // Brings board 0 online as a press does, each step with its status text; whether it came online.
