@@ -13,6 +13,7 @@
 #include "app/log_file.h"
 #include "app/panel_application.h"
 #include "app/program_start.h"
+#include "app/replay_departures.h"
 #include "bus/mgpni.h"
 #include "gpib/trace_writer.h"
 #include "sim/bench.h"
@@ -55,7 +56,7 @@ struct PanelDriver {
     }
 };
 
-PanelDriver makeDriver(const sim::ParsedOptions& parsed) {
+PanelDriver makeDriver(const sim::ParsedOptions& parsed, ReplayDepartures& departures) {
     PanelDriver made;
     if (parsed.replayFile) {
         sim::Recording recording = sim::readRecordingFile(*parsed.replayFile);
@@ -63,9 +64,12 @@ PanelDriver makeDriver(const sim::ParsedOptions& parsed) {
             made.error = recording.error;
             return made;
         }
-        made.replay = std::make_unique<sim::Replay>(
-            std::move(recording.calls), parsed.options.realTime,
-            [](const std::string& line) { std::cerr << kProgram << ": " << line << '\n'; });
+        made.replay =
+            std::make_unique<sim::Replay>(std::move(recording.calls), parsed.options.realTime,
+                                          [&departures](const std::string& line) {
+                                              std::cerr << kProgram << ": " << line << '\n';
+                                              departures.add(line);
+                                          });
         return made;
     }
     made.trace = sim::openBenchTrace(
@@ -94,7 +98,8 @@ int main(int argc, char** argv) {
     std::string error;
     std::unique_ptr<LogFile> logFile;
     if (parsed.logFile && !(logFile = LogFile::open(*parsed.logFile, error))) return refuse(error);
-    const PanelDriver made = makeDriver(parsed);
+    ReplayDepartures departures;
+    const PanelDriver made = makeDriver(parsed, departures);
     if (!made.error.empty()) return refuse(made.error);
 
     // Every word on the command line is the bench's.
@@ -105,6 +110,7 @@ int main(int argc, char** argv) {
     window.setWindowTitle(kSimulatedWindowTitle);
     window.setWindowIcon(QIcon(QStringLiteral(":/zaq415xdp926-sim.png")));
     if (logFile) logFile->keep(window);
+    if (made.replay) departures.presentAfterPresses(window);
     window.show();
     return app.exec();
 }
