@@ -35,4 +35,11 @@
         <translation>試したライブラリ(試した順):</translation>
     </message>
 </context>
+<context>
+    <name>ReplayDepartures</name>
+    <message>
+        <source>This press departed from the recording being replayed: from there on its calls failed (ERR, EDVR).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>
