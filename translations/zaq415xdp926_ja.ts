@@ -39,7 +39,7 @@
     <name>ReplayDepartures</name>
     <message>
         <source>This press departed from the recording being replayed: from there on its calls failed (ERR, EDVR).</source>
-        <translation type="unfinished"></translation>
+        <translation>この操作は再生中の記録から外れました。そこから先の呼び出しは失敗しました (ERR, EDVR)。</translation>
     </message>
 </context>
 </TS>
