@@ -234,10 +234,11 @@ std::string benchUsage() {
                            e.g. --help
   --version              print the program's version and stop
                            e.g. --version
-Each option may be written --opt VALUE or --opt=VALUE; options combine, e.g. --xdp 5 --trace
+Each option may be written --opt VALUE or --opt=VALUE, and options combine:
+  zaq415xdp926-sim --xdp 5 --trace
 libgpib-sim.so, the same bench behind the driver's C calls, reads the same words but --help,
---version, --replay and --log from the environment variable GPIB_SIM_OPTIONS, e.g.
-GPIB_SIM_OPTIONS='--xdp none --trace'.
+--version, --replay and --log from the environment variable GPIB_SIM_OPTIONS:
+  GPIB_SIM_OPTIONS='--xdp none --trace'
 )";
 }
 
