@@ -2,6 +2,115 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
+    <name>CommandConsole</name>
+    <message>
+        <source>Command Console</source>
+        <translation>コマンドコンソール</translation>
+    </message>
+    <message>
+        <source>Command, escapes \r \n \t \\ \xHH allowed</source>
+        <translation>コマンド (エスケープ \r \n \t \\ \xHH を使えます)</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>アドレス(&amp;A):</translation>
+    </message>
+    <message>
+        <source>Co&amp;mmand:</source>
+        <translation>コマンド(&amp;M):</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>送信(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Query</source>
+        <translation>問い合わせ(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Receive</source>
+        <translation>受信(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Serial &amp;Poll</source>
+        <translation>シリアルポール(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Device &amp;Clear</source>
+        <translation>デバイスクリア(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Wait for SRQ</source>
+        <translation>SRQを待つ(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Not sent: a backslash begins none of the escapes \r \n \t \\ \xHH.</source>
+        <translation>送信しませんでした: バックスラッシュの後がエスケープ \r \n \t \\ \xHH のどれでもありません。</translation>
+    </message>
+    <message>
+        <source>The driver library has no %1.</source>
+        <translation>ドライバのライブラリに %1 がありません。</translation>
+    </message>
+    <message>
+        <source>Status byte: %1</source>
+        <translation>ステータスバイト: %1</translation>
+    </message>
+    <message>
+        <source>Device clear sent.</source>
+        <translation>デバイスクリアを送りました。</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceScan</name>
+    <message>
+        <source>Bringing board 0 online</source>
+        <translation>ボード0をオンラインにしています</translation>
+    </message>
+    <message>
+        <source>Asking address %1 for a listener</source>
+        <translation>アドレス %1 のリスナーを確かめています</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceScanBox</name>
+    <message>
+        <source>No listener answers at addresses %1 to %2.</source>
+        <translation>アドレス %1 から %2 に応答するリスナーはありません。</translation>
+    </message>
+    <message>
+        <source>A listener answers at these addresses:</source>
+        <translation>次のアドレスでリスナーが応答します:</translation>
+    </message>
+    <message>
+        <source>Address %1</source>
+        <translation>アドレス %1</translation>
+    </message>
+    <message>
+        <source> (selected for the ZAQ-415)</source>
+        <translation> (ZAQ-415 に選択中)</translation>
+    </message>
+    <message>
+        <source> (selected for the XDP-926)</source>
+        <translation> (XDP-926 に選択中)</translation>
+    </message>
+    <message>
+        <source>Find Instruments</source>
+        <translation>計測器の検索</translation>
+    </message>
+    <message>
+        <source>The driver library has no ibln, so it cannot tell which addresses answer.</source>
+        <translation>ドライバのライブラリに ibln がないため、どのアドレスが応答するかを調べられません。</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 が失敗しました: %2</translation>
+    </message>
+</context>
+<context>
     <name>DriverAdvice</name>
     <message>
         <source>Install the NI-488.2-compatible GPIB driver for your board (linux-gpib, for example, provides libgpib.so.0).</source>
@@ -40,6 +149,21 @@
     <message>
         <source>This press departed from the recording being replayed: from there on its calls failed (ERR, EDVR).</source>
         <translation>この操作は再生中の記録から外れました。そこから先の呼び出しは失敗しました (ERR, EDVR)。</translation>
+    </message>
+</context>
+<context>
+    <name>ZAQ415XDP926</name>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>ツール(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Search for Instruments...</source>
+        <translation>計測器の検索(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Command Console...</source>
+        <translation>コマンドコンソール(&amp;C)...</translation>
     </message>
 </context>
 </TS>

@@ -25,9 +25,12 @@ std::vector<sim::RecordedCall> recordedPress() {
     Panel panel;
     std::ostringstream trace;
     gpib::TraceWriter writer(trace, "zaq415xdp926-sim 0", [] { return std::string("bench"); });
-    panel.bench.setTrace(&writer);
+    panel.onCall = [&writer](const gpib::CallRecord& call) {
+        const auto now = gpib::TraceWriter::Clock::now();
+        writer.write(call, now, now);
+    };
     panel.press("Command4(3)");
-    panel.bench.setTrace(nullptr);
+    panel.onCall = nullptr;
     std::istringstream in(trace.str());
     sim::Recording recording = sim::readRecording(in);
     EXPECT_EQ(recording.error, "");
