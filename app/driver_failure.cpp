@@ -14,15 +14,13 @@
 DriverFailureMessage driverFailureMessage(const gpib::LoadReport& report) {
     const DriverAdvice advice = driverAdvice();
     DriverFailureMessage message;
-    message.summary =
-        QCoreApplication::translate(
-            "DriverFailure",
-            "No GPIB driver library could be loaded, so the press did not reach the bus.") +
-        ' ' + programText(advice.install) + ' ' +
-        QCoreApplication::translate(
-            "DriverFailure",
-            "Then press the button again; to try the panel without a GPIB board, start "
-            "zaq415xdp926-sim, the same panel on a simulated bench.");
+    // One text around the advice, so that the translation sets the sentences' spacing.
+    message.summary = QCoreApplication::translate(
+                          "DriverFailure",
+                          "No GPIB driver library could be loaded, so the press did not reach the "
+                          "bus. %1 Then press the button again; to try the panel without a GPIB "
+                          "board, start zaq415xdp926-sim, the same panel on a simulated bench.")
+                          .arg(programText(advice.install));
     message.details = QCoreApplication::translate("DriverFailure", "Tried, in this order:") + '\n';
     for (const gpib::LoadAttempt& attempt : report.passedOver)
         message.details += QStringLiteral("  %1 (%2)\n")

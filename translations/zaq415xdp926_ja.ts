@@ -132,16 +132,12 @@
 <context>
     <name>DriverFailure</name>
     <message>
-        <source>No GPIB driver library could be loaded, so the press did not reach the bus.</source>
-        <translation>GPIBドライバのライブラリを読み込めなかったため、この操作はバスに届きませんでした。</translation>
-    </message>
-    <message>
-        <source>Then press the button again; to try the panel without a GPIB board, start zaq415xdp926-sim, the same panel on a simulated bench.</source>
-        <translation>その後、もう一度ボタンを押してください。GPIBボードなしでパネルを試すには、zaq415xdp926-sim (模擬ベンチ上の同じパネル) を起動してください。</translation>
-    </message>
-    <message>
         <source>Tried, in this order:</source>
         <translation>試したライブラリ(試した順):</translation>
+    </message>
+    <message>
+        <source>No GPIB driver library could be loaded, so the press did not reach the bus. %1 Then press the button again; to try the panel without a GPIB board, start zaq415xdp926-sim, the same panel on a simulated bench.</source>
+        <translation>GPIBドライバのライブラリを読み込めなかったため、この操作はバスに届きませんでした。%1その後、もう一度ボタンを押してください。GPIBボードなしでパネルを試すには、zaq415xdp926-sim (模擬ベンチ上の同じパネル) を起動してください。</translation>
     </message>
 </context>
 <context>
