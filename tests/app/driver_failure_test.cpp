@@ -70,7 +70,8 @@ TEST(RealPanel, ShowsWhyNoDriverLoadedAfterEachPressAndLoadsItOnceInstalled) {
         std::filesystem::temp_directory_path() /
         ("driver-failure-" + std::to_string(QCoreApplication::applicationPid()));
     std::filesystem::create_directories(folder);
-    const std::filesystem::path installed = folder / "libgpib-later.so";
+    const std::filesystem::path installed =
+        folder / ("gpib-later" + std::filesystem::path(GPIB_SIM_PATH).extension().string());
     gpib::LibraryDriver driver({"libno-such-gpib-driver.so.0", installed.string()});
     bus::MGPNI gp(driver);
     ZAQ415XDP926 window(gp);
@@ -104,7 +105,9 @@ TEST(RealPanel, ShowsWhyNoDriverLoadedAfterEachPressAndLoadsItOnceInstalled) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(QApplication::exec(), 0);
     const std::string written = testing::internal::GetCapturedStderr();
-    std::filesystem::remove_all(folder);
+    // Windows keeps a loaded library's file until the process ends.
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 
     ASSERT_EQ(sights.size(), 2u);
     const QString failed =
