@@ -118,8 +118,8 @@ bool CommandConsole::write(Press& press, const std::string& bytes) {
 
 bool CommandConsole::read(Press& press) {
     press.log(kReplyStart);
-    std::string buffer(kReadRoom, ' ');
-    int32_t count = kReadRoom;
+    std::string buffer(bus::kToolReadRoom, ' ');
+    int32_t count = bus::kToolReadRoom;
     if (press.logOutcome(tool_.bus.GpRead(press.target(), buffer, count), {kSucceeded, kFailed})) {
         showFailure();
         return false;
@@ -157,58 +157,47 @@ CommandConsole::Outcome CommandConsole::poll(Press& press) {
     return polled;
 }
 
-void CommandConsole::send() {
-    const std::optional<std::string> bytes = commandBytes();
-    if (!bytes) return;
+void CommandConsole::pressWith(const std::function<bool(Press& press)>& body) {
     Press press(tool_.connection, tool_.pane, tool_.addressLabel(address()),
                 address_->currentText());
     if (!press.opened()) return showFailure();
-    if (write(press, *bytes)) press.DevClose();
+    if (body(press)) press.DevClose();
+}
+
+void CommandConsole::send() {
+    const std::optional<std::string> bytes = commandBytes();
+    if (bytes) pressWith([&](Press& press) { return write(press, *bytes); });
 }
 
 void CommandConsole::query() {
     const std::optional<std::string> bytes = commandBytes();
-    if (!bytes) return;
-    Press press(tool_.connection, tool_.pane, tool_.addressLabel(address()),
-                address_->currentText());
-    if (!press.opened()) return showFailure();
-    if (write(press, *bytes) && read(press)) press.DevClose();
+    if (bytes) pressWith([&](Press& press) { return write(press, *bytes) && read(press); });
 }
 
 void CommandConsole::receive() {
-    Press press(tool_.connection, tool_.pane, tool_.addressLabel(address()),
-                address_->currentText());
-    if (!press.opened()) return showFailure();
-    if (read(press)) press.DevClose();
+    pressWith([this](Press& press) { return read(press); });
 }
 
 void CommandConsole::serialPoll() {
-    Press press(tool_.connection, tool_.pane, tool_.addressLabel(address()),
-                address_->currentText());
-    if (!press.opened()) return showFailure();
-    if (poll(press) != Outcome::failed) press.DevClose();
+    pressWith([this](Press& press) { return poll(press) != Outcome::failed; });
 }
 
 void CommandConsole::deviceClear() {
-    Press press(tool_.connection, tool_.pane, tool_.addressLabel(address()),
-                address_->currentText());
-    if (!press.opened()) return showFailure();
-    press.log(kDeviceClearStart);
-    const Outcome cleared =
-        outcome(press, tool_.bus.GpDeviceClear(press.target()), gpib::Call::ibclr);
-    if (cleared == Outcome::failed) return;
-    if (cleared == Outcome::done) showLine(tr("Device clear sent."));
-    press.DevClose();
+    pressWith([this](Press& press) {
+        press.log(kDeviceClearStart);
+        const Outcome cleared =
+            outcome(press, tool_.bus.GpDeviceClear(press.target()), gpib::Call::ibclr);
+        if (cleared == Outcome::done) showLine(tr("Device clear sent."));
+        return cleared != Outcome::failed;
+    });
 }
 
 void CommandConsole::waitServiceRequest() {
-    Press press(tool_.connection, tool_.pane, tool_.addressLabel(address()),
-                address_->currentText());
-    if (!press.opened()) return showFailure();
-    press.log(kWaitSrqStart);
-    const Outcome waited =
-        outcome(press, tool_.bus.GpWaitServiceRequest(kPressTimeoutMs), gpib::Call::ibwait);
-    if (waited == Outcome::failed) return;
-    if (waited == Outcome::done && poll(press) == Outcome::failed) return;
-    press.DevClose();
+    pressWith([this](Press& press) {
+        press.log(kWaitSrqStart);
+        const Outcome waited =
+            outcome(press, tool_.bus.GpWaitServiceRequest(kPressTimeoutMs), gpib::Call::ibwait);
+        if (waited != Outcome::done) return waited == Outcome::missingCall;
+        return poll(press) != Outcome::failed;
+    });
 }

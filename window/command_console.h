@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,9 +25,6 @@ class CommandConsole : public QWidget {
     Q_OBJECT
 
 public:
-    // A read takes up to this many bytes.
-    static constexpr int kReadRoom = 4096;
-
     CommandConsole(const ToolContext& tool, QWidget* parent);
 
 private:
@@ -37,6 +35,9 @@ private:
     void deviceClear();
     void waitServiceRequest();
 
+    // One press at the chosen address: the body runs once the bus is open; when it returns true
+    // (nothing failed), DevClose ends the press.
+    void pressWith(const std::function<bool(Press& press)>& body);
     // The command's bytes, escapes read; nullopt (and said in the window) for a bad escape.
     std::optional<std::string> commandBytes();
     // Writes the command and logs the outcome; whether it succeeded.
