@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     PanelApplication app(argv);
     bus::MGPNI gp(driver);
     ZAQ415XDP926 window(gp);
-    // The press's log is in the file before a missing driver's message ends the program.
+    // The press's log is in the file before a missing driver's message covers the window.
     if (logFile) logFile->keep(window);
     presentDriverFailureAfterPresses(window, library);
     window.show();

@@ -14,6 +14,7 @@
 #include "app/log_file.h"
 #include "app/panel_application.h"
 #include "app/program_start.h"
+#include "app/replay_departures.h"
 #include "bus/mgpni.h"
 #include "gpib/trace_writer.h"
 #include "gpib/tracing_driver.h"
@@ -45,10 +46,11 @@ constexpr const char* kUsage =
 // After the options: how they combine, and the bench's library (named as on this system, in
 // place of %1), which reads them from its environment.
 constexpr const char* kUsageEnd =
-    "Options combine, e.g. --xdp 5 --trace.\n"
-    "%1, the same bench behind the driver's C calls, reads the same words\n"
-    "but --help, --version, --replay and --log from the environment variable GPIB_SIM_OPTIONS,\n"
-    "e.g. GPIB_SIM_OPTIONS='--xdp none --trace'.\n";
+    "Options combine:\n"
+    "  zaq415xdp926-sim --xdp 5 --trace\n"
+    "%1, the same bench behind the driver's C calls, reads the same words but --help,\n"
+    "--version, --replay, --log and the tools from the environment variable GPIB_SIM_OPTIONS:\n"
+    "  GPIB_SIM_OPTIONS='--xdp none --trace'\n";
 
 std::string usage() {
     std::string end = kUsageEnd;
@@ -77,7 +79,7 @@ struct PanelDriver {
     }
 };
 
-PanelDriver makeDriver(const sim::ParsedOptions& parsed) {
+PanelDriver makeDriver(const sim::ParsedOptions& parsed, ReplayDepartures& departures) {
     PanelDriver made;
     if (parsed.replayFile) {
         sim::Recording recording = sim::readRecordingFile(*parsed.replayFile);
@@ -85,9 +87,12 @@ PanelDriver makeDriver(const sim::ParsedOptions& parsed) {
             made.error = recording.error;
             return made;
         }
-        made.replay = std::make_unique<sim::Replay>(
-            std::move(recording.calls), parsed.options.realTime,
-            [](const std::string& line) { std::cerr << kProgram << ": " << line << '\n'; });
+        made.replay =
+            std::make_unique<sim::Replay>(std::move(recording.calls), parsed.options.realTime,
+                                          [&departures](const std::string& line) {
+                                              std::cerr << kProgram << ": " << line << '\n';
+                                              departures.add(line);
+                                          });
         return made;
     }
     if (parsed.traceFile &&
@@ -118,7 +123,8 @@ int main(int argc, char** argv) {
     std::string error;
     std::unique_ptr<LogFile> logFile;
     if (parsed.logFile && !(logFile = LogFile::open(*parsed.logFile, error))) return refuse(error);
-    const PanelDriver made = makeDriver(parsed);
+    ReplayDepartures departures;
+    const PanelDriver made = makeDriver(parsed, departures);
     if (!made.error.empty()) return refuse(made.error);
 
     if (parsed.tool) {
@@ -135,6 +141,7 @@ int main(int argc, char** argv) {
     window.setWindowTitle(kSimulatedWindowTitle);
     window.setWindowIcon(QIcon(QStringLiteral(":/zaq415xdp926-sim.png")));
     if (logFile) logFile->keep(window);
+    if (made.replay) departures.presentAfterPresses(window);
     window.show();
     return app.exec();
 }
