@@ -117,14 +117,29 @@ TEST_F(WindowStartupTest, WindowHasTitleFixedClientAreaAndOnlyACloseButton) {
     EXPECT_LE((window.frameGeometry().center() - available.center()).manhattanLength(), 1);
 }
 
-TEST_F(WindowStartupTest, MenuHasOneQuitItemWithoutShortcut) {
+// The menu bar's menus in order, each with its items' texts ("-" for a separator).
+TEST_F(WindowStartupTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
     const auto* file = control<QMenu>("mnuFile");
     EXPECT_EQ(file->title(), "ファイル(&F)");
-    EXPECT_EQ(window.menuBar()->actions(), QList<QAction*>{file->menuAction()});
     const auto* quit = control<QAction>("mnuQuit");
     EXPECT_EQ(quit->text(), "終了(&X)");
-    EXPECT_TRUE(quit->shortcut().isEmpty());
-    EXPECT_EQ(file->actions(), QList<QAction*>{const_cast<QAction*>(quit)});
+    EXPECT_EQ(file->actions().last(), quit);
+
+    const QList<QStringList> expected = {
+        {"ファイル(&F)", "ログを保存(&S)...", "-", "終了(&X)"},
+        {"ツール(&T)", "入力ポートの監視(&W)"},
+        {"ヘルプ(&H)", "バージョン情報(&A)", "Qt について(&Q)"},
+    };
+    QList<QStringList> shown;
+    for (const QAction* menuAction : window.menuBar()->actions()) {
+        QStringList items = {menuAction->text()};
+        for (const QAction* item : menuAction->menu()->actions()) {
+            items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+            EXPECT_TRUE(item->shortcut().isEmpty()) << item->text().toStdString();
+        }
+        shown << items;
+    }
+    EXPECT_EQ(shown, expected);
 }
 
 struct Placement {
