@@ -40,12 +40,15 @@ void LibraryDriver::load() const {
 }
 
 const LoadReport& LibraryDriver::loadReport() const {
-    std::call_once(loadOnce_, [this] { load(); });
+    entries();
     return report_;
 }
 
 const DriverEntries* LibraryDriver::entries() const {
-    std::call_once(loadOnce_, [this] { load(); });
+    std::call_once(loadOnce_, [this] {
+        load();
+        triedLoading_.store(true, std::memory_order_release);
+    });
     return entries_ ? &*entries_ : nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@ public:
 
     // What the first call found; asking loads the library if no call has yet.
     const LoadReport& loadReport() const;
+    // Whether the first call has been made, so that loadReport() loads nothing.
+    bool hasTriedLoading() const { return triedLoading_.load(std::memory_order_acquire); }
 
     int ibdev(int boardIndex, int pad, int sad, int tmo, int eot, int eos) override;
     int ibeos(int ud, int eos) override;
@@ -50,6 +53,7 @@ private:
     mutable std::once_flag loadOnce_;
     mutable std::optional<DriverEntries> entries_;
     mutable LoadReport report_;
+    mutable std::atomic<bool> triedLoading_{false};
 };
 
 }  // namespace gpib

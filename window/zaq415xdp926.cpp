@@ -196,7 +196,11 @@ void ZAQ415XDP926::showEvent(QShowEvent* event) {
 void ZAQ415XDP926::closeEvent(QCloseEvent* event) {
     if (!unloaded_) {
         unloaded_ = true;
-        if (inputWatch_ != nullptr) inputWatch_->close();
+        // No read of the watch comes after the bus is offline.
+        if (inputWatch_ != nullptr) {
+            inputWatch_->stop();
+            inputWatch_->close();
+        }
         // Taking the bus offline may wait on the driver as long as a press does.
         const BusyCursor busy;
         bus_.GpCloseAll();
