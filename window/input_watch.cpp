@@ -113,6 +113,7 @@ void InputWatch::buildControls() {
     changeTable_->setModel(changeRows_);
     changeTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     changeTable_->verticalHeader()->hide();
+    changeTable_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     changeTable_->horizontalHeader()->setStretchLastSection(true);
     changeTable_->setColumnWidth(0, 120);
 
