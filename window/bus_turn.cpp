@@ -6,5 +6,6 @@ void BusTurn::startWaiting() {
     std::vector<Waiting> due;
     due.swap(waiting_);
     for (Waiting& waiting : due)
-        if (waiting.context) QTimer::singleShot(0, waiting.context.data(), std::move(waiting.action));
+        if (waiting.context)
+            QTimer::singleShot(0, waiting.context.data(), std::move(waiting.action));
 }

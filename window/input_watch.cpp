@@ -7,8 +7,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QStringList>
 #include <QStandardItemModel>
+#include <QStringList>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -199,7 +199,8 @@ void InputWatch::showRead(int32_t value) {
         changeTable_->scrollToBottom();
         const std::array<bool, 8> lit = lampBits(value);
         for (int bit = 0; bit < 8; ++bit)
-            lamps_->setLampColor(bit, lit[static_cast<std::size_t>(bit)] ? LedOnColor : LedOffColor);
+            lamps_->setLampColor(bit,
+                                 lit[static_cast<std::size_t>(bit)] ? LedOnColor : LedOffColor);
         value_->setText(tr("値: %1").arg(value));
     }
     chart_->update();
@@ -248,8 +249,8 @@ void InputWatch::showState() {
 }
 
 void InputWatch::save() {
-    const QString path = QFileDialog::getSaveFileName(this, tr("監視の記録を保存"), QString(),
-                                                      tr("CSV ファイル (*.csv);;すべてのファイル (*)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("監視の記録を保存"), QString(), tr("CSV ファイル (*.csv);;すべてのファイル (*)"));
     if (!path.isEmpty()) saveWholeFile(this, path, watchCsv(reads_));
 }
 

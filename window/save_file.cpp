@@ -15,8 +15,9 @@ QString writeWholeFile(const QString& path, const QByteArray& bytes) {
 bool saveWholeFile(QWidget* parent, const QString& path, const QByteArray& bytes) {
     const QString reason = writeWholeFile(path, bytes);
     if (reason.isEmpty()) return true;
-    QMessageBox::warning(parent, QCoreApplication::translate("SaveFile", "保存できませんでした"),
-                         QCoreApplication::translate("SaveFile", "「%1」に保存できませんでした。\n%2")
-                             .arg(QDir::toNativeSeparators(path), reason));
+    QMessageBox::warning(
+        parent, QCoreApplication::translate("SaveFile", "保存できませんでした"),
+        QCoreApplication::translate("SaveFile", "「%1」に保存できませんでした。\n%2")
+            .arg(QDir::toNativeSeparators(path), reason));
     return false;
 }

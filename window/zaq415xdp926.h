@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -13,9 +14,11 @@
 #include "window/bus_turn.h"
 #include "window/connection.h"
 #include "window/plain_text_log_box.h"
+#include "window/tool_context.h"
 #include "window/window_title.h"
 
 class InputWatch;
+class CommandConsole;
 class LampBoard;
 class QAction;
 class QCloseEvent;
@@ -102,6 +105,12 @@ private:
                      const instruments::ByteRead& read);
     void Command5_Click(int index);
 
+    // The tools of the ツール menu (tools.cpp): each talks to the bus as a press does.
+    void connectTools();
+    ToolContext toolContext();
+    void searchForInstruments();
+    void showCommandConsole();
+
     void setLamp(int index, bool lit);
     // Lamps firstLamp .. firstLamp + 7 show bits 0 .. 7 of value by the lamp bit rule.
     void showLampRow(int firstLamp, int32_t value);
@@ -115,6 +124,7 @@ private:
     Connection::LogObserver logObserver_;
     ProgramAbout about_;
     InputWatch* inputWatch_ = nullptr;  // made when first opened
+    QPointer<CommandConsole> console_;
 
     QMenu* mnuFile = nullptr;
     QAction* mnuSaveLog = nullptr;
@@ -124,6 +134,8 @@ private:
     QMenu* mnuHelp = nullptr;
     QAction* mnuAbout = nullptr;
     QAction* mnuAboutQt = nullptr;
+    QAction* mnuScan = nullptr;
+    QAction* mnuConsole = nullptr;
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

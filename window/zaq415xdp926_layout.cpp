@@ -132,8 +132,9 @@ void ZAQ415XDP926::buildMenu() {
     mnuSaveLog = item(mnuFile, QStringLiteral("mnuSaveLog"), tr("ログを保存(&S)..."));
     mnuFile->addSeparator();
     mnuQuit = item(mnuFile, QStringLiteral("mnuQuit"), QStringLiteral("終了(&X)"));
-    // The tools' own windows; each tool's entry goes in above the watch's.
-    mnuTools = menu(QStringLiteral("mnuTools"), tr("ツール(&T)"));
+    mnuTools = menu(QStringLiteral("mnuTools"), tr("&Tools"));
+    mnuScan = item(mnuTools, QStringLiteral("mnuScan"), tr("&Search for Instruments..."));
+    mnuConsole = item(mnuTools, QStringLiteral("mnuConsole"), tr("&Command Console..."));
     mnuInputWatch = item(mnuTools, QStringLiteral("mnuInputWatch"), tr("入力ポートの監視(&W)"));
     mnuHelp = menu(QStringLiteral("mnuHelp"), tr("ヘルプ(&H)"));
     mnuAbout = item(mnuHelp, QStringLiteral("mnuAbout"), tr("バージョン情報(&A)"));

@@ -127,7 +127,7 @@ TEST_F(WindowStartupTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
 
     const QList<QStringList> expected = {
         {"ファイル(&F)", "ログを保存(&S)...", "-", "終了(&X)"},
-        {"ツール(&T)", "入力ポートの監視(&W)"},
+        {"&Tools", "&Search for Instruments...", "&Command Console...", "入力ポートの監視(&W)"},
         {"ヘルプ(&H)", "バージョン情報(&A)", "Qt について(&Q)"},
     };
     QList<QStringList> shown;
