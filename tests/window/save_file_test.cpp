@@ -53,6 +53,7 @@ TEST_F(SaveFileTest, AFolderOrAMissingFolderIsRefusedWithTheReason) {
     expectOnly({"sub"});
 }
 
+#ifndef _WIN32
 // A write that runs out of room (here the process's file size limit) leaves the old file whole
 // and nothing beside it.
 TEST_F(SaveFileTest, AWriteThatFailsLeavesTheOldFileAsItWas) {
@@ -71,5 +72,6 @@ TEST_F(SaveFileTest, AWriteThatFailsLeavesTheOldFileAsItWas) {
     EXPECT_EQ(contents(path("log.txt")), "old");
     expectOnly({"log.txt"});
 }
+#endif
 
 }  // namespace

@@ -23,6 +23,9 @@ TEST(WatchRecord, LineBitsShowTheLowEightBitsByTheLampRule) {
 }
 
 TEST(WatchRecord, CsvHasAHeaderAndOneRowPerReadInLocalTimeWithItsOffset) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Qt reads the local zone from Windows, not from TZ";
+#else
     // Local time nine hours ahead of UTC, as in Japan, however this machine is set.
     const char* const oldZone = std::getenv("TZ");
     const std::string kept = oldZone != nullptr ? oldZone : "";
@@ -47,6 +50,7 @@ TEST(WatchRecord, CsvHasAHeaderAndOneRowPerReadInLocalTimeWithItsOffset) {
     else
         unsetenv("TZ");
     tzset();
+#endif
 }
 
 TEST(WatchRecord, CsvOfNoReadsIsTheHeaderAlone) {
