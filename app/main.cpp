@@ -10,6 +10,7 @@
 #include "app/log_file.h"
 #include "app/panel_application.h"
 #include "app/panel_command_line.h"
+#include "app/program_about.h"
 #include "app/program_start.h"
 #include "bus/mgpni.h"
 #include "gpib/library_driver.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
     PanelApplication app(argv);
     bus::MGPNI gp(driver);
     ZAQ415XDP926 window(gp);
+    window.setProgramAbout(libraryProgramAbout(PANEL_VERSION_LINE, library));
     // The press's log is in the file before a missing driver's message covers the window.
     if (logFile) logFile->keep(window);
     presentDriverFailureAfterPresses(window, library);

@@ -13,6 +13,7 @@
 #include "app/bus_tool.h"
 #include "app/log_file.h"
 #include "app/panel_application.h"
+#include "app/program_about.h"
 #include "app/program_start.h"
 #include "app/replay_departures.h"
 #include "bus/mgpni.h"
@@ -139,6 +140,7 @@ int main(int argc, char** argv) {
     bus::MGPNI gp(made.driver());
     ZAQ415XDP926 window(gp);
     window.setWindowTitle(kSimulatedWindowTitle);
+    window.setProgramAbout(benchProgramAbout(SIM_VERSION_LINE, parsed.replayFile));
     window.setWindowIcon(QIcon(QStringLiteral(":/zaq415xdp926-sim.png")));
     if (logFile) logFile->keep(window);
     if (made.replay) departures.presentAfterPresses(window);

@@ -49,6 +49,11 @@ LoadReport LibraryDriver::loadReport() const {
     return report_;
 }
 
+bool LibraryDriver::hasTriedLoading() const {
+    const std::lock_guard lock(mutex_);
+    return report_.loaded() || !report_.passedOver.empty();
+}
+
 void LibraryDriver::loadAgainAtNextCall() {
     const std::lock_guard lock(mutex_);
     if (loaded_.load(std::memory_order_relaxed) == nullptr) tried_ = false;

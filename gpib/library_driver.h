@@ -30,6 +30,8 @@ public:
     // After a failed load, the next call (or loadReport) tries every name again: a driver installed
     // meanwhile is then found. Does nothing once a library is kept.
     void loadAgainAtNextCall();
+    // Whether a load has been made, so that loadReport() would report one rather than load.
+    bool hasTriedLoading() const;
 
     int ibdev(int boardIndex, int pad, int sad, int tmo, int eot, int eos) override;
     int ibeos(int ud, int eos) override;

@@ -2,6 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>%1
+ZAQ-415 / XDP-926 test panel
+
+Licence: MIT
+Copyright (c) 2026 the zaq415xdp926 authors
+
+Qt %2
+Driver: %3</source>
+        <translation>%1
+ZAQ-415 / XDP-926 テストパネル
+
+ライセンス: MIT
+Copyright (c) 2026 the zaq415xdp926 authors
+
+Qt %2
+ドライバ: %3</translation>
+    </message>
+</context>
+<context>
     <name>CommandConsole</name>
     <message>
         <source>Command Console</source>
@@ -141,10 +166,127 @@
     </message>
 </context>
 <context>
+    <name>InputWatch</name>
+    <message>
+        <source>Watch Input Port</source>
+        <translation>入力ポートの監視</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>保存(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Module:</source>
+        <translation>機器(&amp;M):</translation>
+    </message>
+    <message>
+        <source>&amp;Period:</source>
+        <translation>周期(&amp;P):</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>%1 (GPIB address %2)</source>
+        <translation>%1 (GPIBアドレス%2)</translation>
+    </message>
+    <message>
+        <source>Value: %1</source>
+        <translation>値: %1</translation>
+    </message>
+    <message>
+        <source>Watching stopped at a failure: %1
+Status of the last call: %2</source>
+        <translation>失敗したため監視を止めました: %1
+最後の呼び出しの状態: %2</translation>
+    </message>
+    <message>
+        <source>%1 reads, %2 changes</source>
+        <translation>読み取り %1 回、変化 %2 回</translation>
+    </message>
+    <message>
+        <source>Watching: %1</source>
+        <translation>監視中: %1</translation>
+    </message>
+    <message>
+        <source>Stopped: %1</source>
+        <translation>停止しました: %1</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>停止中</translation>
+    </message>
+    <message>
+        <source>Save What Was Watched</source>
+        <translation>監視の記録を保存</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV ファイル (*.csv);;すべてのファイル (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramAbout</name>
+    <message>
+        <source>none loaded yet (the first press loads it)</source>
+        <translation>まだ読み込んでいません (最初の操作で読み込みます)</translation>
+    </message>
+    <message>
+        <source>none could be loaded</source>
+        <translation>どのライブラリも読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>the simulated bench, replaying %1</source>
+        <translation>模擬ベンチ: 記録 %1 の再生</translation>
+    </message>
+    <message>
+        <source>the simulated bench</source>
+        <translation>模擬ベンチ</translation>
+    </message>
+</context>
+<context>
     <name>ReplayDepartures</name>
     <message>
         <source>This press departed from the recording being replayed: from there on its calls failed (ERR, EDVR).</source>
         <translation>この操作は再生中の記録から外れました。そこから先の呼び出しは失敗しました (ERR, EDVR)。</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>Not Saved</source>
+        <translation>保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Could not save to &quot;%1&quot;.
+%2</source>
+        <translation>「%1」に保存できませんでした。
+%2</translation>
     </message>
 </context>
 <context>
@@ -160,6 +302,34 @@
     <message>
         <source>&amp;Command Console...</source>
         <translation>コマンド送受信(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Save Log</source>
+        <translation>ログを保存</translation>
+    </message>
+    <message>
+        <source>Text (*.txt *.log);;All files (*)</source>
+        <translation>テキスト (*.txt *.log);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Save Log...</source>
+        <translation>ログを保存(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Watch Input Port...</source>
+        <translation>入力ポートの監視(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>バージョン情報(&amp;A)</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt...</source>
+        <translation>Qt について(&amp;Q)</translation>
     </message>
 </context>
 </TS>
