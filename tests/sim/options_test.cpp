@@ -2,9 +2,11 @@
 #include <functional>
 #include <optional>
 
-#include "bench_calls.h"
+#include <gtest/gtest.h>
+
 #include "gpib/driver_names.h"
 #include "sim/option_words.h"
+#include "tests/support/bench_calls.h"
 
 namespace {
 
