@@ -80,8 +80,8 @@ pid_t spawnCallgrind(std::vector<std::string> options, const std::vector<std::st
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     }
     pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, "valgrind", &actions, nullptr,
-                                     pointersTo(words).data(), pointersTo(environment).data());
+    const int spawned = posix_spawnp(&pid, "valgrind", &actions, nullptr, pointersTo(words).data(),
+                                     pointersTo(environment).data());
     posix_spawn_file_actions_destroy(&actions);
     return spawned == 0 ? pid : -1;
 }
@@ -124,9 +124,9 @@ double untilFirstFrame(const std::vector<std::string>& argv,
                        const std::vector<std::string>& environment) {
     const CountsFolder folder;
     const std::string file = folder.file("counts");
-    const pid_t pid = spawnCallgrind(
-        {"--callgrind-out-file=" + file, "--dump-after=QBackingStore::flush*"}, argv,
-        environment, true);
+    const pid_t pid =
+        spawnCallgrind({"--callgrind-out-file=" + file, "--dump-after=QBackingStore::flush*"}, argv,
+                       environment, true);
     if (pid < 0) return -1;
     // The dump at the first flush is complete once its totals are written; the run then ends.
     const std::string dump = file + ".1";
