@@ -8,6 +8,7 @@
 
 #include "gpib/trace_line.h"
 #include "gpib/trace_writer.h"
+#include "gpib/tracing_driver.h"
 
 namespace {
 
@@ -103,20 +104,19 @@ TEST_F(CallRecords, ShowWhatAFaultLeft) {
 
 namespace {
 
-// The bench's trace is its records, in the one trace format: what the observer gets, the trace's
-// lines read back hold too.
+// The bench traced by the tracing wrapper: what the bench's observer gets, the trace's lines read
+// back hold too, the calls that store a value included.
 TEST_F(CallRecords, AreWhatTheBenchsTraceHolds) {
     sim::Bench bench(benchOptions({"--reply", "2=5\\r\\n"}));
     observe(bench);
     std::ostringstream out;
     gpib::TraceWriter trace(out, "p 1", [] { return std::string("the simulated bench"); });
-    bench.setTrace(&trace);
-    const int ud = test_support::openDevice(bench, 2);
-    writeText(bench, ud, "?");
-    test_support::readText(bench, ud);
+    gpib::TracingDriver tracing(bench, trace);
+    const int ud = test_support::openDevice(tracing, 2);
+    writeText(tracing, ud, "?");
+    test_support::readText(tracing, ud);
     short listener = 0;
-    bench.ibln(0, 2, 0, &listener);
-    bench.setTrace(nullptr);
+    tracing.ibln(0, 2, 0, &listener);
     bench.ibsic(0);
 
     std::vector<CallRecord> traced;

@@ -54,9 +54,12 @@ RecordedSession record(const std::vector<std::string>& benchWords,
     Panel panel(benchWords);
     std::ostringstream trace;
     gpib::TraceWriter writer(trace, "zaq415xdp926-sim 0", [] { return std::string("bench"); });
-    panel.bench.setTrace(&writer);
+    panel.onCall = [&writer](const gpib::CallRecord& call) {
+        const auto now = gpib::TraceWriter::Clock::now();
+        writer.write(call, now, now);
+    };
     for (const QString& button : buttons) panel.press(button);
-    panel.bench.setTrace(nullptr);
+    panel.onCall = nullptr;
     return {trace.str(), panel.window.logText()};
 }
 
