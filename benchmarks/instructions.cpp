@@ -109,7 +109,7 @@ std::string runUnderCallgrind(int argc, char** argv) {
     }
     const CountsFolder folder;
     const std::string file = folder.file("counts");
-    const pid_t pid = spawnCallgrind({"--callgrind-out-file=" + file},
+    const pid_t pid = spawnCallgrind({"--quiet", "--callgrind-out-file=" + file},
                                      std::vector<std::string>(argv, argv + argc),
                                      {std::string(kCountsFileVariable) + "=" + file}, false);
     int status = 0;

@@ -13,8 +13,8 @@
 
 #include "benchmarks/figures.h"
 #include "benchmarks/instructions.h"
+#include "benchmarks/status_read.h"
 #include "bus/mgpni.h"
-#include "instruments/reads.h"
 #include "sim/bench.h"
 #include "tests/support/panel_rig.h"
 #include "window/log.h"
@@ -26,7 +26,6 @@ using test_support::BenchPanel;
 constexpr std::size_t kRounds = 15;
 // Presses that bring the log past its limit, so that it is cut from then on.
 constexpr std::size_t kFillingPresses = 40;
-constexpr int16_t kZaqAddress = 1;
 
 // A bare log pane of the panel's size and font, given the press's log press after press. It cuts
 // as the log does, at the log's own count: when the log is past its limit, its head's kLogCut
@@ -74,17 +73,7 @@ class DriverFloor {
 public:
     DriverFloor() : bench_(sim::BenchOptions{}), gp_(bench_) {}
 
-    void press() {
-        const std::array<int16_t, 4> list{kZaqAddress, -1, 0, 0};
-        gp_.GpInit(0, list);
-        gp_.GpSetTimeout(kZaqAddress, 3000);
-        gp_.GpInterfaceClear();
-        gp_.GpWrite(kZaqAddress, instruments::queryFor(instruments::Quantity::Status).text);
-        std::string buffer(instruments::kReplyRoom, ' ');
-        int32_t count = instruments::kReplyRoom;
-        gp_.GpRead(kZaqAddress, buffer, count);
-        gp_.GpCloseAll();
-    }
+    void press() { readZaqStatus(gp_); }
 
 private:
     sim::Bench bench_;

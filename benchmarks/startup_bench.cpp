@@ -11,17 +11,16 @@
 
 #include "benchmarks/figures.h"
 #include "benchmarks/instructions.h"
+#include "benchmarks/status_read.h"
 #include "bus/mgpni.h"
 #include "gpib/trace_writer.h"
 #include "gpib/tracing_driver.h"
-#include "instruments/reads.h"
 #include "sim/bench.h"
 
 namespace {
 
 constexpr int kRounds = 3;
 constexpr int kRecordedPresses = 1000;
-constexpr int16_t kZaqAddress = 1;
 
 // A trace of kRecordedPresses status reads on the bench, as the panel makes them.
 bool recordPresses(const std::string& path) {
@@ -36,15 +35,7 @@ bool recordPresses(const std::string& path) {
     gpib::TracingDriver traced(bench, *trace);
     bus::MGPNI gp(traced);
     for (int press = 0; press < kRecordedPresses; ++press) {
-        const std::array<int16_t, 4> list{kZaqAddress, -1, 0, 0};
-        gp.GpInit(0, list);
-        gp.GpSetTimeout(kZaqAddress, 3000);
-        gp.GpInterfaceClear();
-        gp.GpWrite(kZaqAddress, instruments::queryFor(instruments::Quantity::Status).text);
-        std::string buffer(instruments::kReplyRoom, ' ');
-        int32_t count = instruments::kReplyRoom;
-        gp.GpRead(kZaqAddress, buffer, count);
-        gp.GpCloseAll();
+        readZaqStatus(gp);
     }
     return true;
 }
