@@ -10,8 +10,7 @@
 #include <string>
 
 #include "app/log_file.h"
-#include "bus/mgpni.h"
-#include "sim/bench.h"
+#include "tests/support/panel_rig.h"
 #include "window/zaq415xdp926.h"
 
 namespace {
@@ -28,12 +27,10 @@ TEST(LogFile, HoldsEveryPressThePaneHasCut) {
     const auto file = LogFile::open(path, error);
     ASSERT_TRUE(file) << error;
 
-    sim::Bench bench({});
-    bus::MGPNI gp(bench);
-    ZAQ415XDP926 window(gp);
+    test_support::BenchPanel panel;
+    ZAQ415XDP926& window = panel.window;
     file->keep(window);
-    auto* statusRead = window.findChild<QAbstractButton*>("Command3(0)");
-    ASSERT_NE(statusRead, nullptr);
+    auto* statusRead = panel.control<QAbstractButton>("Command3(0)");
 
     // Every press of the status read logs the same text; the first shows what it is.
     statusRead->click();

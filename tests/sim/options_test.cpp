@@ -2,9 +2,12 @@
 #include <functional>
 #include <optional>
 
-#include "bench_calls.h"
+#include <gtest/gtest.h>
+
 #include "gpib/calls.h"
 #include "gpib/driver_names.h"
+#include "options/option_reader.h"
+#include "sim/bench_options.h"
 
 namespace {
 
