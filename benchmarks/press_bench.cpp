@@ -27,9 +27,6 @@ using test_support::BenchPanel;
 constexpr std::size_t kRounds = 15;
 // Presses that bring the log past its limit, so that it is cut from then on.
 constexpr std::size_t kFillingPresses = 40;
-// Rounds of the event loop enough for the window to run all it left for idle time after its first
-// frame, whatever the speed of the machine or of callgrind.
-constexpr int kIdleRounds = 100;
 
 // A bare log pane of the panel's size and font, given the press's log press after press. It cuts
 // as the log does, at the log's own count: when the log is past its limit, its head's kLogCut
@@ -100,9 +97,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ShownPanel full;
     // What the window does once idle after its first frame, long before an operator can press.
-    const double idleAfterFirstFrame = counter.count([] {
-        for (int round = 0; round < kIdleRounds; ++round) BenchPanel::settle();
-    });
+    const double idleAfterFirstFrame = counter.count([] { BenchPanel::settleIdle(); });
     const double firstPress = counter.count([&] { full.press(); });
     const QString pressLog = full.panel.window.logText();
     for (std::size_t press = 1; press < kFillingPresses; ++press) full.press();
