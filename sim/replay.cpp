@@ -99,12 +99,12 @@ const CallRecord* Replay::answer(const CallRecord& request) {
     return &recorded.traced.record;
 }
 
-void Replay::perform(CallRecord& request) {
+bool Replay::perform(CallRecord& request) {
     const CallRecord* recorded = answer(request);
     if (recorded == nullptr) {
         complete(request, kDeparted);
         if (request.call == Call::ibdev) request.returned = -1;
-        return;
+        return true;
     }
     // What the recorded call stored and read; an edited recording may hold more bytes than the
     // buffer, and only what fits is delivered.
@@ -113,6 +113,7 @@ void Replay::perform(CallRecord& request) {
         request.bytes = recorded->bytes;
     request.status = recorded->status;
     request.returned = recorded->returned;
+    return true;
 }
 
 }  // namespace sim
