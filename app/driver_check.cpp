@@ -79,6 +79,8 @@ std::string addressList(const std::vector<int>& addresses) {
 }  // namespace
 
 int runDriverCheck(const gpib::LibraryDriver& library, gpib::Driver& driver, std::ostream& out) {
+    // Each line reaches a pipe or a file as it is written, also when a step then hangs.
+    out << std::unitbuf;
     const gpib::LoadReport& report = library.loadReport();
     reportLibraries(report, out);
     if (const std::optional<std::string> deviceFile = boardDeviceFile()) {

@@ -10,6 +10,7 @@
 #include "app/panel_application.h"
 #include "app/panel_command_line.h"
 #include "app/program_start.h"
+#include "app/write_failure_report.h"
 #include "bus/mgpni.h"
 #include "gpib/library_driver.h"
 #include "gpib/trace_writer.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     if (!words.error.empty()) return refuse(words.error);
 
     gpib::LibraryDriver library(gpib::defaultLibraryNames());
+    WriteFailureReport writeFailures(kProgram);
     std::string error;
     std::unique_ptr<gpib::TraceWriter> trace;
     if (words.traceFile && !(trace = gpib::TraceWriter::toFile(
@@ -63,17 +65,24 @@ int main(int argc, char** argv) {
         return refuse(error);
     std::unique_ptr<LogFile> logFile;
     if (words.logFile && !(logFile = LogFile::open(*words.logFile, error))) return refuse(error);
+    if (trace) trace->setFailureReport(writeFailures.report());
+    if (logFile) logFile->setFailureReport(writeFailures.report());
     std::unique_ptr<gpib::TracingDriver> traced;
     if (trace) traced = std::make_unique<gpib::TracingDriver>(library, *trace);
     gpib::Driver& driver = traced ? static_cast<gpib::Driver&>(*traced) : library;
 
-    if (words.check) return runDriverCheck(library, driver, std::cout);
+    if (words.check) {
+        const int status = runDriverCheck(library, driver, std::cout);
+        // A check whose trace is incomplete has not shown what it was asked to.
+        return trace && trace->failed() ? 1 : status;
+    }
 
     PanelApplication app(argv);
     bus::MGPNI gp(driver);
     ZAQ415XDP926 window(gp);
     // The press's log is in the file before a missing driver's message ends the program.
     if (logFile) logFile->keep(window);
+    writeFailures.showIn(*window.logPane());
     presentDriverFailureAfterPresses(window, library);
     window.show();
     return app.exec();

@@ -13,6 +13,7 @@
 #include "app/log_file.h"
 #include "app/panel_application.h"
 #include "app/program_start.h"
+#include "app/write_failure_report.h"
 #include "bus/mgpni.h"
 #include "gpib/trace_writer.h"
 #include "sim/bench.h"
@@ -91,11 +92,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!parsed.error.empty()) return refuse(parsed.error + ' ' + std::string(sim::kOptionsHint));
+    WriteFailureReport writeFailures(kProgram);
     std::string error;
     std::unique_ptr<LogFile> logFile;
     if (parsed.logFile && !(logFile = LogFile::open(*parsed.logFile, error))) return refuse(error);
     const PanelDriver made = makeDriver(parsed);
     if (!made.error.empty()) return refuse(made.error);
+    if (made.trace) made.trace->setFailureReport(writeFailures.report());
+    if (logFile) logFile->setFailureReport(writeFailures.report());
 
     // Every word on the command line is the bench's.
     PanelApplication app(argv);
@@ -105,6 +109,7 @@ int main(int argc, char** argv) {
     window.setWindowTitle(kSimulatedWindowTitle);
     window.setWindowIcon(QIcon(QStringLiteral(":/zaq415xdp926-sim.png")));
     if (logFile) logFile->keep(window);
+    writeFailures.showIn(*window.logPane());
     window.show();
     return app.exec();
 }

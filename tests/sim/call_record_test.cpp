@@ -5,6 +5,7 @@
 
 #include "gpib/trace_line.h"
 #include "gpib/trace_writer.h"
+#include "tests/support/trace_file.h"
 
 namespace {
 
@@ -105,9 +106,9 @@ namespace {
 TEST_F(CallRecords, AreWhatTheBenchsTraceHolds) {
     sim::Bench bench(benchOptions({"--reply", "2=5\\r\\n"}));
     observe(bench);
-    std::ostringstream out;
-    gpib::TraceWriter trace(out, "p 1", [] { return std::string("the simulated bench"); });
-    bench.setTrace(&trace);
+    const test_support::TraceFile file("call_record_test", "p 1",
+                                       [] { return std::string("the simulated bench"); });
+    bench.setTrace(file.writer.get());
     const int ud = simtest::openDevice(bench, 2);
     writeText(bench, ud, "?");
     simtest::readText(bench, ud);
@@ -117,7 +118,7 @@ TEST_F(CallRecords, AreWhatTheBenchsTraceHolds) {
     bench.ibsic(0);
 
     std::vector<CallRecord> traced;
-    std::istringstream in(out.str());
+    std::istringstream in(file.text());
     std::string first;
     std::getline(in, first);
     EXPECT_TRUE(first.starts_with("# p 1 trace; driver: the simulated bench; started ")) << first;
