@@ -1,6 +1,8 @@
 #include "app/write_failure_report.h"
 
 #include <QMetaObject>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <cstdio>
 
@@ -24,7 +26,13 @@ void WriteFailureReport::addToPane(const QString& line) {
     QMetaObject::invokeMethod(
         pane_.data(),
         [pane = pane_, line] {
-            if (pane) pane->appendPlainText(line);
+            if (!pane) return;
+            // A line of its own at the end, where the next press's lines then follow as usual.
+            QTextCursor end(pane->document());
+            end.movePosition(QTextCursor::End);
+            const bool atLineStart = end.atBlockStart();
+            end.insertText((atLineStart ? QString() : QStringLiteral("\n")) + line +
+                           QStringLiteral("\n"));
         },
         Qt::QueuedConnection);
 }

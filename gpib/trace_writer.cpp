@@ -67,17 +67,16 @@ void TraceWriter::write(const CallRecord& record, Clock::time_point started,
                         Clock::time_point ended) {
     std::lock_guard lock(mutex_);
     std::string lines;
-    if (!begun_) {
-        begun_ = true;
-        lines = firstLine() + '\n';
-    }
+    const bool first = !begun_;
+    if (first) lines = firstLine() + '\n';
     const auto thread = threadNumbers_.try_emplace(std::this_thread::get_id(),
                                                    static_cast<int>(threadNumbers_.size()) + 1);
     TracedCall traced{nextSequence_++, microseconds(started - origin_),
                       microseconds(ended - started), thread.first->second, record};
     if (traced.record.bytes.size() > kMostTracedBytes) traced.record.bytes.resize(kMostTracedBytes);
     lines += traceLine(traced) + '\n';
-    file_->write(lines);
+    // A first line that could not be written is written with the next call's.
+    if (file_->write(lines) || !first) begun_ = true;
 }
 
 void TraceWriter::setFailureReport(AppendFile::FailureReport report) {
