@@ -5,9 +5,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <istream>
 #include <new>
 #include <system_error>
-#include <istream>
 #include <thread>
 
 #include "gpib/file_kind.h"

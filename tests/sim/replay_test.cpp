@@ -4,11 +4,11 @@
 
 #include <array>
 #include <chrono>
-#include <istream>
-#include <streambuf>
 #include <functional>
+#include <istream>
 #include <memory>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -185,7 +185,8 @@ private:
 // trace can hold, a refusal shows at most 200 bytes of it, and a duration no press can take is
 // refused.
 TEST(Recording, IsReadWithinBounds) {
-    const std::string call = "1 t=1us d=1us thread=1 ibsic(0) = 304 ibsta=0x0130 iberr=0 ibcntl=0\n";
+    const std::string call =
+        "1 t=1us d=1us thread=1 ibsic(0) = 304 ibsta=0x0130 iberr=0 ibcntl=0\n";
     const std::string first200 = text::quoteBytes(std::string(200, 'x')) + " (its first 200 bytes)";
     {
         EndlessBytes endless('x');
@@ -211,10 +212,15 @@ TEST(Recording, IsReadWithinBounds) {
     for (const auto& c : refused) EXPECT_EQ(recording(c.text).error, c.error);
     // The longest line a trace can hold is read.
     const std::string longest(gpib::kMostTracedBytes, '\xFF');
-    const std::string line = gpib::traceLine(
-        {2147483647, 9223372036854775807, 6000000, 2147483647,
-         {gpib::Call::ibrd, {-2147483647, 9223372036854775807}, longest, -2147483647,
-          {-2147483647, -2147483647, -9223372036854775807}}});
+    const std::string line = gpib::traceLine({2147483647,
+                                              9223372036854775807,
+                                              6000000,
+                                              2147483647,
+                                              {gpib::Call::ibrd,
+                                               {-2147483647, 9223372036854775807},
+                                               longest,
+                                               -2147483647,
+                                               {-2147483647, -2147483647, -9223372036854775807}}});
     EXPECT_LE(line.size(), gpib::kLongestTraceLine);
     EXPECT_EQ(recording(line + "\n").error, "");
 }
