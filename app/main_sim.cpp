@@ -16,6 +16,7 @@
 #include "app/write_failure_report.h"
 #include "bus/mgpni.h"
 #include "gpib/trace_writer.h"
+#include "gpib/tracing_driver.h"
 #include "sim/bench.h"
 #include "sim/bench_options.h"
 #include "sim/bench_trace.h"
@@ -48,11 +49,14 @@ int refuse(const std::string& message) {
 struct PanelDriver {
     std::unique_ptr<gpib::TraceWriter> trace;
     std::unique_ptr<sim::Bench> bench;
+    std::unique_ptr<gpib::TracingDriver> traced;
     std::unique_ptr<sim::Replay> replay;
     std::string error;
 
     gpib::Driver& driver() const {
-        return replay ? static_cast<gpib::Driver&>(*replay) : static_cast<gpib::Driver&>(*bench);
+        if (replay) return *replay;
+        if (traced) return *traced;
+        return *bench;
     }
 };
 
@@ -73,7 +77,7 @@ PanelDriver makeDriver(const sim::ParsedOptions& parsed) {
         parsed.options, std::string(kProgram) + " (" + PANEL_VERSION_LINE + ")", made.error);
     if (!made.error.empty()) return made;
     made.bench = std::make_unique<sim::Bench>(parsed.options);
-    made.bench->setTrace(made.trace.get());
+    if (made.trace) made.traced = std::make_unique<gpib::TracingDriver>(*made.bench, *made.trace);
     return made;
 }
 

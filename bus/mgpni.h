@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,6 +35,7 @@ struct GpStatus {
 
 constexpr int kDeviceCount = gpib::kHighestAddress + 1;  // one entry per primary address
 constexpr uint16_t kFailMask = 0xC000;                   // ERR or TIMO: the operation failed
+constexpr int kToolReadRoom = 4096;  // the most bytes a tool's read takes
 
 // The bus access layer: the only code that calls the GPIB driver. One instance lives for the run.
 // Operations return the status word (the 16-bit ibsta of their last driver call) and never throw.
@@ -65,10 +67,24 @@ public:
 
     std::string GpStatusText() const;
 
+    // The tools' operations, on drivers that have the optional call each needs: nullopt, with no
+    // driver call and the status left as it was, when the driver lacks it.
+    // Whether a listener answers at a primary address (secondary address 0), asked on board 0.
+    std::optional<uint16_t> GpFindListener(int16_t address, bool& listening);
+    // Serial-polls the device of a table entry; statusByte gets the byte it answered.
+    std::optional<uint16_t> GpSerialPoll(int16_t address, uint8_t& statusByte);
+    // Sends device clear to the device of a table entry.
+    std::optional<uint16_t> GpDeviceClear(int16_t address);
+    // Waits on board 0 for a service request (SRQI) at most timeoutMs, set as the board's
+    // timeout first; TIMO when none came.
+    std::optional<uint16_t> GpWaitServiceRequest(int32_t timeoutMs);
+
 private:
     // Reads the driver's (ibsta, iberr, ibcntl) into the layer's copy; called right after every
     // driver call, with that call's result, which it passes back.
     int keepStatus(int callResult);
+    // The same after an optional call, which a driver without it did not make.
+    std::optional<uint16_t> keepOptionalStatus(std::optional<int> callResult);
     // GpLastStatus = the copy's (ibsta, iberr).
     void copyStatus();
     // Refuses an argument that would reach memory or the driver out of range, without a driver

@@ -17,7 +17,7 @@
 #include "fuzz/check.h"
 #include "fuzz/input_driver.h"
 #include "fuzz/reported_status.h"
-#include "gpib/driver_names.h"
+#include "gpib/calls.h"
 #include "tests/window/string_log_box.h"
 #include "window/connection.h"
 #include "window/log.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "gpib/driver_names.h"
+#include "gpib/calls.h"
 
 namespace gpib {
 
@@ -19,8 +19,8 @@ struct CallStatus {
 // One driver call: what was asked, what moved, what came back.
 struct CallRecord {
     Call call = Call::ibdev;
-    // The integer arguments in the driver's order, a buffer left out; for ibln the last one is the
-    // value the call stored in its listener flag.
+    // The integer arguments in the driver's order, a buffer left out; after the ones the call was
+    // given, what it stored in the caller's variables (its row in kCalls says how many of each).
     std::vector<long> arguments;
     std::string bytes;  // ibwrt: the bytes handed over; ibrd: the bytes delivered
     int returned = 0;   // the call's result: ibsta, or for ibdev the descriptor

@@ -79,6 +79,12 @@ public:
     virtual std::optional<int> ibln(int /*ud*/, int /*pad*/, int /*sad*/, short* /*listener*/) {
         return std::nullopt;
     }
+    // The tools' calls, optional in the same way. ibrsp serial-polls the device ud and stores its
+    // status byte in *statusByte; ibclr sends it device clear; ibwait waits until one of the mask's
+    // status bits is set for ud, or its timeout (with TIMO in the mask) ends the wait.
+    virtual std::optional<int> ibrsp(int /*ud*/, char* /*statusByte*/) { return std::nullopt; }
+    virtual std::optional<int> ibclr(int /*ud*/) { return std::nullopt; }
+    virtual std::optional<int> ibwait(int /*ud*/, int /*mask*/) { return std::nullopt; }
 
     // The calling thread's last call: status word, error code, bytes moved.
     virtual int ibsta() const = 0;

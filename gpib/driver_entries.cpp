@@ -21,15 +21,12 @@ void require(const SharedLibrary& library, const char* name, Function& entry,
 EntryResolution resolveDriverEntries(const SharedLibrary& library) {
     DriverEntries entries;
     std::vector<std::string> missing;
-    require(library, "ibdev", entries.ibdev, missing);
-    find(library, "ibeos", entries.ibeos);
-    find(library, "ibtmo", entries.ibtmo);
-    require(library, "ibconfig", entries.ibconfig, missing);
-    require(library, "ibsic", entries.ibsic, missing);
-    require(library, "ibonl", entries.ibonl, missing);
-    require(library, "ibwrt", entries.ibwrt, missing);
-    require(library, "ibrd", entries.ibrd, missing);
-    find(library, "ibln", entries.ibln);
+    for (const CallRow& row : kCalls) {
+        const std::string name(row.name);
+        void* found = library.symbol(name.c_str());
+        if (found == nullptr && row.need == Need::required) missing.push_back(name);
+        entries.calls[static_cast<std::size_t>(row.call)] = found;
+    }
     require(library, "ThreadIbsta", entries.threadIbsta, missing);
     require(library, "ThreadIberr", entries.threadIberr, missing);
     find(library, "ThreadIbcntl", entries.threadIbcntl);

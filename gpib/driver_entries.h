@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "gpib/calls.h"
 #include "gpib/shared_library.h"
 
 namespace gpib {
@@ -25,29 +27,75 @@ using ByteCount = std::size_t;
 using ByteCount = long;
 #endif
 
-// The C entry points of an NI-488.2-compatible driver library that the panel calls.
+// The C signature of each call's entry point in an NI-488.2-compatible driver library.
+template <Call>
+struct EntryPoint;
+template <>
+struct EntryPoint<Call::ibdev> {
+    using Type = int(GPIB_CALL*)(int boardIndex, int pad, int sad, int tmo, int eot, int eos);
+};
+template <>
+struct EntryPoint<Call::ibeos> {
+    using Type = int(GPIB_CALL*)(int ud, int eos);
+};
+template <>
+struct EntryPoint<Call::ibtmo> {
+    using Type = int(GPIB_CALL*)(int ud, int tmo);
+};
+template <>
+struct EntryPoint<Call::ibconfig> {
+    using Type = int(GPIB_CALL*)(int ud, int option, int value);
+};
+template <>
+struct EntryPoint<Call::ibsic> {
+    using Type = int(GPIB_CALL*)(int ud);
+};
+template <>
+struct EntryPoint<Call::ibonl> {
+    using Type = int(GPIB_CALL*)(int ud, int online);
+};
+template <>
+struct EntryPoint<Call::ibwrt> {
+    using Type = int(GPIB_CALL*)(int ud, const void* buffer, ByteCount count);
+};
+template <>
+struct EntryPoint<Call::ibrd> {
+    using Type = int(GPIB_CALL*)(int ud, void* buffer, ByteCount count);
+};
+template <>
+struct EntryPoint<Call::ibln> {
+    using Type = int(GPIB_CALL*)(int ud, int pad, int sad, short* listener);
+};
+template <>
+struct EntryPoint<Call::ibrsp> {
+    using Type = int(GPIB_CALL*)(int ud, char* statusByte);
+};
+template <>
+struct EntryPoint<Call::ibclr> {
+    using Type = int(GPIB_CALL*)(int ud);
+};
+template <>
+struct EntryPoint<Call::ibwait> {
+    using Type = int(GPIB_CALL*)(int ud, int mask);
+};
+
+// The entry points found in a library: one per call of kCalls (nullptr where the library lacks
+// it, which only a call that is not required may), and the calling thread's status.
 struct DriverEntries {
-    int(GPIB_CALL* ibdev)(int boardIndex, int pad, int sad, int tmo, int eot, int eos) = nullptr;
-    int(GPIB_CALL* ibconfig)(int ud, int option, int value) = nullptr;
-    int(GPIB_CALL* ibsic)(int ud) = nullptr;
-    int(GPIB_CALL* ibonl)(int ud, int online) = nullptr;
-    int(GPIB_CALL* ibwrt)(int ud, const void* buffer, ByteCount count) = nullptr;
-    int(GPIB_CALL* ibrd)(int ud, void* buffer, ByteCount count) = nullptr;
+    std::array<void*, kCallCount> calls{};
+
+    template <Call call>
+    typename EntryPoint<call>::Type entry() const {
+        return reinterpret_cast<typename EntryPoint<call>::Type>(
+            calls[static_cast<std::size_t>(call)]);
+    }
+
     int(GPIB_CALL* threadIbsta)() = nullptr;
     int(GPIB_CALL* threadIberr)() = nullptr;
-
-    // Optional: where a library lacks them, ibconfig with cfg::EOS and cfg::TMO does the same.
-    int(GPIB_CALL* ibeos)(int ud, int eos) = nullptr;
-    int(GPIB_CALL* ibtmo)(int ud, int tmo) = nullptr;
-
-    // Optional, and nothing stands in for it: whether a listener answers at an address.
-    int(GPIB_CALL* ibln)(int ud, int pad, int sad, short* listener) = nullptr;
-
     // One of the two is set: the long count where the library has it, else the int one.
     long(GPIB_CALL* threadIbcntl)() = nullptr;
     int(GPIB_CALL* threadIbcnt)() = nullptr;
 };
-
 struct EntryResolution {
     std::optional<DriverEntries> entries;  // set when every entry point the panel needs was found
     std::vector<std::string> missing;      // otherwise the symbols that were not found

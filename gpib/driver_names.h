@@ -9,23 +9,6 @@
 
 namespace gpib {
 
-// The driver calls of the boundary, in the order Driver declares them.
-enum class Call { ibdev, ibeos, ibtmo, ibconfig, ibsic, ibonl, ibwrt, ibrd, ibln };
-
-constexpr std::array<std::string_view, 9> kCallNames{"ibdev", "ibeos", "ibtmo", "ibconfig", "ibsic",
-                                                     "ibonl", "ibwrt", "ibrd",  "ibln"};
-
-constexpr std::string_view callName(Call call) {
-    return kCallNames[static_cast<std::size_t>(call)];
-}
-
-// The call with this name; nullopt for a name that is not one of the boundary's calls.
-constexpr std::optional<Call> callNamed(std::string_view name) {
-    const auto found = std::find(kCallNames.begin(), kCallNames.end(), name);
-    if (found == kCallNames.end()) return std::nullopt;
-    return static_cast<Call>(found - kCallNames.begin());
-}
-
 // The error codes of iberr: each one's name, and the meaning that the status text gives after the
 // name (empty for a code whose report adds nothing).
 struct ErrorCode {

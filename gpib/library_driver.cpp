@@ -51,50 +51,74 @@ const DriverEntries* LibraryDriver::entries() const {
 
 int LibraryDriver::ibdev(int boardIndex, int pad, int sad, int tmo, int eot, int eos) {
     const DriverEntries* loaded = entries();
-    return loaded != nullptr ? loaded->ibdev(boardIndex, pad, sad, tmo, eot, eos) : -1;
+    return loaded != nullptr ? loaded->entry<Call::ibdev>()(boardIndex, pad, sad, tmo, eot, eos)
+                             : -1;
 }
 
 int LibraryDriver::ibeos(int ud, int eos) {
     const DriverEntries* loaded = entries();
     if (loaded == nullptr) return sta::ERR;
-    return loaded->ibeos != nullptr ? loaded->ibeos(ud, eos) : loaded->ibconfig(ud, cfg::EOS, eos);
+    const auto call = loaded->entry<Call::ibeos>();
+    return call != nullptr ? call(ud, eos) : loaded->entry<Call::ibconfig>()(ud, cfg::EOS, eos);
 }
 
 int LibraryDriver::ibtmo(int ud, int tmo) {
     const DriverEntries* loaded = entries();
     if (loaded == nullptr) return sta::ERR;
-    return loaded->ibtmo != nullptr ? loaded->ibtmo(ud, tmo) : loaded->ibconfig(ud, cfg::TMO, tmo);
+    const auto call = loaded->entry<Call::ibtmo>();
+    return call != nullptr ? call(ud, tmo) : loaded->entry<Call::ibconfig>()(ud, cfg::TMO, tmo);
 }
 
 int LibraryDriver::ibconfig(int ud, int option, int value) {
     const DriverEntries* loaded = entries();
-    return loaded != nullptr ? loaded->ibconfig(ud, option, value) : sta::ERR;
+    return loaded != nullptr ? loaded->entry<Call::ibconfig>()(ud, option, value) : sta::ERR;
 }
 
 int LibraryDriver::ibsic(int ud) {
     const DriverEntries* loaded = entries();
-    return loaded != nullptr ? loaded->ibsic(ud) : sta::ERR;
+    return loaded != nullptr ? loaded->entry<Call::ibsic>()(ud) : sta::ERR;
 }
 
 int LibraryDriver::ibonl(int ud, int online) {
     const DriverEntries* loaded = entries();
-    return loaded != nullptr ? loaded->ibonl(ud, online) : sta::ERR;
+    return loaded != nullptr ? loaded->entry<Call::ibonl>()(ud, online) : sta::ERR;
 }
 
 int LibraryDriver::ibwrt(int ud, const void* buffer, long count) {
     const DriverEntries* loaded = entries();
-    return loaded != nullptr ? loaded->ibwrt(ud, buffer, static_cast<ByteCount>(count)) : sta::ERR;
+    return loaded != nullptr
+               ? loaded->entry<Call::ibwrt>()(ud, buffer, static_cast<ByteCount>(count))
+               : sta::ERR;
 }
 
 int LibraryDriver::ibrd(int ud, void* buffer, long count) {
     const DriverEntries* loaded = entries();
-    return loaded != nullptr ? loaded->ibrd(ud, buffer, static_cast<ByteCount>(count)) : sta::ERR;
+    return loaded != nullptr
+               ? loaded->entry<Call::ibrd>()(ud, buffer, static_cast<ByteCount>(count))
+               : sta::ERR;
+}
+
+template <Call call, typename... Arguments>
+std::optional<int> LibraryDriver::optional(Arguments... arguments) {
+    const DriverEntries* loaded = entries();
+    if (loaded == nullptr || loaded->entry<call>() == nullptr) return std::nullopt;
+    return loaded->entry<call>()(arguments...);
 }
 
 std::optional<int> LibraryDriver::ibln(int ud, int pad, int sad, short* listener) {
-    const DriverEntries* loaded = entries();
-    if (loaded == nullptr || loaded->ibln == nullptr) return std::nullopt;
-    return loaded->ibln(ud, pad, sad, listener);
+    return optional<Call::ibln>(ud, pad, sad, listener);
+}
+
+std::optional<int> LibraryDriver::ibrsp(int ud, char* statusByte) {
+    return optional<Call::ibrsp>(ud, statusByte);
+}
+
+std::optional<int> LibraryDriver::ibclr(int ud) {
+    return optional<Call::ibclr>(ud);
+}
+
+std::optional<int> LibraryDriver::ibwait(int ud, int mask) {
+    return optional<Call::ibwait>(ud, mask);
 }
 
 int LibraryDriver::ibsta() const {

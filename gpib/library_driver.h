@@ -33,8 +33,11 @@ public:
     int ibonl(int ud, int online) override;
     int ibwrt(int ud, const void* buffer, long count) override;
     int ibrd(int ud, void* buffer, long count) override;
-    // nullopt when the library has no ibln, or none was loaded.
+    // The optional calls: nullopt when the library lacks the call, or none was loaded.
     std::optional<int> ibln(int ud, int pad, int sad, short* listener) override;
+    std::optional<int> ibrsp(int ud, char* statusByte) override;
+    std::optional<int> ibclr(int ud) override;
+    std::optional<int> ibwait(int ud, int mask) override;
 
     int ibsta() const override;
     int iberr() const override;
@@ -43,6 +46,9 @@ public:
 private:
     // The loaded entry points, or nullptr when no library could be loaded.
     const DriverEntries* entries() const;
+    // An optional call through its entry point, nullopt when there is none.
+    template <Call call, typename... Arguments>
+    std::optional<int> optional(Arguments... arguments);
     void load() const;
 
     const std::vector<std::string> names_;

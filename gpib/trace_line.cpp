@@ -1,6 +1,5 @@
 #include "gpib/trace_line.h"
 
-#include <array>
 #include <charconv>
 #include <cstdio>
 #include <ostream>
@@ -11,11 +10,8 @@ namespace gpib {
 
 namespace {
 
-// How many integer arguments each call's record holds, in the order of Call.
-constexpr std::array<std::size_t, kCallNames.size()> kArgumentCounts{6, 2, 2, 3, 1, 2, 2, 2, 4};
-
 bool movesBytes(Call call) {
-    return call == Call::ibwrt || call == Call::ibrd;
+    return callRow(call).bytes != Bytes::none;
 }
 
 // Reads a decimal integer (with an optional minus sign) at text[at], moving `at` past it.
@@ -61,7 +57,7 @@ std::optional<TracedCall> readFields(std::string_view line) {
     CallRecord& record = traced.record;
     record.call = *call;
     at = open + 1;
-    const std::size_t count = kArgumentCounts[static_cast<std::size_t>(*call)];
+    const std::size_t count = callRow(*call).integers;
     for (std::size_t i = 0; i < count; ++i) {
         if (i > 0 && !skip(line, at, ", ")) return std::nullopt;
         if (i == 1 && movesBytes(*call)) {

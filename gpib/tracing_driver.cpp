@@ -67,17 +67,37 @@ int TracingDriver::ibrd(int ud, void* buffer, long count) {
         });
 }
 
-std::optional<int> TracingDriver::ibln(int ud, int pad, int sad, short* listener) {
-    // A driver without the call was asked nothing, and nothing is traced.
+std::optional<int> TracingDriver::tracedOptional(Call call, std::vector<long> arguments,
+                                                 const std::function<std::optional<int>()>& run,
+                                                 const std::function<long()>& stored) {
     const TraceWriter::Clock::time_point started = TraceWriter::Clock::now();
-    const std::optional<int> result = driver_.ibln(ud, pad, sad, listener);
+    const std::optional<int> result = run();
     const TraceWriter::Clock::time_point ended = TraceWriter::Clock::now();
     if (!result) return std::nullopt;
     const CallStatus status{driver_.ibsta(), driver_.iberr(), driver_.ibcntl()};
-    trace_.write(
-        {Call::ibln, {ud, pad, sad, listener != nullptr ? *listener : 0}, {}, *result, status},
-        started, ended);
+    if (stored) arguments.push_back((status.ibsta & sta::ERR) ? 0 : stored());
+    trace_.write({call, std::move(arguments), {}, *result, status}, started, ended);
     return result;
+}
+
+std::optional<int> TracingDriver::ibln(int ud, int pad, int sad, short* listener) {
+    return tracedOptional(
+        Call::ibln, {ud, pad, sad}, [&] { return driver_.ibln(ud, pad, sad, listener); },
+        [&] { return listener != nullptr ? long{*listener} : 0L; });
+}
+
+std::optional<int> TracingDriver::ibrsp(int ud, char* statusByte) {
+    return tracedOptional(
+        Call::ibrsp, {ud}, [&] { return driver_.ibrsp(ud, statusByte); },
+        [&] { return statusByte != nullptr ? long{static_cast<unsigned char>(*statusByte)} : 0L; });
+}
+
+std::optional<int> TracingDriver::ibclr(int ud) {
+    return tracedOptional(Call::ibclr, {ud}, [&] { return driver_.ibclr(ud); });
+}
+
+std::optional<int> TracingDriver::ibwait(int ud, int mask) {
+    return tracedOptional(Call::ibwait, {ud, mask}, [&] { return driver_.ibwait(ud, mask); });
 }
 
 }  // namespace gpib

@@ -24,6 +24,9 @@ public:
     int ibwrt(int ud, const void* buffer, long count) override;
     int ibrd(int ud, void* buffer, long count) override;
     std::optional<int> ibln(int ud, int pad, int sad, short* listener) override;
+    std::optional<int> ibrsp(int ud, char* statusByte) override;
+    std::optional<int> ibclr(int ud) override;
+    std::optional<int> ibwait(int ud, int mask) override;
 
     int ibsta() const override { return driver_.ibsta(); }
     int iberr() const override { return driver_.iberr(); }
@@ -35,6 +38,11 @@ private:
     // Runs the call and writes its line.
     int traced(Call call, std::vector<long> arguments, const std::function<int()>& run,
                const MovedBytes& moved = {});
+    // The same for an optional call: a driver without it was asked nothing, and nothing is
+    // traced. `stored` gives what the call stored in the caller's variable, once it has returned.
+    std::optional<int> tracedOptional(Call call, std::vector<long> arguments,
+                                      const std::function<std::optional<int>()>& run,
+                                      const std::function<long()>& stored = {});
 
     Driver& driver_;
     TraceWriter& trace_;

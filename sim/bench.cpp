@@ -1,6 +1,6 @@
 #include "sim/bench.h"
 
-#include <cstring>
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
 
@@ -15,12 +15,6 @@ namespace {
 
 constexpr int kBoardTimeoutCode = 13;  // 10 s, the board's timeout until it is set
 
-// The last call's status of the calling thread, shared by every Bench of the thread.
-CallStatus& threadStatus() {
-    thread_local CallStatus status;
-    return status;
-}
-
 CallStatus failed(int code) {
     return {sta::ERR, code, 0};
 }
@@ -31,11 +25,6 @@ bool validTimeoutCode(int code) {
 
 bool validSecondaryAddress(int sad) {
     return sad == 0 || (sad >= 0x60 && sad <= 0x7E);
-}
-
-std::string_view bytesOf(const void* buffer, long count) {
-    if (buffer == nullptr || count <= 0) return {};
-    return {static_cast<const char*>(buffer), static_cast<std::size_t>(count)};
 }
 
 }  // namespace
@@ -66,16 +55,13 @@ Bench::Bench(BenchOptions options)
     // A reply for an address where no instrument is makes a bare device there.
     for (const auto& [address, reply] : options_.replies)
         devices_.try_emplace(address, nullptr, reply);
-}
-
-void Bench::setCallObserver(std::function<void(const CallRecord& record)> observer) {
-    std::lock_guard lock(mutex_);
-    callObserver_ = std::move(observer);
-}
-
-void Bench::setTrace(gpib::TraceWriter* trace) {
-    std::lock_guard lock(mutex_);
-    trace_ = trace;
+    for (const ServiceRequest& request : options_.serviceRequests) {
+        const auto device = devices_.find(request.address);
+        if (device == devices_.end())
+            throw std::invalid_argument("no device at address " + std::to_string(request.address) +
+                                        " to request service");
+        device->second.requestServiceAfter(request.afterMessages);
+    }
 }
 
 std::vector<int> Bench::onlineDescriptors() const {
@@ -83,101 +69,64 @@ std::vector<int> Bench::onlineDescriptors() const {
     return descriptors_.openDescriptors();
 }
 
-int Bench::ibdev(int boardIndex, int pad, int sad, int tmo, int eot, int eos) {
+void Bench::perform(CallRecord& record) {
     std::lock_guard lock(mutex_);
-    int descriptor = -1;
-    const CallStatus status = perform(
-        Call::ibdev, [&] { return openDevice(boardIndex, pad, sad, tmo, eos, descriptor); });
-    return report({Call::ibdev, {boardIndex, pad, sad, tmo, eot, eos}, {}, descriptor, status});
-}
-
-int Bench::ibeos(int ud, int eos) {
-    std::lock_guard lock(mutex_);
-    const CallStatus status = perform(Call::ibeos, [&] { return setEos(ud, eos); });
-    return report({Call::ibeos, {ud, eos}, {}, status.ibsta, status});
-}
-
-int Bench::ibtmo(int ud, int tmo) {
-    std::lock_guard lock(mutex_);
-    const CallStatus status = perform(Call::ibtmo, [&] { return setTimeout(ud, tmo); });
-    return report({Call::ibtmo, {ud, tmo}, {}, status.ibsta, status});
-}
-
-int Bench::ibconfig(int ud, int option, int value) {
-    std::lock_guard lock(mutex_);
-    const CallStatus status = perform(Call::ibconfig, [&] { return configure(ud, option, value); });
-    return report({Call::ibconfig, {ud, option, value}, {}, status.ibsta, status});
-}
-
-int Bench::ibsic(int ud) {
-    std::lock_guard lock(mutex_);
-    const CallStatus status = perform(Call::ibsic, [&] { return clearInterface(ud); });
-    return report({Call::ibsic, {ud}, {}, status.ibsta, status});
-}
-
-int Bench::ibonl(int ud, int online) {
-    std::lock_guard lock(mutex_);
-    const CallStatus status = perform(Call::ibonl, [&] { return setOnline(ud, online); });
-    return report({Call::ibonl, {ud, online}, {}, status.ibsta, status});
-}
-
-int Bench::ibwrt(int ud, const void* buffer, long count) {
-    std::lock_guard lock(mutex_);
-    const CallStatus status = perform(Call::ibwrt, [&] { return write(ud, buffer, count); });
-    return report(
-        {Call::ibwrt, {ud, count}, std::string(bytesOf(buffer, count)), status.ibsta, status});
-}
-
-int Bench::ibrd(int ud, void* buffer, long count) {
-    std::lock_guard lock(mutex_);
-    const CallStatus status = perform(Call::ibrd, [&] { return read(ud, buffer, count); });
-    return report({Call::ibrd,
-                   {ud, count},
-                   std::string(bytesOf(buffer, status.ibcntl)),
-                   status.ibsta,
-                   status});
-}
-
-std::optional<int> Bench::ibln(int ud, int pad, int sad, short* listener) {
-    std::lock_guard lock(mutex_);
-    const CallStatus status =
-        perform(Call::ibln, [&] { return findListener(ud, pad, sad, listener); });
-    return report({Call::ibln,
-                   {ud, pad, sad, listener != nullptr ? *listener : 0},
-                   {},
-                   status.ibsta,
-                   status});
-}
-
-int Bench::ibsta() const {
-    return threadStatus().ibsta;
-}
-int Bench::iberr() const {
-    return threadStatus().iberr;
-}
-long Bench::ibcntl() const {
-    return threadStatus().ibcntl;
-}
-
-CallStatus Bench::perform(Call call, const std::function<CallStatus()>& body) {
-    callStarted_ = gpib::TraceWriter::Clock::now();
-    const FaultPlan::Verdict verdict = faults_.nextCall(call);
-    CallStatus status;
+    const FaultPlan::Verdict verdict = faults_.nextCall(record.call);
     if (verdict.errorCode) {
-        status = {sta::ERR | sta::CMPL, *verdict.errorCode, 0};
+        CallStatus status{sta::ERR | sta::CMPL, *verdict.errorCode, 0};
         if (*verdict.errorCode == err::EABO) status.ibsta |= sta::TIMO;
+        complete(record, status);
+        if (record.call == Call::ibdev) record.returned = -1;
     } else {
-        status = body();
+        answer(record);
     }
-    if (verdict.addTimo) status.ibsta |= sta::TIMO;
-    threadStatus() = status;
-    return status;
+    if (verdict.addTimo) {
+        record.status.ibsta |= sta::TIMO;
+        if (record.call != Call::ibdev) record.returned = record.status.ibsta;
+    }
 }
 
-int Bench::report(CallRecord record) {
-    if (callObserver_) callObserver_(record);
-    if (trace_) trace_->write(record, callStarted_, gpib::TraceWriter::Clock::now());
-    return record.returned;
+void Bench::answer(CallRecord& record) {
+    const std::vector<long>& a = record.arguments;
+    const auto at = [&a](std::size_t i) { return static_cast<int>(a[i]); };
+    switch (record.call) {
+        case Call::ibdev: {
+            int descriptor = -1;
+            complete(record, openDevice(at(0), at(1), at(2), at(3), at(5), descriptor));
+            record.returned = descriptor;
+            return;
+        }
+        case Call::ibeos:
+            return complete(record, setEos(at(0), at(1)));
+        case Call::ibtmo:
+            return complete(record, setTimeout(at(0), at(1)));
+        case Call::ibconfig:
+            return complete(record, configure(at(0), at(1), at(2)));
+        case Call::ibsic:
+            return complete(record, clearInterface(at(0)));
+        case Call::ibonl:
+            return complete(record, setOnline(at(0), at(1)));
+        case Call::ibwrt:
+            return complete(record, write(at(0), record.bytes, a[1]));
+        case Call::ibrd:
+            return complete(record, read(at(0), a[1], record.bytes));
+        case Call::ibln: {
+            long listener = 0;
+            complete(record, findListener(at(0), at(1), at(2), listener));
+            record.arguments.push_back(listener);
+            return;
+        }
+        case Call::ibrsp: {
+            long statusByte = 0;
+            complete(record, serialPoll(at(0), statusByte));
+            record.arguments.push_back(statusByte);
+            return;
+        }
+        case Call::ibclr:
+            return complete(record, clearDevice(at(0)));
+        case Call::ibwait:
+            return complete(record, waitFor(at(0), at(1)));
+    }
 }
 
 CallStatus Bench::openDevice(int boardIndex, int pad, int sad, int tmo, int eos, int& descriptor) {
@@ -252,20 +201,20 @@ CallStatus Bench::setOnline(int ud, int online) {
     return done(ud);
 }
 
-CallStatus Bench::write(int ud, const void* buffer, long count) {
+CallStatus Bench::write(int ud, const std::string& bytes, long count) {
     if (!settingsFor(ud)) return failed(err::EDVR);
-    if (count < 0 || (buffer == nullptr && count > 0)) return failed(err::EARG);
+    if (count < 0) return failed(err::EARG);
     BusDevice* device = deviceFor(ud);
     if (!device) return {sta::ERR | sta::CMPL, err::ENOL, 0};
     spend(transferDuration(count));
-    device->listen(bytesOf(buffer, count));
+    device->listen(bytes);
     return done(ud, count);
 }
 
-CallStatus Bench::read(int ud, void* buffer, long count) {
+CallStatus Bench::read(int ud, long count, std::string& delivered) {
     const DescriptorSettings* settings = settingsFor(ud);
     if (!settings) return failed(err::EDVR);
-    if (count < 0 || (buffer == nullptr && count > 0)) return failed(err::EARG);
+    if (count < 0) return failed(err::EARG);
     if (count == 0) return done(ud);
     BusDevice* device = deviceFor(ud);
     const std::optional<BusDevice::Talk> talk =
@@ -276,21 +225,57 @@ CallStatus Bench::read(int ud, void* buffer, long count) {
         spend(timeoutDuration(settings->timeoutCode));
         return {sta::ERR | sta::TIMO | sta::CMPL, err::EABO, 0};
     }
-    std::memcpy(buffer, talk->bytes.data(), talk->bytes.size());
-    const long received = static_cast<long>(talk->bytes.size());
+    delivered = talk->bytes;
+    const long received = static_cast<long>(delivered.size());
     spend(transferDuration(received));
     CallStatus status = done(ud, received);
     if (talk->end) status.ibsta |= sta::END;
     return status;
 }
 
-CallStatus Bench::findListener(int ud, int pad, int sad, short* listener) {
+CallStatus Bench::findListener(int ud, int pad, int sad, long& listener) {
     if (!settingsFor(ud)) return failed(err::EDVR);
-    if (listener == nullptr || pad < 0 || pad > gpib::kHighestAddress ||
-        !(sad == -1 || validSecondaryAddress(sad)))
+    if (pad < 0 || pad > gpib::kHighestAddress || !(sad == -1 || validSecondaryAddress(sad)))
         return failed(err::EARG);
-    *listener = (sad <= 0 && devices_.contains(pad)) ? 1 : 0;
+    listener = (sad <= 0 && devices_.contains(pad)) ? 1 : 0;
     return done(ud);
+}
+
+CallStatus Bench::serialPoll(int ud, long& statusByte) {
+    if (!settingsFor(ud)) return failed(err::EDVR);
+    if (ud == kBoard) return failed(err::EARG);
+    BusDevice* device = deviceFor(ud);
+    if (!device) {
+        // Nobody answers the poll: it ends with the descriptor's timeout.
+        spend(timeoutDuration(settingsFor(ud)->timeoutCode));
+        return {sta::ERR | sta::TIMO | sta::CMPL, err::EABO, 0};
+    }
+    statusByte = device->serialPoll();
+    return done(ud);
+}
+
+CallStatus Bench::clearDevice(int ud) {
+    if (!settingsFor(ud)) return failed(err::EDVR);
+    if (ud == kBoard) return failed(err::EARG);
+    BusDevice* device = deviceFor(ud);
+    if (!device) return {sta::ERR | sta::CMPL, err::ENOL, 0};
+    device->clear();
+    return done(ud);
+}
+
+CallStatus Bench::waitFor(int ud, int mask) {
+    const DescriptorSettings* settings = settingsFor(ud);
+    if (!settings) return failed(err::EDVR);
+    // Board 0 waits for SRQI; a device for RQS, which the bench never sets without a poll.
+    const int waitable = ud == kBoard ? (sta::SRQI | sta::TIMO | sta::CMPL | sta::CIC | sta::ATN)
+                                      : (sta::RQS | sta::TIMO | sta::CMPL);
+    if ((mask & ~waitable) != 0) return failed(err::EARG);
+    CallStatus status = done(ud);
+    if (mask == 0 || (status.ibsta & mask & ~sta::TIMO) != 0) return status;
+    if ((mask & sta::TIMO) == 0) return failed(err::EARG);  // nothing would ever end the wait
+    spend(timeoutDuration(settings->timeoutCode));
+    status.ibsta |= sta::TIMO;
+    return status;
 }
 
 DescriptorSettings* Bench::settingsFor(int ud) {
@@ -304,9 +289,15 @@ BusDevice* Bench::deviceFor(int ud) {
     return device == devices_.end() ? nullptr : &device->second;
 }
 
+bool Bench::serviceRequested() const {
+    return std::any_of(devices_.begin(), devices_.end(),
+                       [](const auto& device) { return device.second.requestsService(); });
+}
+
 CallStatus Bench::done(int ud, long count) const {
     CallStatus status{sta::CMPL, 0, count};
     if (ud == kBoard && controllerInCharge_) status.ibsta |= sta::CIC | sta::ATN;
+    if (ud == kBoard && serviceRequested()) status.ibsta |= sta::SRQI;
     return status;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -10,8 +9,7 @@
 
 #include "gpib/call_record.h"
 #include "gpib/driver.h"
-#include "gpib/driver_names.h"
-#include "gpib/trace_writer.h"
+#include "gpib/recorded_driver.h"
 #include "sim/bench_options.h"
 #include "sim/bus_device.h"
 #include "sim/descriptor_table.h"
@@ -25,20 +23,17 @@ using gpib::CallRecord;
 using gpib::CallStatus;
 
 // A simulated GPIB bench behind the driver boundary: board 0 (descriptor 0), the device
-// descriptors that ibdev opens, and the devices on the bus. The status of each call is kept per
-// thread and shared by every Bench of that thread, as a real driver keeps it. Safe to call from
-// several threads.
-class Bench : public gpib::Driver {
+// descriptors that ibdev opens, and the devices on the bus. Safe to call from several threads.
+//
+// Serial poll, device clear and service requests follow IEEE 488.2's status-byte layout as the
+// bench's own model: a device's status byte has MAV (bit 4) while a reply is queued and RQS
+// (bit 6) while it requests service, which the poll that reads it clears; device clear discards
+// the queued reply; board 0 reports SRQI while any device requests service.
+class Bench : public gpib::RecordedDriver {
 public:
-    // std::invalid_argument when two devices are placed at one address.
+    // std::invalid_argument when two devices are placed at one address, or a service request is
+    // planned where no device is.
     explicit Bench(BenchOptions options);
-
-    // Every driver call's record goes to the observer as the call returns, with the bench locked
-    // (the observer must not call the bench).
-    void setCallObserver(std::function<void(const CallRecord& record)> observer);
-    // Independently of the observer, each record's line goes to the trace (nullptr: no trace),
-    // which must outlive the bench's calls.
-    void setTrace(gpib::TraceWriter* trace);
 
     // Device descriptors opened by ibdev and not yet taken offline, in ascending order.
     std::vector<int> onlineDescriptors() const;
@@ -47,30 +42,14 @@ public:
     const Zaq415* zaq() const { return zaq_; }
     const Xdp926* xdp() const { return xdp_; }
 
-    int ibdev(int boardIndex, int pad, int sad, int tmo, int eot, int eos) override;
-    int ibeos(int ud, int eos) override;
-    int ibtmo(int ud, int tmo) override;
-    int ibconfig(int ud, int option, int value) override;
-    int ibsic(int ud) override;
-    int ibonl(int ud, int online) override;
-    int ibwrt(int ud, const void* buffer, long count) override;
-    int ibrd(int ud, void* buffer, long count) override;
-    // A listener answers at an address where a device is, with no secondary address or any
-    // (sad 0 or -1).
-    std::optional<int> ibln(int ud, int pad, int sad, short* listener) override;
-
-    int ibsta() const override;
-    int iberr() const override;
-    long ibcntl() const override;
+protected:
+    void perform(CallRecord& record) override;
 
 private:
     static constexpr int kBoard = 0;
 
-    // Runs a call's body unless a fault strikes it, adds the fault's TIMO, and stores the status
-    // for the calling thread.
-    CallStatus perform(gpib::Call call, const std::function<CallStatus()>& body);
-    // Hands the call's record to the observer and to the trace; returns the call's result.
-    int report(CallRecord record);
+    // The call's own answer, when no fault strikes it.
+    void answer(CallRecord& record);
 
     CallStatus openDevice(int boardIndex, int pad, int sad, int tmo, int eos, int& descriptor);
     CallStatus setEos(int ud, int eos);
@@ -78,15 +57,20 @@ private:
     CallStatus configure(int ud, int option, int value);
     CallStatus clearInterface(int ud);
     CallStatus setOnline(int ud, int online);
-    CallStatus write(int ud, const void* buffer, long count);
-    CallStatus read(int ud, void* buffer, long count);
-    CallStatus findListener(int ud, int pad, int sad, short* listener);
+    CallStatus write(int ud, const std::string& bytes, long count);
+    CallStatus read(int ud, long count, std::string& delivered);
+    CallStatus findListener(int ud, int pad, int sad, long& listener);
+    CallStatus serialPoll(int ud, long& statusByte);
+    CallStatus clearDevice(int ud);
+    CallStatus waitFor(int ud, int mask);
 
     // The settings of ud (the board or an open device); nullptr when ud is not open.
     DescriptorSettings* settingsFor(int ud);
     // The device that ud addresses; nullptr for the board or when no device is at its address.
     BusDevice* deviceFor(int ud);
-    // A successful call on the board reports CIC and ATN once interface clear has been sent.
+    bool serviceRequested() const;
+    // A successful call on the board reports CIC and ATN once interface clear has been sent, and
+    // SRQI while a device requests service.
     CallStatus done(int ud, long count = 0) const;
     void spend(std::chrono::microseconds busTime) const;
 
@@ -99,9 +83,6 @@ private:
     DescriptorSettings board_;
     DescriptorTable descriptors_;
     bool controllerInCharge_ = false;
-    std::function<void(const CallRecord&)> callObserver_;
-    gpib::TraceWriter* trace_ = nullptr;
-    gpib::TraceWriter::Clock::time_point callStarted_;  // of the call being made
 };
 
 }  // namespace sim

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "gpib/calls.h"
 #include "gpib/driver.h"
 #include "gpib/driver_names.h"
 #include "sim/text_parsing.h"
@@ -211,7 +212,7 @@ std::string benchUsage() {
                          the iberr CODE: EDVR ECIC ENOL EADR EARG ESAC EABO ENEB EDMA EOIP ECAP
                          EFSO EBUS ESTB ESRQ ETAB (EABO also sets TIMO); or, with CODE TIMO, the
                          call takes effect and TIMO is added to its status. CALL is one of ibdev
-                         ibeos ibtmo ibconfig ibsic ibonl ibwrt ibrd ibln
+                         ibeos ibtmo ibconfig ibsic ibonl ibwrt ibrd ibln ibrsp ibclr ibwait
                            e.g. --fault ibrd#2=EABO
   --real-time            timeouts wait their real length and transfers take bus time (without it
                          the bench answers at once)

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gpib/driver_names.h"
+#include "gpib/calls.h"
 
 namespace sim {
 
@@ -20,12 +20,22 @@ struct Fault {
     friend bool operator==(const Fault&, const Fault&) = default;
 };
 
+// A device made to request service: after its Nth message from the controller (N >= 1), or at
+// once (0), given as --srq ADDR[#N].
+struct ServiceRequest {
+    int address = 0;
+    int afterMessages = 0;
+
+    friend bool operator==(const ServiceRequest&, const ServiceRequest&) = default;
+};
+
 // How the simulated bench is set up: which instruments sit where, and how it misbehaves.
 struct BenchOptions {
     std::optional<int> zaqAddress = 1;  // nullopt = absent
     std::optional<int> xdpAddress = 2;
     std::map<int, std::string> replies;  // address -> the text every query there is answered with
     std::vector<Fault> faults;
+    std::vector<ServiceRequest> serviceRequests;
     bool realTime = false;  // timeouts and transfers take their real time
     // One trace line per driver call, written by the bench's host (sim/bench_trace.h).
     bool trace = false;

@@ -7,7 +7,21 @@ namespace sim {
 BusDevice::BusDevice(std::unique_ptr<Module> module, std::optional<std::string> fixedReply)
     : module_(std::move(module)), fixedReply_(std::move(fixedReply)) {}
 
+void BusDevice::requestServiceAfter(int messages) {
+    messagesBeforeRequest_ = messages;
+    if (messages == 0) requestsService_ = true;
+}
+
+unsigned char BusDevice::serialPoll() {
+    const unsigned char statusByte =
+        static_cast<unsigned char>((output_.empty() ? 0 : kMav) | (requestsService_ ? kRqs : 0));
+    requestsService_ = false;
+    return statusByte;
+}
+
 void BusDevice::listen(std::string_view message) {
+    if (messagesBeforeRequest_ && *messagesBeforeRequest_ > 0 && --*messagesBeforeRequest_ == 0)
+        requestsService_ = true;
     while (!message.empty() && (message.back() == '\n' || message.back() == '\r'))
         message.remove_suffix(1);
     output_.clear();

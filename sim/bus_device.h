@@ -29,10 +29,24 @@ public:
     // is given; what is not sent stays queued. nullopt when nothing is queued.
     std::optional<Talk> talk(std::size_t maxBytes, std::optional<char> eos);
 
+    // The device requests service once it has heard this many messages from now (0: at once).
+    void requestServiceAfter(int messages);
+    bool requestsService() const { return requestsService_; }
+    // The status byte a serial poll reads: MAV while a reply is queued, RQS while the device
+    // requests service. The poll that reads RQS ends the request.
+    unsigned char serialPoll();
+    // Device clear: the queued reply is discarded.
+    void clear() { output_.clear(); }
+
+    static constexpr unsigned char kMav = 0x10;
+    static constexpr unsigned char kRqs = 0x40;
+
 private:
     std::unique_ptr<Module> module_;
     std::optional<std::string> fixedReply_;
     std::string output_;
+    std::optional<int> messagesBeforeRequest_;  // counts down to the service request
+    bool requestsService_ = false;
 };
 
 }  // namespace sim

@@ -12,6 +12,7 @@
 
 #include "gpib/driver.h"
 #include "gpib/trace_writer.h"
+#include "gpib/tracing_driver.h"
 #include "sim/bench.h"
 #include "sim/bench_trace.h"
 #include "sim/option_words.h"
@@ -20,10 +21,15 @@ namespace {
 
 namespace sta = gpib::sta;
 
-// The bench and, with --trace, the trace it writes.
+// The bench and, with --trace, the trace of its calls.
 struct Host {
     std::unique_ptr<gpib::TraceWriter> trace;
     std::unique_ptr<sim::Bench> bench;
+    std::unique_ptr<gpib::TracingDriver> traced;
+
+    gpib::Driver* driver() const {
+        return traced ? static_cast<gpib::Driver*>(traced.get()) : bench.get();
+    }
 };
 
 Host refuse(const std::string& message) {
@@ -36,7 +42,8 @@ Host refuse(const std::string& message) {
 
 Host hostFromEnvironment() {
     const char* text = std::getenv("GPIB_SIM_OPTIONS");
-    if (text == nullptr) return {nullptr, std::make_unique<sim::Bench>(sim::BenchOptions{})};
+    if (text == nullptr)
+        return {nullptr, std::make_unique<sim::Bench>(sim::BenchOptions{}), nullptr};
     const std::optional<std::vector<std::string>> words = sim::splitOptionWords(text);
     if (!words) return refuse("unclosed quote");
     const sim::ParsedOptions parsed = sim::parseBenchOptions(*words);
@@ -59,14 +66,14 @@ Host hostFromEnvironment() {
     } catch (const std::exception& e) {
         return refuse(e.what());
     }
-    host.bench->setTrace(host.trace.get());
+    if (host.trace) host.traced = std::make_unique<gpib::TracingDriver>(*host.bench, *host.trace);
     return host;
 }
 
-// The process's bench; nullptr when GPIB_SIM_OPTIONS was refused.
-sim::Bench* bench() {
+// The process's bench, traced with --trace; nullptr when GPIB_SIM_OPTIONS was refused.
+gpib::Driver* bench() {
     static const Host host = hostFromEnvironment();
-    return host.bench.get();
+    return host.driver();
 }
 
 }  // namespace
@@ -78,51 +85,63 @@ sim::Bench* bench() {
 #endif
 
 GPIB_SIM_EXPORT int ibdev(int boardIndex, int pad, int sad, int tmo, int eot, int eos) {
-    sim::Bench* b = bench();
+    gpib::Driver* b = bench();
     return b != nullptr ? b->ibdev(boardIndex, pad, sad, tmo, eot, eos) : -1;
 }
 GPIB_SIM_EXPORT int ibeos(int ud, int eos) {
-    sim::Bench* b = bench();
+    gpib::Driver* b = bench();
     return b != nullptr ? b->ibeos(ud, eos) : sta::ERR;
 }
 GPIB_SIM_EXPORT int ibtmo(int ud, int tmo) {
-    sim::Bench* b = bench();
+    gpib::Driver* b = bench();
     return b != nullptr ? b->ibtmo(ud, tmo) : sta::ERR;
 }
 GPIB_SIM_EXPORT int ibconfig(int ud, int option, int value) {
-    sim::Bench* b = bench();
+    gpib::Driver* b = bench();
     return b != nullptr ? b->ibconfig(ud, option, value) : sta::ERR;
 }
 GPIB_SIM_EXPORT int ibsic(int ud) {
-    sim::Bench* b = bench();
+    gpib::Driver* b = bench();
     return b != nullptr ? b->ibsic(ud) : sta::ERR;
 }
 GPIB_SIM_EXPORT int ibonl(int ud, int online) {
-    sim::Bench* b = bench();
+    gpib::Driver* b = bench();
     return b != nullptr ? b->ibonl(ud, online) : sta::ERR;
 }
 GPIB_SIM_EXPORT int ibwrt(int ud, const void* buffer, long count) {
-    sim::Bench* b = bench();
+    gpib::Driver* b = bench();
     return b != nullptr ? b->ibwrt(ud, buffer, count) : sta::ERR;
 }
 GPIB_SIM_EXPORT int ibrd(int ud, void* buffer, long count) {
-    sim::Bench* b = bench();
+    gpib::Driver* b = bench();
     return b != nullptr ? b->ibrd(ud, buffer, count) : sta::ERR;
 }
 GPIB_SIM_EXPORT int ibln(int ud, int pad, int sad, short* listener) {
-    sim::Bench* b = bench();
+    gpib::Driver* b = bench();
     return b != nullptr ? *b->ibln(ud, pad, sad, listener) : sta::ERR;
+}
+GPIB_SIM_EXPORT int ibrsp(int ud, char* statusByte) {
+    gpib::Driver* b = bench();
+    return b != nullptr ? *b->ibrsp(ud, statusByte) : sta::ERR;
+}
+GPIB_SIM_EXPORT int ibclr(int ud) {
+    gpib::Driver* b = bench();
+    return b != nullptr ? *b->ibclr(ud) : sta::ERR;
+}
+GPIB_SIM_EXPORT int ibwait(int ud, int mask) {
+    gpib::Driver* b = bench();
+    return b != nullptr ? *b->ibwait(ud, mask) : sta::ERR;
 }
 // With the options refused, every call has failed the same way: ERR, ENEB, nothing moved.
 GPIB_SIM_EXPORT int ThreadIbsta(void) {
-    sim::Bench* b = bench();
+    gpib::Driver* b = bench();
     return b != nullptr ? b->ibsta() : sta::ERR;
 }
 GPIB_SIM_EXPORT int ThreadIberr(void) {
-    sim::Bench* b = bench();
+    gpib::Driver* b = bench();
     return b != nullptr ? b->iberr() : gpib::err::ENEB;
 }
 GPIB_SIM_EXPORT long ThreadIbcntl(void) {
-    sim::Bench* b = bench();
+    gpib::Driver* b = bench();
     return b != nullptr ? b->ibcntl() : 0;
 }

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "gpib/driver_names.h"
+#include "gpib/calls.h"
 #include "sim/bench_options.h"
 
 namespace sim {
@@ -23,7 +23,7 @@ public:
 
 private:
     std::vector<Fault> faults_;
-    std::array<int, gpib::kCallNames.size()> callCounts_{};
+    std::array<int, gpib::kCallCount> callCounts_{};
 };
 
 }  // namespace sim

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <istream>
@@ -21,28 +20,18 @@ using gpib::Call;
 using gpib::CallRecord;
 using gpib::CallStatus;
 
-CallStatus& threadStatus() {
-    thread_local CallStatus status;
-    return status;
-}
-
 constexpr CallStatus kDeparted{gpib::sta::ERR, gpib::err::EDVR, 0};
 
-// The arguments a call is asked with: for ibln, all but the listener flag it stores.
+// The arguments a call is asked with, without what it stores.
 std::vector<long> askedArguments(const CallRecord& record) {
     std::vector<long> asked = record.arguments;
-    if (record.call == Call::ibln && !asked.empty()) asked.pop_back();
+    asked.resize(std::min(asked.size(), gpib::callRow(record.call).asked));
     return asked;
 }
 
 bool asksTheSame(const CallRecord& recorded, const CallRecord& request) {
     return recorded.call == request.call && askedArguments(recorded) == askedArguments(request) &&
            (request.call != Call::ibwrt || recorded.bytes == request.bytes);
-}
-
-// A call as it is asked, before it has any result.
-CallRecord request(Call call, std::vector<long> arguments, std::string bytes = {}) {
-    return {call, std::move(arguments), std::move(bytes), 0, {}};
 }
 
 // What a call asked: its name and arguments, with the bytes handed to ibwrt.
@@ -52,7 +41,8 @@ std::string requestText(const CallRecord& record) {
     const std::vector<long> asked = askedArguments(record);
     for (std::size_t i = 0; i < asked.size(); ++i) {
         if (i > 0) text += ", ";
-        if (i == 1 && record.call == Call::ibwrt) text += text::quoteBytes(record.bytes) + ", ";
+        if (i == 1 && gpib::callRow(record.call).bytes == gpib::Bytes::handed)
+            text += text::quoteBytes(record.bytes) + ", ";
         text += std::to_string(asked[i]);
     }
     return text + ')';
@@ -151,93 +141,40 @@ Replay::Replay(std::vector<RecordedCall> calls, bool realTime, DepartureReport o
     : calls_(std::move(calls)), realTime_(realTime), onDeparture_(std::move(onDeparture)) {}
 
 const CallRecord* Replay::answer(const CallRecord& request) {
-    std::lock_guard lock(mutex_);
     if (next_ == calls_.size()) {
         const std::size_t last = calls_.empty() ? 0 : calls_.back().line;
         onDeparture_("replay departs after line " + std::to_string(last) +
                      ", the recording's last call: recorded nothing more; came " +
                      requestText(request));
-        threadStatus() = kDeparted;
         return nullptr;
     }
     const RecordedCall& recorded = calls_[next_];
     if (!asksTheSame(recorded.traced.record, request)) {
         onDeparture_("replay departs at line " + std::to_string(recorded.line) + ": recorded " +
                      requestText(recorded.traced.record) + "; came " + requestText(request));
-        threadStatus() = kDeparted;
         return nullptr;
     }
     ++next_;
     if (realTime_)
         std::this_thread::sleep_for(
             std::chrono::microseconds(recorded.traced.durationMicroseconds));
-    threadStatus() = recorded.traced.record.status;
     return &recorded.traced.record;
 }
 
-int Replay::answerPlain(const CallRecord& request) {
+void Replay::perform(CallRecord& request) {
     const CallRecord* recorded = answer(request);
-    return recorded != nullptr ? recorded->returned : kDeparted.ibsta;
-}
-
-int Replay::ibdev(int boardIndex, int pad, int sad, int tmo, int eot, int eos) {
-    const CallRecord* recorded =
-        answer(request(Call::ibdev, {boardIndex, pad, sad, tmo, eot, eos}));
-    return recorded != nullptr ? recorded->returned : -1;
-}
-
-int Replay::ibeos(int ud, int eos) {
-    return answerPlain(request(Call::ibeos, {ud, eos}));
-}
-
-int Replay::ibtmo(int ud, int tmo) {
-    return answerPlain(request(Call::ibtmo, {ud, tmo}));
-}
-
-int Replay::ibconfig(int ud, int option, int value) {
-    return answerPlain(request(Call::ibconfig, {ud, option, value}));
-}
-
-int Replay::ibsic(int ud) {
-    return answerPlain(request(Call::ibsic, {ud}));
-}
-
-int Replay::ibonl(int ud, int online) {
-    return answerPlain(request(Call::ibonl, {ud, online}));
-}
-
-int Replay::ibwrt(int ud, const void* buffer, long count) {
-    std::string bytes;
-    if (buffer != nullptr && count > 0)
-        bytes.assign(static_cast<const char*>(buffer), static_cast<std::size_t>(count));
-    return answerPlain(request(Call::ibwrt, {ud, count}, std::move(bytes)));
-}
-
-int Replay::ibrd(int ud, void* buffer, long count) {
-    const CallRecord* recorded = answer(request(Call::ibrd, {ud, count}));
-    if (recorded == nullptr) return kDeparted.ibsta;
-    // An edited recording may hold more bytes than the buffer: only what fits is delivered.
-    if (buffer != nullptr && count > 0)
-        std::memcpy(buffer, recorded->bytes.data(),
-                    std::min(recorded->bytes.size(), static_cast<std::size_t>(count)));
-    return recorded->returned;
-}
-
-std::optional<int> Replay::ibln(int ud, int pad, int sad, short* listener) {
-    const CallRecord* recorded = answer(request(Call::ibln, {ud, pad, sad, 0}));
-    if (recorded == nullptr) return kDeparted.ibsta;
-    if (listener != nullptr) *listener = static_cast<short>(recorded->arguments.back() != 0);
-    return recorded->returned;
-}
-
-int Replay::ibsta() const {
-    return threadStatus().ibsta;
-}
-int Replay::iberr() const {
-    return threadStatus().iberr;
-}
-long Replay::ibcntl() const {
-    return threadStatus().ibcntl;
+    if (recorded == nullptr) {
+        complete(request, kDeparted);
+        if (request.call == Call::ibdev) request.returned = -1;
+        return;
+    }
+    // What the recorded call stored and read; an edited recording may hold more bytes than the
+    // buffer, and only what fits is delivered.
+    request.arguments = recorded->arguments;
+    if (gpib::callRow(request.call).bytes == gpib::Bytes::delivered)
+        request.bytes = recorded->bytes;
+    request.status = recorded->status;
+    request.returned = recorded->returned;
 }
 
 }  // namespace sim

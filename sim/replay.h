@@ -2,11 +2,10 @@
 
 #include <functional>
 #include <iosfwd>
-#include <mutex>
 #include <string>
 #include <vector>
 
-#include "gpib/driver.h"
+#include "gpib/recorded_driver.h"
 #include "gpib/trace_line.h"
 
 namespace sim {
@@ -30,40 +29,27 @@ Recording readRecordingFile(const std::string& path);
 
 // A driver that answers as a recorded trace did. A call that asks what the next recorded call
 // asked (the same call, arguments and bytes written) gets what that one got: its result, status,
-// and for ibrd the bytes read, for ibln the listener flag. Any other call, and every call after
-// the recording's last, fails with ERR and EDVR, moving nothing, and the recording stays where it
-// was; the departure is reported in one line naming the recorded line. Safe to call from several
-// threads; the status is kept per thread.
-class Replay : public gpib::Driver {
+// the bytes read and what it stored (ibln's flag, ibrsp's byte). Any other call, and every call
+// after the recording's last, fails with ERR and EDVR, moving nothing, and the recording stays
+// where it was; the departure is reported in one line naming the recorded line. Safe to call from
+// several threads; the status is kept per thread.
+class Replay : public gpib::RecordedDriver {
 public:
     using DepartureReport = std::function<void(const std::string& line)>;
 
     // With realTime each call takes the duration recorded for it.
     Replay(std::vector<RecordedCall> calls, bool realTime, DepartureReport onDeparture);
 
-    int ibdev(int boardIndex, int pad, int sad, int tmo, int eot, int eos) override;
-    int ibeos(int ud, int eos) override;
-    int ibtmo(int ud, int tmo) override;
-    int ibconfig(int ud, int option, int value) override;
-    int ibsic(int ud) override;
-    int ibonl(int ud, int online) override;
-    int ibwrt(int ud, const void* buffer, long count) override;
-    int ibrd(int ud, void* buffer, long count) override;
-    std::optional<int> ibln(int ud, int pad, int sad, short* listener) override;
-
-    int ibsta() const override;
-    int iberr() const override;
-    long ibcntl() const override;
+protected:
+    void perform(gpib::CallRecord& request) override;
 
 private:
     // The recorded call that answers this request, or nullptr when the request departs.
     const gpib::CallRecord* answer(const gpib::CallRecord& request);
-    int answerPlain(const gpib::CallRecord& request);
 
     const std::vector<RecordedCall> calls_;
     const bool realTime_;
     const DepartureReport onDeparture_;
-    std::mutex mutex_;
     std::size_t next_ = 0;
 };
 

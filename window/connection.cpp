@@ -17,6 +17,10 @@ int16_t entryAddress(const QString& addressText) {
     return readInt16(addressText.toStdString(), kEntryBlanks).value_or(-1);
 }
 
+QString addressEntry(int address) {
+    return signedDecimal(address);
+}
+
 void Connection::log(const QString& text) {
     LogAppend(log_, text);
     if (logObserver_) logObserver_(text);
@@ -33,10 +37,19 @@ void Connection::LogAddresses(const QString& model, const QString& addressText) 
 }
 
 uint16_t Connection::DevOpen(int16_t PADRS, int16_t Tadrs) {
-    using namespace logtext;
-    log(kInitStart);
     DevList[0] = Tadrs;
     DevList[1] = -1;
+    return open(PADRS, DevList[0]);
+}
+
+uint16_t Connection::DevOpenBoard() {
+    DevList[0] = -1;  // the list ends at once: no device is opened
+    return open(0, 0);
+}
+
+uint16_t Connection::open(int16_t PADRS, int16_t timeoutAddress) {
+    using namespace logtext;
+    log(kInitStart);
     uint16_t s = gp_.GpInit(PADRS, DevList);
     log(statusText());
     if (statusFailed(s)) {
@@ -45,7 +58,7 @@ uint16_t Connection::DevOpen(int16_t PADRS, int16_t Tadrs) {
     }
     log(kDone + kCrLf);
     log(kTimeoutStart);
-    s = gp_.GpSetTimeout(DevList[0], 3000);
+    s = gp_.GpSetTimeout(timeoutAddress, kPressTimeoutMs);
     if (statusFailed(s)) {
         log(kFailed + kCrLf);
         return s;

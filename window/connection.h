@@ -12,11 +12,16 @@
 // The address that an entry of an address list (" 0" to " 30") shows; -1 when it shows none, which
 // the bus layer refuses.
 int16_t entryAddress(const QString& addressText);
+// The entry of an address list that shows an address.
+QString addressEntry(int address);
 
 // Whether a status word reports a failed operation (ERR or TIMO).
 inline bool statusFailed(uint16_t status) {
     return (status & bus::kFailMask) != 0;
 }
+
+// The timeout every press sets for its target, in milliseconds.
+inline constexpr int32_t kPressTimeoutMs = 3000;
 
 // One instrument action's connection cycle: the address lines, bringing board 0 and the target
 // online (DevOpen) and taking the bus offline again (DevClose), each step logged.
@@ -31,6 +36,9 @@ public:
     // address list, " 0" to " 30") and the PC's.
     void LogAddresses(const QString& model, const QString& addressText);
     uint16_t DevOpen(int16_t PADRS, int16_t Tadrs);
+    // The same procedure for board 0 alone, its timeout set on the board's own entry, for the
+    // tools that address no one device.
+    uint16_t DevOpenBoard();
     void DevClose();
 
     // LogAppend on the log pane, then the text to the observer; and GpStatusText as the log shows
@@ -43,6 +51,9 @@ public:
     void setLogObserver(LogObserver observer) { logObserver_ = std::move(observer); }
 
 private:
+    // GpInit with DevList, the timeout on timeoutAddress's entry, interface clear; each logged.
+    uint16_t open(int16_t PADRS, int16_t timeoutAddress);
+
     bus::MGPNI& gp_;
     LogBox& log_;
     LogObserver logObserver_;

@@ -75,6 +75,7 @@ ZAQ415XDP926::ZAQ415XDP926(bus::MGPNI& bus, QWidget* parent)
 
     connectLocalEvents();
     connectActions();
+    connectTools();
     Load();
     Combo1->setFocus();
 }
@@ -106,8 +107,7 @@ void ZAQ415XDP926::Load() {
         range->setCurrentIndex(0);
     }
     QStringList addresses;
-    for (int n = 0; n <= gpib::kHighestAddress; ++n)
-        addresses << QStringLiteral(" ") + QString::number(n);
+    for (int n = 0; n <= gpib::kHighestAddress; ++n) addresses << addressEntry(n);
     for (QComboBox* address : {Combo3, Combo4}) {
         address->clear();
         address->addItems(addresses);

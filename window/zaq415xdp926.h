@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -11,8 +12,10 @@
 #include "bus/mgpni.h"
 #include "window/connection.h"
 #include "window/plain_text_log_box.h"
+#include "window/tool_context.h"
 #include "window/window_title.h"
 
+class CommandConsole;
 class LampBoard;
 class QAction;
 class QCloseEvent;
@@ -90,6 +93,12 @@ private:
                      const instruments::ByteRead& read);
     void Command5_Click(int index);
 
+    // The tools of the ツール menu (tools.cpp): each talks to the bus as a press does.
+    void connectTools();
+    ToolContext toolContext();
+    void searchForInstruments();
+    void showCommandConsole();
+
     void setLamp(int index, bool lit);
     // Lamps firstLamp .. firstLamp + 7 show bits 0 .. 7 of value by the lamp bit rule.
     void showLampRow(int firstLamp, int32_t value);
@@ -98,9 +107,13 @@ private:
     bool unloaded_ = false;
     std::unique_ptr<PlainTextLogBox> logBox_;
     std::unique_ptr<Connection> connection_;
+    QPointer<CommandConsole> console_;
 
     QMenu* mnuFile = nullptr;
     QAction* mnuQuit = nullptr;
+    QMenu* mnuTools = nullptr;
+    QAction* mnuScan = nullptr;
+    QAction* mnuConsole = nullptr;
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

@@ -128,6 +128,13 @@ void ZAQ415XDP926::buildMenu() {
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuQuit = mnuFile->addAction(QStringLiteral("終了(&X)"));
     mnuQuit->setObjectName(QStringLiteral("mnuQuit"));
+
+    mnuTools = menuBar()->addMenu(tr("&Tools"));
+    mnuTools->setObjectName(QStringLiteral("mnuTools"));
+    mnuScan = mnuTools->addAction(tr("&Search for Instruments..."));
+    mnuScan->setObjectName(QStringLiteral("mnuScan"));
+    mnuConsole = mnuTools->addAction(tr("&Command Console..."));
+    mnuConsole->setObjectName(QStringLiteral("mnuConsole"));
 }
 
 void ZAQ415XDP926::buildControls() {

@@ -1,5 +1,6 @@
 // The names of the driver's calls and error codes, each written once.
 #include "gpib/driver_names.h"
+#include "gpib/calls.h"
 
 #include <set>
 #include <string_view>
@@ -16,9 +17,10 @@ TEST(CallNames, EachCallHasItsOwnNameAndIsFoundByIt) {
         {gpib::Call::ibtmo, "ibtmo"}, {gpib::Call::ibconfig, "ibconfig"},
         {gpib::Call::ibsic, "ibsic"}, {gpib::Call::ibonl, "ibonl"},
         {gpib::Call::ibwrt, "ibwrt"}, {gpib::Call::ibrd, "ibrd"},
-        {gpib::Call::ibln, "ibln"},
+        {gpib::Call::ibln, "ibln"},   {gpib::Call::ibrsp, "ibrsp"},
+        {gpib::Call::ibclr, "ibclr"}, {gpib::Call::ibwait, "ibwait"},
     };
-    ASSERT_EQ(table.size(), gpib::kCallNames.size());
+    ASSERT_EQ(table.size(), gpib::kCallCount);
     for (const auto& [call, name] : table) {
         EXPECT_EQ(gpib::callName(call), name);
         EXPECT_EQ(gpib::callNamed(name), call) << name;

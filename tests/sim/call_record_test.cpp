@@ -5,6 +5,7 @@
 
 #include "gpib/trace_line.h"
 #include "gpib/trace_writer.h"
+#include "gpib/tracing_driver.h"
 #include "tests/support/trace_file.h"
 
 namespace {
@@ -101,20 +102,19 @@ TEST_F(CallRecords, ShowWhatAFaultLeft) {
 
 namespace {
 
-// The bench's trace is its records, in the one trace format: what the observer gets, the trace's
-// lines read back hold too.
+// The bench traced by the tracing wrapper: what the bench's observer gets, the trace's lines read
+// back hold too, the calls that store a value included.
 TEST_F(CallRecords, AreWhatTheBenchsTraceHolds) {
     sim::Bench bench(benchOptions({"--reply", "2=5\\r\\n"}));
     observe(bench);
     const test_support::TraceFile file("call_record_test", "p 1",
                                        [] { return std::string("the simulated bench"); });
-    bench.setTrace(file.writer.get());
-    const int ud = simtest::openDevice(bench, 2);
-    writeText(bench, ud, "?");
-    simtest::readText(bench, ud);
+    gpib::TracingDriver tracing(bench, *file.writer);
+    const int ud = simtest::openDevice(tracing, 2);
+    writeText(tracing, ud, "?");
+    simtest::readText(tracing, ud);
     short listener = 0;
-    bench.ibln(0, 2, 0, &listener);
-    bench.setTrace(nullptr);
+    tracing.ibln(0, 2, 0, &listener);
     bench.ibsic(0);
 
     std::vector<CallRecord> traced;

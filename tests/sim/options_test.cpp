@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "bench_calls.h"
+#include "gpib/calls.h"
 #include "gpib/driver_names.h"
 #include "sim/option_words.h"
 
@@ -295,7 +296,7 @@ TEST(BenchUsage, NamesEveryCallAndEveryErrorThatFaultTakes) {
         return usage.find(word + " ") != std::string::npos ||
                usage.find(word + "\n") != std::string::npos;
     };
-    for (const std::string_view call : gpib::kCallNames) EXPECT_TRUE(namesWord(call)) << call;
+    for (const gpib::CallRow& row : gpib::kCalls) EXPECT_TRUE(namesWord(row.name)) << row.name;
     for (const gpib::ErrorCode& error : gpib::kErrorCodes)
         EXPECT_TRUE(namesWord(error.name)) << error.name;
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "gpib/call_record.h"
-#include "gpib/driver_names.h"
+#include "gpib/calls.h"
 
 namespace test_support {
 

@@ -1,7 +1,6 @@
 #include "tests/support/recording_driver.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace test_support {
 
@@ -48,71 +47,29 @@ DriverAnswer RecordingDriver::answerTo(const gpib::CallRecord& asked) {
     return {};
 }
 
-int RecordingDriver::finish(gpib::CallRecord record, const DriverAnswer& answer, long moved) {
-    ibsta_ = answer.ibsta;
-    iberr_ = answer.iberr;
-    ibcntl_ = answer.ibcntl.value_or(moved);
-    const int result = answer.result.value_or(answer.ibsta);
-    record.returned = result;
-    record.status = {ibsta_, iberr_, ibcntl_};
-    calls.push_back(std::move(record));
-    return result;
+bool RecordingDriver::offers(gpib::Call call) const {
+    return gpib::callRow(call).need != gpib::Need::optional;
 }
 
-gpib::CallRecord RecordingDriver::asking(gpib::Call call, std::vector<long> arguments) {
-    gpib::CallRecord asked;
-    asked.call = call;
-    asked.arguments = std::move(arguments);
-    return asked;
-}
-
-int RecordingDriver::call(gpib::Call call, std::vector<long> arguments) {
-    gpib::CallRecord asked = asking(call, std::move(arguments));
-    const DriverAnswer answer = answerTo(asked);
-    return finish(std::move(asked), answer, 0);
-}
-
-int RecordingDriver::ibdev(int boardIndex, int pad, int sad, int tmo, int eot, int eos) {
-    gpib::CallRecord asked = asking(gpib::Call::ibdev, {boardIndex, pad, sad, tmo, eot, eos});
-    DriverAnswer answer = answerTo(asked);
-    if (!answer.result) answer.result = nextDescriptor_++;
-    return finish(std::move(asked), answer, 0);
-}
-
-int RecordingDriver::ibeos(int ud, int eos) {
-    return call(gpib::Call::ibeos, {ud, eos});
-}
-
-int RecordingDriver::ibtmo(int ud, int tmo) {
-    return call(gpib::Call::ibtmo, {ud, tmo});
-}
-
-int RecordingDriver::ibconfig(int ud, int option, int value) {
-    return call(gpib::Call::ibconfig, {ud, option, value});
-}
-
-int RecordingDriver::ibsic(int ud) {
-    return call(gpib::Call::ibsic, {ud});
-}
-
-int RecordingDriver::ibonl(int ud, int online) {
-    return call(gpib::Call::ibonl, {ud, online});
-}
-
-int RecordingDriver::ibwrt(int ud, const void* buffer, long count) {
-    gpib::CallRecord asked = asking(gpib::Call::ibwrt, {ud, count});
-    if (count > 0) asked.bytes.assign(static_cast<const char*>(buffer), std::size_t(count));
-    const DriverAnswer answer = answerTo(asked);
-    return finish(std::move(asked), answer, std::max(count, 0L));
-}
-
-int RecordingDriver::ibrd(int ud, void* buffer, long count) {
-    gpib::CallRecord asked = asking(gpib::Call::ibrd, {ud, count});
-    const DriverAnswer answer = answerTo(asked);
-    const std::size_t moved = std::min(answer.bytes.size(), std::size_t(std::max(count, 0L)));
-    if (moved > 0) std::memcpy(buffer, answer.bytes.data(), moved);
-    asked.bytes = answer.bytes.substr(0, moved);
-    return finish(std::move(asked), answer, static_cast<long>(moved));
+void RecordingDriver::perform(gpib::CallRecord& record) {
+    DriverAnswer answer = answerTo(record);
+    const long asked = record.arguments.size() > 1 ? std::max(record.arguments[1], 0L) : 0;
+    long moved = 0;
+    switch (gpib::callRow(record.call).bytes) {
+        case gpib::Bytes::handed:
+            moved = asked;
+            break;
+        case gpib::Bytes::delivered:
+            record.bytes = answer.bytes.substr(0, static_cast<std::size_t>(asked));
+            moved = static_cast<long>(record.bytes.size());
+            break;
+        case gpib::Bytes::none:
+            break;
+    }
+    if (record.call == gpib::Call::ibdev && !answer.result) answer.result = nextDescriptor_++;
+    record.status = {answer.ibsta, answer.iberr, answer.ibcntl.value_or(moved)};
+    record.returned = answer.result.value_or(answer.ibsta);
+    calls.push_back(record);
 }
 
 }  // namespace test_support

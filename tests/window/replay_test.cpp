@@ -54,9 +54,13 @@ RecordedSession record(const std::vector<std::string>& benchWords,
     Panel panel(benchWords);
     const test_support::TraceFile trace("replay_test", "zaq415xdp926-sim 0",
                                         [] { return std::string("bench"); });
-    panel.bench.setTrace(trace.writer.get());
+    gpib::TraceWriter& writer = *trace.writer;
+    panel.onCall = [&writer](const gpib::CallRecord& call) {
+        const auto now = gpib::TraceWriter::Clock::now();
+        writer.write(call, now, now);
+    };
     for (const QString& button : buttons) panel.press(button);
-    panel.bench.setTrace(nullptr);
+    panel.onCall = nullptr;
     return {trace.text(), panel.window.logText()};
 }
 

@@ -120,7 +120,8 @@ TEST_F(WindowStartupTest, WindowHasTitleFixedClientAreaAndOnlyACloseButton) {
 TEST_F(WindowStartupTest, MenuHasOneQuitItemWithoutShortcut) {
     const auto* file = control<QMenu>("mnuFile");
     EXPECT_EQ(file->title(), "ファイル(&F)");
-    EXPECT_EQ(window.menuBar()->actions(), QList<QAction*>{file->menuAction()});
+    // The menu bar begins with it; the tools' menus follow.
+    EXPECT_EQ(window.menuBar()->actions().value(0), file->menuAction());
     const auto* quit = control<QAction>("mnuQuit");
     EXPECT_EQ(quit->text(), "終了(&X)");
     EXPECT_TRUE(quit->shortcut().isEmpty());

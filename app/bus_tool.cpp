@@ -1,0 +1,116 @@
+#include "app/bus_tool.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "bus/status_byte.h"
+#include "text/quote_bytes.h"
+
+namespace {
+
+constexpr int kPressTimeoutMs = 3000;
+
+using Kind = ToolRequest::Kind;
+
+class ToolRun {
+public:
+    ToolRun(bus::MGPNI& gp, std::ostream& steps) : gp_(gp), steps_(steps) {}
+
+    // Writes the step's line; whether it succeeded. A call the driver lacks fails.
+    bool step(const std::string& name, std::optional<uint16_t> status,
+              const std::string& more = {}) {
+        if (!status) {
+            steps_ << "  " << name << ": the driver library lacks this call" << std::endl;
+            return false;
+        }
+        const bool failed = (*status & bus::kFailMask) != 0;
+        steps_ << "  " << name << ": " << gp_.GpStatusText() << (failed ? " failed" : " done")
+               << (failed ? std::string() : more) << std::endl;
+        return !failed;
+    }
+
+    bool open(int16_t address) {
+        const std::array<int16_t, 2> list{address, -1};
+        return step("GpInit", gp_.GpInit(0, list)) &&
+               step("GpSetTimeout", gp_.GpSetTimeout(address, kPressTimeoutMs)) &&
+               step("GpInterfaceClear", gp_.GpInterfaceClear());
+    }
+
+    bool write(int16_t address, const std::string& bytes) {
+        return step("GpWrite " + text::quoteBytes(bytes), gp_.GpWrite(address, bytes));
+    }
+
+    bool read(int16_t address, std::string& reply) {
+        std::string buffer(bus::kToolReadRoom, ' ');
+        int32_t count = bus::kToolReadRoom;
+        const uint16_t status = gp_.GpRead(address, buffer, count);
+        reply.assign(buffer, 0, static_cast<std::size_t>(count));
+        return step("GpRead", status,
+                    ", " + std::to_string(count) + " bytes: " + text::quoteBytes(reply));
+    }
+
+    bool poll(int16_t address, uint8_t& statusByte) {
+        const std::optional<uint16_t> status = gp_.GpSerialPoll(address, statusByte);
+        return step("GpSerialPoll", status,
+                    status ? ", status byte " + bus::statusByteText(statusByte) : std::string());
+    }
+
+    void close() {
+        gp_.GpCloseAll();
+        steps_ << "  GpCloseAll: " << gp_.GpStatusText() << std::endl;
+    }
+
+private:
+    bus::MGPNI& gp_;
+    std::ostream& steps_;
+};
+
+// The tool's transfers on a bus brought online; whether each succeeded.
+bool transfer(bus::MGPNI& gp, ToolRun& run, const ToolRequest& request, const std::string& bytes,
+              std::ostream& out) {
+    const auto address = static_cast<int16_t>(request.address);
+    uint8_t statusByte = 0;
+    std::string reply;
+    switch (request.kind) {
+        case Kind::send:
+            return run.write(address, bytes);
+        case Kind::query:
+            if (!run.write(address, bytes) || !run.read(address, reply)) return false;
+            out << reply << std::flush;
+            return true;
+        case Kind::clear:
+            return run.step("GpDeviceClear", gp.GpDeviceClear(address));
+        case Kind::waitSrq:
+            if (!run.step("GpWaitServiceRequest", gp.GpWaitServiceRequest(kPressTimeoutMs)))
+                return false;
+            [[fallthrough]];
+        case Kind::serialPoll:
+            if (!run.poll(address, statusByte)) return false;
+            out << int{statusByte} << std::endl;
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int runBusTool(bus::MGPNI& gp, const ToolRequest& request, std::ostream& out, std::ostream& steps) {
+    std::string bytes;
+    if (request.kind == Kind::query || request.kind == Kind::send) {
+        const std::optional<std::string> decoded = text::decodeEscapes(request.text);
+        if (!decoded) {
+            steps << "The command " << text::quoteBytes(request.text)
+                  << " has a backslash that begins none of the escapes \\r \\n \\t \\\\ \\xHH"
+                  << std::endl;
+            return 1;
+        }
+        bytes = *decoded;
+    }
+    ToolRun run(gp, steps);
+    steps << "Address " << request.address << ", as a press reaches it:" << std::endl;
+    const bool succeeded =
+        run.open(static_cast<int16_t>(request.address)) && transfer(gp, run, request, bytes, out);
+    run.close();
+    return succeeded ? 0 : 1;
+}

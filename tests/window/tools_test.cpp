@@ -1,0 +1,214 @@
+// The ツール menu's tools on the bench: the scan of the bus, and the command console's actions,
+// each a press of its own in the log, with the driver calls it made.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/window/panel_rig.h"
+
+namespace {
+
+using gpib::Call;
+
+const QString kZaq = QStringLiteral("ZAQ-415 GPIB ADDRESS =");
+const QString kOk = QStringLiteral("STA:&H100< CMPL > err:&H0・・成功\r\n");
+const QString kBoardOnline = QStringLiteral(
+    "\r\nパソコン GPIB ADDRESS = 0\r\n"
+    "初期設定開始・・・STA:&H100< CMPL > err:&H0・・完了\r\n"
+    "タイムアウト設定・・・・・完了\r\n"
+    "インターフェースクリアを発行・・・・・完了\r\n");
+
+// Triggers the menu entry; returns the text of the box it opens, which is then closed.
+QString triggerAndReadBox(Panel& panel, const char* entry) {
+    QString text;
+    QTimer::singleShot(0, [&text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        text = box->windowTitle() + '\n' + box->text();
+        box->accept();
+    });
+    panel.window.findChild<QAction*>(QLatin1String(entry))->trigger();
+    return text;
+}
+
+std::vector<long> iblnAddresses(const std::vector<gpib::CallRecord>& calls) {
+    std::vector<long> addresses;
+    for (const gpib::CallRecord& call : calls)
+        if (call.call == Call::ibln) {
+            EXPECT_EQ(call.arguments[0], 0) << "asked on board 0";
+            addresses.push_back(call.arguments[1]);
+        }
+    return addresses;
+}
+
+TEST(DeviceScan, AsksEveryAddressOnBoardZeroAndLogsOneLineOfWhatAnswered) {
+    Panel panel({"--reply", "7=x"});
+    const QString box = triggerAndReadBox(panel, "mnuScan");
+    std::vector<long> expected;
+    for (long address = 1; address <= 30; ++address) expected.push_back(address);
+    EXPECT_EQ(iblnAddresses(panel.calls), expected);
+    EXPECT_EQ(panel.window.logText(),
+              kBoardOnline +
+                  "機器の検索・・・STA:&H130< CMPL CIC ATN > err:&H0・・完了\r\n"
+                  "応答したGPIBアドレス : 1, 2, 7\r\n" +
+                  "終了処理開始・・・STA:&H100< CMPL > err:&H0\r\n");
+    EXPECT_TRUE(box.contains("Address 1 (selected for the ZAQ-415)")) << box.toStdString();
+    EXPECT_TRUE(box.contains("Address 2 (selected for the XDP-926)")) << box.toStdString();
+    EXPECT_TRUE(box.contains("Address 7\n") || box.endsWith("Address 7")) << box.toStdString();
+    EXPECT_FALSE(panel.busOnline());
+}
+
+TEST(DeviceScan, SaysWhenNoneAnswersAndWhichStepFailed) {
+    Panel empty({"--zaq", "none", "--xdp", "none"});
+    EXPECT_TRUE(
+        triggerAndReadBox(empty, "mnuScan").contains("No listener answers at addresses 1 to 30"));
+    EXPECT_TRUE(empty.window.logText().contains("応答したGPIBアドレス : なし\r\n"));
+
+    Panel failing({"--fault", "ibln#3=EARG"});
+    const QString box = triggerAndReadBox(failing, "mnuScan");
+    EXPECT_TRUE(box.contains("Asking address 3 for a listener failed: STA:&H8100< ERR CMPL >"))
+        << box.toStdString();
+    EXPECT_EQ(iblnAddresses(failing.calls), (std::vector<long>{1, 2, 3}));
+    EXPECT_TRUE(failing.window.logText().endsWith(
+        "機器の検索・・・STA:&H8100< ERR CMPL > err:EARG<Invalid argument>・・失敗\r\n"));
+}
+
+// The console of a panel, opened from the menu.
+struct Console {
+    explicit Console(Panel& onPanel) : panel(onPanel) {
+        panel.window.findChild<QAction*>(QStringLiteral("mnuConsole"))->trigger();
+        window = panel.window.findChild<QWidget*>(QStringLiteral("CommandConsole"));
+        command = window->findChild<QLineEdit*>(QStringLiteral("ConsoleCommand"));
+        replies = window->findChild<QPlainTextEdit*>(QStringLiteral("ConsoleReplies"));
+    }
+    // Types the text into the command box and ends it with Enter; returns what the log gained.
+    QString enter(const QString& text) {
+        return logged([&] {
+            QTest::keyClicks(command, text);
+            QTest::keyClick(command, Qt::Key_Return);
+        });
+    }
+    QString click(const char* button) {
+        return logged([&] { window->findChild<QPushButton*>(QLatin1String(button))->click(); });
+    }
+    template <typename Action>
+    QString logged(Action action) {
+        panel.calls.clear();
+        const QString before = panel.window.logText();
+        action();
+        return panel.window.logText().mid(before.size());
+    }
+
+    Panel& panel;
+    QWidget* window = nullptr;
+    QLineEdit* command = nullptr;
+    QPlainTextEdit* replies = nullptr;
+};
+
+TEST(CommandConsole, OpensOnceWithTheFocusInItsCommandBoxAndTheZaqsAddress) {
+    Panel panel;
+    Console console(panel);
+    EXPECT_EQ(console.window->focusWidget(), console.command);
+    EXPECT_EQ(
+        console.window->findChild<QComboBox*>(QStringLiteral("ConsoleAddress"))->currentText(),
+        " 1");
+    Console again(panel);
+    EXPECT_EQ(again.window, console.window);
+    EXPECT_EQ(panel.window.findChildren<QWidget*>(QStringLiteral("CommandConsole")).size(), 1);
+}
+
+TEST(CommandConsole, EnterWritesTheCommandAsTypedThenReadsTheReply) {
+    Panel panel;
+    Console console(panel);
+    const QString log = console.enter(QStringLiteral(":STAT:EXT:COND?"));
+    ASSERT_GE(panel.calls.size(), 2u);
+    const int zaq = static_cast<int>(panel.gp.GpDevices[1].Descriptor);
+    std::vector<gpib::CallRecord> transfers;
+    for (const gpib::CallRecord& call : panel.calls)
+        if (call.call == Call::ibwrt || call.call == Call::ibrd) transfers.push_back(call);
+    ASSERT_EQ(transfers.size(), 2u);
+    EXPECT_EQ(transfers[0].arguments, (std::vector<long>{zaq, 15}));
+    EXPECT_EQ(transfers[0].bytes, ":STAT:EXT:COND?");
+    EXPECT_EQ(transfers[1].arguments, (std::vector<long>{zaq, 4096}));
+    EXPECT_EQ(log, openedLog(kZaq, 1) + "コマンド「:STAT:EXT:COND?」を送信・・・" + kOk +
+                       "応答を受信する・・・STA:&H2100< END CMPL > err:&H0・・成功\r\n"
+                       "受信データ「0\r\n」\r\n" +
+                       kClosedLog);
+    EXPECT_EQ(console.replies->toPlainText(), "> \":STAT:EXT:COND?\"\n< \"0\\r\\n\"");
+    EXPECT_EQ(console.command->text(), "");
+}
+
+TEST(CommandConsole, EscapesGiveAnyByteAndABadOneSendsNothing) {
+    Panel panel({"--reply", "1=ok"});
+    Console console(panel);
+    console.enter(QStringLiteral("A\\x00\\t?\\r\\n"));
+    EXPECT_EQ(panel.writes(), std::vector<std::string>{std::string("A\0\t?\r\n", 6)});
+    EXPECT_EQ(console.enter(QStringLiteral("\\q")), "");
+    EXPECT_TRUE(panel.calls.empty());
+    EXPECT_TRUE(console.replies->toPlainText().endsWith(
+        "Not sent: a backslash begins none of the escapes \\r \\n \\t \\\\ \\xHH."));
+}
+
+TEST(CommandConsole, UpAndDownRecallEarlierCommands) {
+    Panel panel;
+    Console console(panel);
+    console.enter(QStringLiteral("first"));
+    console.enter(QStringLiteral("second"));
+    QTest::keyClicks(console.command, QStringLiteral("typing"));
+    const std::vector<std::pair<Qt::Key, QString>> keys = {
+        {Qt::Key_Up, "second"},   {Qt::Key_Up, "first"},    {Qt::Key_Up, "first"},
+        {Qt::Key_Down, "second"}, {Qt::Key_Down, "typing"}, {Qt::Key_Down, "typing"}};
+    for (const auto& [key, text] : keys) {
+        QTest::keyClick(console.command, key);
+        EXPECT_EQ(console.command->text(), text);
+    }
+}
+
+TEST(CommandConsole, SerialPollShowsMavUntilDeviceClearDiscardsTheReply) {
+    Panel panel;
+    Console console(panel);
+    QTest::keyClicks(console.command, QStringLiteral(":STAT:EXT:COND?"));
+    console.click("ConsoleSend");
+    EXPECT_EQ(console.click("ConsoleSerialPoll"),
+              openedLog(kZaq, 1) + "シリアルポール・・・" + kOk +
+                  "ステータスバイト : 16 (&H10) 0001 0000 MAV\r\n" + kClosedLog);
+    EXPECT_TRUE(console.replies->toPlainText().endsWith("Status byte: 16 (&H10) 0001 0000 MAV"));
+    EXPECT_EQ(console.click("ConsoleDeviceClear"),
+              openedLog(kZaq, 1) + "デバイスクリアを発行・・・" + kOk + kClosedLog);
+    EXPECT_TRUE(
+        console.click("ConsoleSerialPoll").contains("ステータスバイト : 0 (&H0) 0000 0000\r\n"));
+}
+
+TEST(CommandConsole, AFailedReadEndsThePressWithTheBusOnline) {
+    Panel panel;
+    Console console(panel);
+    const QString log = console.click("ConsoleReceive");
+    EXPECT_TRUE(log.endsWith(
+        "応答を受信する・・・STA:&HC100< ERR TIMO CMPL > err:EABO<Op. aborted>・・失敗\r\n"))
+        << log.toStdString();
+    EXPECT_TRUE(panel.busOnline());
+    EXPECT_TRUE(console.replies->toPlainText().startsWith("Failed: STA:&HC100"));
+}
+
+TEST(CommandConsole, WaitForSrqTimesOutWhenNoDeviceRequestsService) {
+    Panel panel;
+    Console console(panel);
+    const QString log = console.click("ConsoleWaitSrq");
+    EXPECT_TRUE(log.contains("SRQ待ち・・・STA:&H4130< TIMO CMPL CIC ATN > err:&H0・・失敗\r\n"))
+        << log.toStdString();
+    EXPECT_EQ(panel.calls.back().call, Call::ibwait);
+    EXPECT_EQ(panel.calls.back().arguments, (std::vector<long>{0, 0x5000}));
+}
+
+}  // namespace

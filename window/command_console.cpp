@@ -1,0 +1,203 @@
+#include "window/command_console.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "bus/status_byte.h"
+#include "gpib/calls.h"
+#include "text/quote_bytes.h"
+#include "window/history_line_edit.h"
+#include "window/log_texts.h"
+#include "window/press.h"
+#include "window/tool_log_texts.h"
+
+using namespace logtext;
+
+namespace {
+
+QString visible(std::string_view bytes) {
+    return QString::fromLatin1(text::quoteBytes(bytes));
+}
+
+}  // namespace
+
+CommandConsole::CommandConsole(const ToolContext& tool, QWidget* parent)
+    : QWidget(parent, Qt::Window), tool_(tool) {
+    setObjectName(QStringLiteral("CommandConsole"));
+    setWindowTitle(tr("Command Console"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    address_ = new QComboBox(this);
+    address_->setObjectName(QStringLiteral("ConsoleAddress"));
+    for (int n = 0; n <= gpib::kHighestAddress; ++n) address_->addItem(addressEntry(n));
+    address_->setCurrentIndex(std::clamp<int>(tool_.zaqAddress(), 0, gpib::kHighestAddress));
+    command_ = new HistoryLineEdit(this);
+    command_->setObjectName(QStringLiteral("ConsoleCommand"));
+    command_->setPlaceholderText(tr("Command, escapes \\r \\n \\t \\\\ \\xHH allowed"));
+    replies_ = new QPlainTextEdit(this);
+    replies_->setObjectName(QStringLiteral("ConsoleReplies"));
+    replies_->setReadOnly(true);
+
+    auto* addressRow = new QHBoxLayout;
+    auto* addressLabel = new QLabel(tr("&Address:"), this);
+    addressLabel->setBuddy(address_);
+    addressRow->addWidget(addressLabel);
+    addressRow->addWidget(address_);
+    auto* commandLabel = new QLabel(tr("Co&mmand:"), this);
+    commandLabel->setBuddy(command_);
+    addressRow->addWidget(commandLabel);
+    addressRow->addWidget(command_, 1);
+
+    const struct {
+        const char* name;
+        QString caption;
+        void (CommandConsole::*action)();
+    } buttons[] = {
+        {"ConsoleSend", tr("&Send"), &CommandConsole::send},
+        {"ConsoleQuery", tr("&Query"), &CommandConsole::query},
+        {"ConsoleReceive", tr("&Receive"), &CommandConsole::receive},
+        {"ConsoleSerialPoll", tr("Serial &Poll"), &CommandConsole::serialPoll},
+        {"ConsoleDeviceClear", tr("Device &Clear"), &CommandConsole::deviceClear},
+        {"ConsoleWaitSrq", tr("&Wait for SRQ"), &CommandConsole::waitServiceRequest},
+    };
+    auto* buttonRow = new QHBoxLayout;
+    for (const auto& button : buttons) {
+        auto* pushButton = new QPushButton(button.caption, this);
+        pushButton->setObjectName(QLatin1String(button.name));
+        pushButton->setAutoDefault(false);
+        connect(pushButton, &QPushButton::clicked, this, button.action);
+        buttonRow->addWidget(pushButton);
+    }
+    connect(command_, &QLineEdit::returnPressed, this, &CommandConsole::query);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(addressRow);
+    layout->addLayout(buttonRow);
+    layout->addWidget(replies_, 1);
+    resize(620, 360);
+    command_->setFocus();
+}
+
+int16_t CommandConsole::address() const {
+    return static_cast<int16_t>(address_->currentIndex());
+}
+
+void CommandConsole::showLine(const QString& line) {
+    replies_->appendPlainText(line);
+}
+
+void CommandConsole::showFailure() {
+    showLine(tr("Failed: %1").arg(tool_.connection.statusText()));
+}
+
+std::optional<std::string> CommandConsole::commandBytes() {
+    const QString typed = command_->text();
+    std::optional<std::string> bytes = text::decodeEscapes(typed.toLocal8Bit().toStdString());
+    if (!bytes)
+        showLine(tr("Not sent: a backslash begins none of the escapes \\r \\n \\t \\\\ \\xHH."));
+    else
+        command_->remember(typed);
+    command_->clear();
+    return bytes;
+}
+
+bool CommandConsole::write(Press& press, const std::string& bytes) {
+    showLine(QStringLiteral("> ") + visible(bytes));
+    press.log(kCommandStart + QString::fromLatin1(bytes) + kQuerySent);
+    if (press.logOutcome(tool_.bus.GpWrite(press.target(), bytes), {kSucceeded, kFailed})) {
+        showFailure();
+        return false;
+    }
+    return true;
+}
+
+bool CommandConsole::read(Press& press) {
+    press.log(kReplyStart);
+    std::string buffer(bus::kToolReadRoom, ' ');
+    int32_t count = bus::kToolReadRoom;
+    if (press.logOutcome(tool_.bus.GpRead(press.target(), buffer, count), {kSucceeded, kFailed})) {
+        showFailure();
+        return false;
+    }
+    const std::string_view reply(buffer.data(), static_cast<std::size_t>(count));
+    press.log(kInputReply + QString::fromLatin1(reply) + kBracketClose + kCrLf);
+    showLine(QStringLiteral("< ") + visible(reply));
+    return true;
+}
+
+CommandConsole::Outcome CommandConsole::outcome(Press& press, std::optional<uint16_t> status,
+                                                gpib::Call call) {
+    if (!status) {
+        const QLatin1String name(gpib::callName(call));
+        press.log(kMissingCallStart + name + kMissingCallEnd + kCrLf);
+        showLine(tr("The driver library has no %1.").arg(name));
+        return Outcome::missingCall;
+    }
+    if (press.logOutcome(*status, {kSucceeded, kFailed})) {
+        showFailure();
+        return Outcome::failed;
+    }
+    return Outcome::done;
+}
+
+CommandConsole::Outcome CommandConsole::poll(Press& press) {
+    press.log(kSerialPollStart);
+    uint8_t statusByte = 0;
+    const Outcome polled =
+        outcome(press, tool_.bus.GpSerialPoll(press.target(), statusByte), gpib::Call::ibrsp);
+    if (polled != Outcome::done) return polled;
+    const QString text = QString::fromLatin1(bus::statusByteText(statusByte));
+    press.log(kStatusByteLine + text + kCrLf);
+    showLine(tr("Status byte: %1").arg(text));
+    return polled;
+}
+
+void CommandConsole::pressWith(const std::function<bool(Press& press)>& body) {
+    Press press(tool_.connection, tool_.pane, tool_.addressLabel(address()),
+                address_->currentText());
+    if (!press.opened()) return showFailure();
+    if (body(press)) press.DevClose();
+}
+
+void CommandConsole::send() {
+    const std::optional<std::string> bytes = commandBytes();
+    if (bytes) pressWith([&](Press& press) { return write(press, *bytes); });
+}
+
+void CommandConsole::query() {
+    const std::optional<std::string> bytes = commandBytes();
+    if (bytes) pressWith([&](Press& press) { return write(press, *bytes) && read(press); });
+}
+
+void CommandConsole::receive() {
+    pressWith([this](Press& press) { return read(press); });
+}
+
+void CommandConsole::serialPoll() {
+    pressWith([this](Press& press) { return poll(press) != Outcome::failed; });
+}
+
+void CommandConsole::deviceClear() {
+    pressWith([this](Press& press) {
+        press.log(kDeviceClearStart);
+        const Outcome cleared =
+            outcome(press, tool_.bus.GpDeviceClear(press.target()), gpib::Call::ibclr);
+        if (cleared == Outcome::done) showLine(tr("Device clear sent."));
+        return cleared != Outcome::failed;
+    });
+}
+
+void CommandConsole::waitServiceRequest() {
+    pressWith([this](Press& press) {
+        press.log(kWaitSrqStart);
+        const Outcome waited =
+            outcome(press, tool_.bus.GpWaitServiceRequest(kPressTimeoutMs), gpib::Call::ibwait);
+        if (waited != Outcome::done) return waited == Outcome::missingCall;
+        return poll(press) != Outcome::failed;
+    });
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "gpib/calls.h"
+#include "window/tool_context.h"
+
+class HistoryLineEdit;
+class Press;
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// A window that talks to any address: a command written as typed, a reply read, a serial poll,
+// device clear, or a wait for a service request. Each action is one connection cycle, as a press
+// of the panel is, logged in the panel's log pane; the window shows the replies with every byte
+// visible.
+class CommandConsole : public QWidget {
+    Q_OBJECT
+
+public:
+    CommandConsole(const ToolContext& tool, QWidget* parent);
+
+private:
+    void send();
+    void query();
+    void receive();
+    void serialPoll();
+    void deviceClear();
+    void waitServiceRequest();
+
+    // One press at the chosen address: the body runs once the bus is open; when it returns true
+    // (nothing failed), DevClose ends the press.
+    void pressWith(const std::function<bool(Press& press)>& body);
+    // The command's bytes, escapes read; nullopt (and said in the window) for a bad escape.
+    std::optional<std::string> commandBytes();
+    // Writes the command and logs the outcome; whether it succeeded.
+    bool write(Press& press, const std::string& bytes);
+    // Reads a reply into the window and the log; whether it succeeded.
+    bool read(Press& press);
+    // How a tool's call went: a call the driver lacks ends the press normally, a failed one as a
+    // failed transfer ends it.
+    enum class Outcome { done, missingCall, failed };
+    // Logs the call's outcome, and says a failure or a missing call in the window too.
+    Outcome outcome(Press& press, std::optional<uint16_t> status, gpib::Call call);
+    // Polls the device and shows its status byte.
+    Outcome poll(Press& press);
+    int16_t address() const;
+    void showLine(const QString& line);
+    void showFailure();
+
+    const ToolContext tool_;
+    QComboBox* address_ = nullptr;
+    HistoryLineEdit* command_ = nullptr;
+    QPlainTextEdit* replies_ = nullptr;
+};
