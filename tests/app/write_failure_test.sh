@@ -26,6 +26,12 @@ alive() { kill -0 "$panel_pid" 2>/dev/null; }
 said() { [ "$(grep -c -- "$1" "$2")" -ge 1 ]; }
 presses_logged() { [ "$(grep -c '終了処理開始' "$1" 2>/dev/null)" -ge "$2" ]; }
 
+end_panel() {
+    kill -9 "$panel_pid" 2>/dev/null
+    wait "$panel_pid" 2>/dev/null
+    panel_pid=
+}
+
 # press_until NAME CONDITION...: presses 0(V)出力 until CONDITION holds; false when it never does or
 # the panel ends.
 press_until() {
@@ -56,9 +62,7 @@ for program in "$panel" "$sim"; do
     else
         fail "$name: no failure said: $(cat "$err")"
     fi
-    kill -9 "$panel_pid" 2>/dev/null
-    wait "$panel_pid" 2>/dev/null
-    panel_pid=
+    end_panel
 done
 
 # A trace read through a pipe whose reader leaves: ten presses logged, the closed pipe said once.
@@ -74,9 +78,7 @@ for program in "$panel" "$sim"; do
     else
         fail "$name: ten presses were not logged (the panel $(alive && echo runs || echo ended)): $(cat "$err")"
     fi
-    kill -9 "$panel_pid" 2>/dev/null
-    wait "$panel_pid" 2>/dev/null
-    panel_pid=
+    end_panel
 done
 
 # A pipe with no reader, as the trace or the log: refused at once.
