@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kPressTimeoutMs = 3000;
 
-using Kind = ToolRequest::Kind;
+using Kind = options::ToolRequest::Kind;
 
 class ToolRun {
 public:
@@ -67,8 +67,8 @@ private:
 };
 
 // The tool's transfers on a bus brought online; whether each succeeded.
-bool transfer(bus::MGPNI& gp, ToolRun& run, const ToolRequest& request, const std::string& bytes,
-              std::ostream& out) {
+bool transfer(bus::MGPNI& gp, ToolRun& run, const options::ToolRequest& request,
+              const std::string& bytes, std::ostream& out) {
     const auto address = static_cast<int16_t>(request.address);
     uint8_t statusByte = 0;
     std::string reply;
@@ -95,7 +95,8 @@ bool transfer(bus::MGPNI& gp, ToolRun& run, const ToolRequest& request, const st
 
 }  // namespace
 
-int runBusTool(bus::MGPNI& gp, const ToolRequest& request, std::ostream& out, std::ostream& steps) {
+int runBusTool(bus::MGPNI& gp, const options::ToolRequest& request, std::ostream& out,
+               std::ostream& steps) {
     std::string bytes;
     if (request.kind == Kind::query || request.kind == Kind::send) {
         const std::optional<std::string> decoded = text::decodeEscapes(request.text);

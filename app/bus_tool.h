@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-#include "app/tool_request.h"
 #include "bus/mgpni.h"
+#include "options/tool_request.h"
 
 // Runs a tool as a press runs: board 0 and the device brought online with the panel's connection
 // procedure, the tool's transfers, and everything taken offline again, whatever failed. `out` gets
@@ -11,4 +11,5 @@
 // `steps` each step with its status text. Returns the exit status: 0 when every step succeeded, 1
 // when one failed, the driver lacks the tool's call, the command has a bad escape or the wait
 // timed out.
-int runBusTool(bus::MGPNI& gp, const ToolRequest& request, std::ostream& out, std::ostream& steps);
+int runBusTool(bus::MGPNI& gp, const options::ToolRequest& request, std::ostream& out,
+               std::ostream& steps);

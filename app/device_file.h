@@ -24,3 +24,7 @@ std::optional<std::string> boardDeviceFile();
 
 // What the system says of the file at path.
 DeviceFileAccess deviceFileAccess(const std::string& path);
+
+// Whether this process has the file at path open. A driver that reaches its board through the
+// device file holds it open while the board is online.
+bool processHoldsOpen(const std::string& path);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <system_error>
 
 #include "app/device_file.h"
 #include "gpib/file_kind.h"
@@ -28,4 +29,18 @@ DeviceFileAccess deviceFileAccess(const std::string& path) {
     const struct passwd* user = getpwuid(geteuid());
     access.user = user != nullptr ? user->pw_name : std::to_string(geteuid());
     return access;
+}
+
+bool processHoldsOpen(const std::string& path) {
+    struct stat file {};
+    if (stat(path.c_str(), &file) != 0) return false;
+    // Each entry of /proc/self/fd is a link to a file the process has open.
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        struct stat opened {};
+        if (stat(entry.path().c_str(), &opened) == 0 && opened.st_dev == file.st_dev &&
+            opened.st_ino == file.st_ino)
+            return true;
+    }
+    return false;
 }

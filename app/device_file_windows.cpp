@@ -8,3 +8,7 @@ std::optional<std::string> boardDeviceFile() {
 DeviceFileAccess deviceFileAccess(const std::string&) {
     return {};
 }
+
+bool processHoldsOpen(const std::string&) {
+    return false;
+}

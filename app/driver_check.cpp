@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/device_file.h"
-#include "app/driver_failure.h"
+#include "app/driver_advice.h"
 #include "app/step_watchdog.h"
 #include "bus/mgpni.h"
 #include "gpib/driver_names.h"
@@ -34,7 +34,8 @@ void reportLibraries(const gpib::LoadReport& report, std::ostream& out) {
         out << "  " << report.loadedLibrary << ": loaded from "
             << text::escapeBytes(report.loadedPath) << '\n';
     else
-        out << "  none loaded\n  " << driverAdvice().english << '\n';
+        out << "  none loaded\n  " << driverAdvice().install.source << ' '
+            << driverAdvice().searched.source << '\n';
 }
 
 // Brings board 0 online as a press does, each step with its status text; whether it came online.
@@ -86,6 +87,20 @@ std::string addressList(const std::vector<int>& addresses) {
     return text.empty() ? "none" : text;
 }
 
+// What the check says of board 0's device file. Once the board is online, a driver that uses the
+// file holds it open; one that does not is said not to use it, whatever the file's state.
+void reportDeviceFile(const std::string& deviceFile, const gpib::LoadReport& report, bool online,
+                      std::ostream& out) {
+    out << "Device file of board " << kBoardIndex << ":\n";
+    if (online && !processHoldsOpen(deviceFile)) {
+        out << "  " << deviceFile << ": not used by " << text::escapeBytes(report.loadedPath)
+            << ", with which board " << kBoardIndex << " came online without opening it\n";
+        return;
+    }
+    for (const std::string& line : deviceFileLines(deviceFile, deviceFileAccess(deviceFile)))
+        out << "  " << line << '\n';
+}
+
 }  // namespace
 
 int runDriverCheck(const gpib::LibraryDriver& library, gpib::Driver& driver, std::ostream& out) {
@@ -98,21 +113,18 @@ int runDriverCheck(const gpib::LibraryDriver& library, gpib::Driver& driver, std
             << '\n';
         std::_Exit(1);
     });
-    const gpib::LoadReport& report =
-        watchdog.watch("loading the driver library",
-                       [&]() -> const gpib::LoadReport& { return library.loadReport(); });
+    const gpib::LoadReport report =
+        watchdog.watch("loading the driver library", [&] { return library.loadReport(); });
     reportLibraries(report, out);
-    if (const std::optional<std::string> deviceFile = boardDeviceFile()) {
-        out << "Device file of board " << kBoardIndex << ":\n";
-        for (const std::string& line : deviceFileLines(*deviceFile, deviceFileAccess(*deviceFile)))
-            out << "  " << line << '\n';
-    }
+    const std::optional<std::string> deviceFile = boardDeviceFile();
     if (!report.loaded()) {
+        if (deviceFile) reportDeviceFile(*deviceFile, report, false, out);
         out << "Verdict: not ready: no GPIB driver library could be loaded\n";
         return 1;
     }
     bus::MGPNI gp(driver);
     const bool online = bringBoardOnline(gp, watchdog, out);
+    if (deviceFile) reportDeviceFile(*deviceFile, report, online, out);
     std::string listened;
     if (online) {
         out << "Listeners, asked with ibln at addresses 0 to " << gpib::kHighestAddress << ":\n";

@@ -1,22 +1,49 @@
-#include <QApplication>
+#include "app/driver_failure.h"
+
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include <cstdio>
 
-#include "app/driver_failure.h"
+#include "app/driver_advice.h"
+#include "app/program_texts.h"
 #include "gpib/library_driver.h"
 #include "window/window_title.h"
 #include "window/zaq415xdp926.h"
 
-void presentDriverFailureAfterPresses(ZAQ415XDP926& window, const gpib::LibraryDriver& driver) {
+DriverFailureMessage driverFailureMessage(const gpib::LoadReport& report) {
+    const DriverAdvice advice = driverAdvice();
+    DriverFailureMessage message;
+    // One text around the advice, so that the translation sets the sentences' spacing.
+    message.summary = QCoreApplication::translate(
+                          "DriverFailure",
+                          "No GPIB driver library could be loaded, so the press did not reach the "
+                          "bus. %1 Then press the button again; to try the panel without a GPIB "
+                          "board, start zaq415xdp926-sim, the same panel on a simulated bench.")
+                          .arg(programText(advice.install));
+    message.details = QCoreApplication::translate("DriverFailure", "Tried, in this order:") + '\n';
+    for (const gpib::LoadAttempt& attempt : report.passedOver)
+        message.details += QStringLiteral("  %1 (%2)\n")
+                               .arg(QString::fromStdString(attempt.library),
+                                    QString::fromStdString(attempt.reason));
+    message.details += programText(advice.searched);
+    return message;
+}
+
+void presentDriverFailureAfterPresses(ZAQ415XDP926& window, gpib::LibraryDriver& driver) {
     QObject::connect(&window, &ZAQ415XDP926::pressEnded, &window, [&window, &driver] {
-        const gpib::LoadReport& report = driver.loadReport();
+        const gpib::LoadReport report = driver.loadReport();
         if (report.loaded()) return;
-        const std::string text = driverFailureText(report);
-        std::fprintf(stderr, "%s\n", text.c_str());
+        // Each press after a failed load loads again, so this is once per failed load.
+        driver.loadAgainAtNextCall();
+        const DriverFailureMessage message = driverFailureMessage(report);
+        std::fprintf(stderr, "%s\n%s\n", message.summary.toStdString().c_str(),
+                     message.details.toStdString().c_str());
         // The press's last log line is on screen before the box covers the window.
         window.repaint();
-        QMessageBox::critical(&window, kWindowTitle, QString::fromStdString(text));
-        QApplication::exit(1);
+        QMessageBox box(QMessageBox::Critical, kWindowTitle, message.summary, QMessageBox::Ok,
+                        &window);
+        box.setDetailedText(message.details);
+        box.exec();
     });
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+#include <QString>
 
 #include "gpib/load_report.h"
 
@@ -10,19 +9,17 @@ class LibraryDriver;
 }
 class ZAQ415XDP926;
 
-// What this system's operator is told to do when no driver library loads, in the window's language
-// and in English. Each system has its own file with it.
-struct DriverAdvice {
-    std::string_view japanese;
-    std::string_view english;
+// What the operator is told when no driver library loads, in the user's language: a few short
+// sentences (what is missing, what to do), and the details: every library tried, in order, with
+// the reason it was passed over, and where libraries are looked for.
+struct DriverFailureMessage {
+    QString summary;
+    QString details;
 };
-DriverAdvice driverAdvice();
+DriverFailureMessage driverFailureMessage(const gpib::LoadReport& report);
 
-// The message when no driver library loads: in Japanese first, then in English with every library
-// tried and the reason each was passed over, then how to try the panel without a board.
-std::string driverFailureText(const gpib::LoadReport& report);
-
-// After each press of the window: when the driver found no library, shows that message over the
-// window (which by then shows the press's log, with the busy cursor gone), writes it on standard
-// error too, and ends the program with status 1 once the event loop regains control.
-void presentDriverFailureAfterPresses(ZAQ415XDP926& window, const gpib::LibraryDriver& driver);
+// After each press of the window whose driver found no library: shows that message over the window
+// (which by then shows the press's log, with the busy cursor gone), the details under the box's
+// details button, and writes it whole on standard error, once for each failed load. The window
+// goes on; the next press tries to load the driver again.
+void presentDriverFailureAfterPresses(ZAQ415XDP926& window, gpib::LibraryDriver& driver);

@@ -4,23 +4,27 @@
 #include <string>
 #include <vector>
 
+#include "app/bus_tool.h"
 #include "app/driver_check.h"
 #include "app/driver_failure.h"
 #include "app/log_file.h"
 #include "app/panel_application.h"
 #include "app/panel_command_line.h"
+#include "app/program_about.h"
 #include "app/program_start.h"
 #include "app/write_failure_report.h"
 #include "bus/mgpni.h"
 #include "gpib/library_driver.h"
 #include "gpib/trace_writer.h"
 #include "gpib/tracing_driver.h"
+#include "options/option_reader.h"
 #include "text/quote_bytes.h"
 #include "window/zaq415xdp926.h"
 
 namespace {
 
-constexpr const char* kProgram = "zaq415xdp926";
+constexpr options::Program kThisProgram = options::Program::realPanel;
+const char* const kProgram = options::programName(kThisProgram);
 
 int refuse(const std::string& message) {
     std::cerr << kProgram << ": " << message << '\n';
@@ -53,7 +57,7 @@ int main(int argc, char** argv) {
         std::cout << PANEL_VERSION_LINE << '\n';
         return 0;
     }
-    if (!words.error.empty()) return refuse(words.error);
+    if (!words.error.empty()) return refuse(options::refusalWithHint(kThisProgram, words.error));
 
     gpib::LibraryDriver library(gpib::defaultLibraryNames());
     WriteFailureReport writeFailures(kProgram);
@@ -71,16 +75,28 @@ int main(int argc, char** argv) {
     if (trace) traced = std::make_unique<gpib::TracingDriver>(library, *trace);
     gpib::Driver& driver = traced ? static_cast<gpib::Driver&>(*traced) : library;
 
+    // A check or a tool whose trace is incomplete has not shown what it was asked to: the failure
+    // is said on standard error as it happens, and the status says it too.
+    const auto traceFailed = [&trace] { return trace && trace->failed(); };
     if (words.check) {
         const int status = runDriverCheck(library, driver, std::cout);
-        // A check whose trace is incomplete has not shown what it was asked to.
-        return trace && trace->failed() ? 1 : status;
+        return traceFailed() ? 1 : status;
+    }
+    if (words.tool) {
+        keepStandardOutputBinary();
+        bus::MGPNI gp(driver);
+        const int status = runBusTool(gp, *words.tool, std::cout, std::cerr);
+        if (!library.loadReport().loaded())
+            std::cerr << "No GPIB driver library could be loaded: " << kProgram
+                      << " --check tells which were tried and why.\n";
+        return traceFailed() ? 1 : status;
     }
 
     PanelApplication app(argv);
     bus::MGPNI gp(driver);
     ZAQ415XDP926 window(gp);
-    // The press's log is in the file before a missing driver's message ends the program.
+    window.setProgramAbout(libraryProgramAbout(PANEL_VERSION_LINE, library));
+    // The press's log is in the file before a missing driver's message covers the window.
     if (logFile) logFile->keep(window);
     writeFailures.showIn(*window.logPane());
     presentDriverFailureAfterPresses(window, library);

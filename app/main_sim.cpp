@@ -10,13 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "app/bus_tool.h"
 #include "app/log_file.h"
 #include "app/panel_application.h"
+#include "app/program_about.h"
 #include "app/program_start.h"
+#include "app/replay_departures.h"
 #include "app/write_failure_report.h"
 #include "bus/mgpni.h"
 #include "gpib/trace_writer.h"
 #include "gpib/tracing_driver.h"
+#include "options/option_help.h"
+#include "options/option_reader.h"
 #include "sim/bench.h"
 #include "sim/bench_options.h"
 #include "sim/bench_trace.h"
@@ -26,7 +31,8 @@
 
 namespace {
 
-constexpr const char* kProgram = "zaq415xdp926-sim";
+constexpr options::Program kThisProgram = options::Program::simPanel;
+const char* const kProgram = options::programName(kThisProgram);
 
 constexpr const char* kUsage =
     "Usage: zaq415xdp926-sim [OPTION]...\n"
@@ -39,12 +45,27 @@ constexpr const char* kUsage =
     "panel's log. For real instruments start zaq415xdp926 instead.\n"
     "\n";
 
+// After the options: how they combine, and the bench's library (named as on this system, in
+// place of %1), which reads them from its environment.
+constexpr const char* kUsageEnd =
+    "Options combine:\n"
+    "  zaq415xdp926-sim --xdp 5 --trace\n"
+    "%1, the same bench behind the driver's C calls, reads the same words but --help,\n"
+    "--version, --replay, --log and the tools from the environment variable GPIB_SIM_OPTIONS:\n"
+    "  GPIB_SIM_OPTIONS='--xdp none --trace'\n";
+
+std::string usage() {
+    std::string end = kUsageEnd;
+    end.replace(end.find("%1"), 2, options::programName(options::Program::benchLibrary));
+    return kUsage + options::optionsHelp(kThisProgram) + end;
+}
+
 int refuse(const std::string& message) {
     std::cerr << kProgram << ": " << message << '\n';
     return 2;
 }
 
-// The driver the panel runs on: the bench, tracing with --trace, or a replayed recording. Made
+// The driver the panel runs on: the bench, traced with --trace, or a replayed recording. Made
 // before any window, so that what cannot be opened is refused first.
 struct PanelDriver {
     std::unique_ptr<gpib::TraceWriter> trace;
@@ -60,7 +81,7 @@ struct PanelDriver {
     }
 };
 
-PanelDriver makeDriver(const sim::ParsedOptions& parsed) {
+PanelDriver makeDriver(const sim::ParsedOptions& parsed, ReplayDepartures& departures) {
     PanelDriver made;
     if (parsed.replayFile) {
         sim::Recording recording = sim::readRecordingFile(*parsed.replayFile);
@@ -68,14 +89,19 @@ PanelDriver makeDriver(const sim::ParsedOptions& parsed) {
             made.error = recording.error;
             return made;
         }
-        made.replay = std::make_unique<sim::Replay>(
-            std::move(recording.calls), parsed.options.realTime,
-            [](const std::string& line) { std::cerr << kProgram << ": " << line << '\n'; });
+        made.replay =
+            std::make_unique<sim::Replay>(std::move(recording.calls), parsed.options.realTime,
+                                          [&departures](const std::string& line) {
+                                              std::cerr << kProgram << ": " << line << '\n';
+                                              departures.add(line);
+                                          });
         return made;
     }
-    made.trace = sim::openBenchTrace(
-        parsed.options, std::string(kProgram) + " (" + PANEL_VERSION_LINE + ")", made.error);
-    if (!made.error.empty()) return made;
+    if (parsed.traceFile &&
+        !(made.trace = sim::openBenchTrace(*parsed.traceFile,
+                                           std::string(kProgram) + " (" + PANEL_VERSION_LINE + ")",
+                                           made.error)))
+        return made;
     made.bench = std::make_unique<sim::Bench>(parsed.options);
     if (made.trace) made.traced = std::make_unique<gpib::TracingDriver>(*made.bench, *made.trace);
     return made;
@@ -88,22 +114,31 @@ int main(int argc, char** argv) {
     const sim::ParsedOptions parsed =
         sim::parseBenchOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.help) {
-        std::cout << kUsage << sim::benchUsage();
+        std::cout << usage();
         return 0;
     }
     if (parsed.version) {
         std::cout << SIM_VERSION_LINE << '\n';
         return 0;
     }
-    if (!parsed.error.empty()) return refuse(parsed.error + ' ' + std::string(sim::kOptionsHint));
+    if (!parsed.error.empty()) return refuse(options::refusalWithHint(kThisProgram, parsed.error));
     WriteFailureReport writeFailures(kProgram);
     std::string error;
     std::unique_ptr<LogFile> logFile;
     if (parsed.logFile && !(logFile = LogFile::open(*parsed.logFile, error))) return refuse(error);
-    const PanelDriver made = makeDriver(parsed);
+    ReplayDepartures departures;
+    const PanelDriver made = makeDriver(parsed, departures);
     if (!made.error.empty()) return refuse(made.error);
     if (made.trace) made.trace->setFailureReport(writeFailures.report());
     if (logFile) logFile->setFailureReport(writeFailures.report());
+
+    if (parsed.tool) {
+        keepStandardOutputBinary();
+        bus::MGPNI gp(made.driver());
+        const int status = runBusTool(gp, *parsed.tool, std::cout, std::cerr);
+        // A tool whose trace is incomplete has not shown what it was asked to.
+        return made.trace && made.trace->failed() ? 1 : status;
+    }
 
     // Every word on the command line is the bench's.
     PanelApplication app(argv);
@@ -111,9 +146,11 @@ int main(int argc, char** argv) {
     bus::MGPNI gp(made.driver());
     ZAQ415XDP926 window(gp);
     window.setWindowTitle(kSimulatedWindowTitle);
+    window.setProgramAbout(benchProgramAbout(SIM_VERSION_LINE, parsed.replayFile));
     window.setWindowIcon(QIcon(QStringLiteral(":/zaq415xdp926-sim.png")));
     if (logFile) logFile->keep(window);
     writeFailures.showIn(*window.logPane());
+    if (made.replay) departures.presentAfterPresses(window);
     window.show();
     return app.exec();
 }

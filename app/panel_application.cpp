@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLibraryInfo>
-#include <QLocale>
+
+#include "app/program_texts.h"
 
 PanelApplication::ProgramFolderLeftOut::ProgramFolderLeftOut() {
 #ifndef Q_OS_WIN  // Qt for Windows loads no plugin at all
@@ -36,13 +36,5 @@ PanelApplication::ProgramFolderLeftOut::ProgramFolderLeftOut() {
 }
 
 PanelApplication::PanelApplication(char** argv) : app_(argc_, argv) {
-#ifdef Q_OS_WIN
-    const QString textsFolder =
-        QStringLiteral(":/qt/translations");  // built in (app/CMakeLists.txt)
-#else
-    const QString textsFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-#endif
-    if (qtTexts_.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
-                      QStringLiteral("_"), textsFolder))
-        QCoreApplication::installTranslator(&qtTexts_);
+    installProgramTexts();
 }

@@ -2,17 +2,21 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-// What the real panel's command line asks for. --help or --version stands alone; --trace FILE
-// and --log FILE (also written --trace=FILE, --log=FILE) and --check combine, but --check keeps
-// no log, and each is given once.
+#include "options/tool_request.h"
+
+// What the real panel's command line asks for (options/option_table.cpp lists its options).
+// --help or --version stands alone; --trace FILE and --log FILE and --check combine, but --check
+// keeps no log, and each is given once.
 struct PanelCommandLine {
     bool help = false;
     bool version = false;
     bool check = false;
     std::optional<std::string> traceFile;
     std::optional<std::string> logFile;
+    std::optional<options::ToolRequest> tool;
     std::string error;  // one line naming the word refused; empty when every word was taken
 };
 

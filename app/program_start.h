@@ -8,3 +8,7 @@
 // nowhere; attached to that console, --help, --version, refusals and the bench's trace are read
 // there. A stream that already leads somewhere (a file or a pipe) is kept.
 void startProgram(const char* program, char** argv);
+
+// Standard output passes bytes on unchanged: a bus tool's reply reaches a pipe or a file exactly
+// as it came (Windows would otherwise write each LF as CR LF).
+void keepStandardOutputBinary();

@@ -10,3 +10,5 @@ void startProgram(const char* program, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     restartWithTrustedLibraryPaths(program, argv);
 }
+
+void keepStandardOutputBinary() {}

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <fcntl.h>
+#include <io.h>
 #include <cstdio>
 
 namespace {
@@ -21,4 +23,9 @@ void startProgram(const char*, char**) {
     // std::cout and std::cerr write through these streams, so they follow.
     if (!outputSet) std::freopen("CONOUT$", "w", stdout);
     if (!errorSet) std::freopen("CONOUT$", "w", stderr);
+}
+
+void keepStandardOutputBinary() {
+    std::fflush(stdout);
+    _setmode(_fileno(stdout), _O_BINARY);
 }

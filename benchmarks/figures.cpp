@@ -1,10 +1,7 @@
 #include "benchmarks/figures.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -27,15 +24,6 @@ double median(const std::vector<double>& samples, std::size_t first, std::size_t
 
 double median(const std::vector<double>& samples) {
     return median(samples, 0, samples.size());
-}
-
-long residentKib() {
-    std::ifstream statm("/proc/self/statm");
-    long sizePages = 0;
-    long residentPages = 0;
-    if (!(statm >> sizePages >> residentPages))
-        throw std::runtime_error("cannot read /proc/self/statm");
-    return residentPages * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 void printReported(std::string_view name, double value) {

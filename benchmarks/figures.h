@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-// What the benchmark programs share: a clock, medians, resident memory and the figure lines.
+// What the benchmark programs share: a clock, medians and the figure lines.
 namespace figures {
 
 using Clock = std::chrono::steady_clock;
@@ -15,9 +15,6 @@ double microseconds(Clock::time_point start, Clock::time_point end);
 // The median of the samples [first, last) of `samples` (0-based, last excluded).
 double median(const std::vector<double>& samples, std::size_t first, std::size_t last);
 double median(const std::vector<double>& samples);
-
-// Resident memory of this process in KiB, from /proc/self/statm.
-long residentKib();
 
 // One figure line: the name, the value, then its goal and whether the value meets it.
 void printReported(std::string_view name, double value);

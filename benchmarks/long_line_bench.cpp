@@ -1,46 +1,52 @@
-// Presses after the operator pasted one line of 1,000,000 characters into the log pane, against
-// the plain press on the panel's usual log, and presses after a paste of as many characters in
-// short lines, in one run. The log then holds the pasted text until the presses' cuts of its head
-// have taken it away, one cut of 999 characters a press.
+// Presses after the operator pasted one line of 1,000,000 characters into the log pane, and after
+// a paste of as many characters in short lines, against the plain press on the panel's usual log,
+// counted in instructions under callgrind and interleaved round by round. The log then holds the
+// pasted text until the presses' cuts of its head have taken it away, one cut of 999 characters
+// every few presses.
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <vector>
 
 #include "benchmarks/figures.h"
-#include "benchmarks/panel_on_bench.h"
+#include "benchmarks/instructions.h"
+#include "tests/support/panel_rig.h"
 
 namespace {
 
-using figures::Clock;
+using test_support::BenchPanel;
 
 constexpr qsizetype kPasted = 1'000'000;
 constexpr qsizetype kShortLine = 40;
-// Presses 1..100 bring the log to its trimmed size.
-constexpr std::size_t kWarmPresses = 100;
-constexpr std::size_t kTimedPresses = 100;
+// Presses that bring the log past its limit, so that it is cut from then on.
+constexpr std::size_t kFillingPresses = 40;
+constexpr std::size_t kRounds = 9;
 
-// The status read's press times on a fresh panel: kTimedPresses of them, after the warm presses
-// and after the operator pastes `pasted` at the log's end.
-std::vector<double> pressTimes(const QString& pasted) {
-    PanelOnBench panel;
-    QAbstractButton& statusRead = panel.button(QStringLiteral("Command3(0)"));
-    for (std::size_t press = 0; press < kWarmPresses; ++press) PanelOnBench::press(statusRead);
-    QPlainTextEdit& pane = *panel.window().logPane();
-    pane.moveCursor(QTextCursor::End);
-    pane.insertPlainText(pasted);
-    PanelOnBench::settle();
-    std::vector<double> times;
-    for (std::size_t press = 0; press < kTimedPresses; ++press) {
-        const auto start = Clock::now();
-        PanelOnBench::press(statusRead);
-        times.push_back(figures::microseconds(start, Clock::now()));
+// A panel, shown, its log filled, then `pasted` pasted at the log's end.
+class PastedPanel {
+public:
+    explicit PastedPanel(const QString& pasted) {
+        panel_.showAndPaint();
+        for (std::size_t press = 0; press < kFillingPresses; ++press) press_();
+        QPlainTextEdit& pane = *panel_.window.logPane();
+        pane.moveCursor(QTextCursor::End);
+        pane.insertPlainText(pasted);
+        BenchPanel::settle();
     }
-    return times;
-}
+
+    void press_() {
+        BenchPanel::pressAndPaint(statusRead_);
+        panel_.calls.clear();
+    }
+
+private:
+    BenchPanel panel_;
+    QAbstractButton& statusRead_ = *panel_.control<QAbstractButton>(QStringLiteral("Command3(0)"));
+};
 
 QString shortLines(qsizetype length) {
     QString text;
@@ -53,20 +59,24 @@ QString shortLines(qsizetype length) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    instructions::Counter counter(instructions::runUnderCallgrind(argc, argv));
     QApplication app(argc, argv);
-    const qsizetype pasted = argc > 1 ? std::atol(argv[1]) : kPasted;
-    const std::vector<double> plain = pressTimes(QString());
-    const std::vector<double> afterLongLine = pressTimes(QString(pasted, u'x'));
-    const std::vector<double> afterShortLines = pressTimes(shortLines(pasted));
+    PastedPanel plain{QString()};
+    PastedPanel longLine{QString(kPasted, u'x')};
+    PastedPanel lines{shortLines(kPasted)};
 
-    const double plainUs = figures::median(plain);
-    const double longUs = figures::median(afterLongLine);
-    const double shortUs = figures::median(afterShortLines);
-    figures::printAtMost("press_after_long_line_vs_press", longUs / plainUs, 2);
-    figures::printReported("press_after_short_lines_vs_press", shortUs / plainUs);
-    figures::printReported("first_press_after_long_line_us", afterLongLine.front());
-    figures::printReported("worst_press_after_long_line_us",
-                           *std::max_element(afterLongLine.begin(), afterLongLine.end()));
-    figures::printReported("press_us", plainUs);
+    const double firstAfterLongLine = counter.count([&] { longLine.press_(); });
+    counter.count([&] { lines.press_(); });
+    std::array<std::vector<double>, 3> counts;
+    for (std::size_t round = 0; round < kRounds; ++round) {
+        counts[0].push_back(counter.count([&] { plain.press_(); }));
+        counts[1].push_back(counter.count([&] { longLine.press_(); }));
+        counts[2].push_back(counter.count([&] { lines.press_(); }));
+    }
+    const double press = figures::median(counts[0]);
+    figures::printAtMost("press_after_long_line_vs_press", figures::median(counts[1]) / press, 2);
+    figures::printAtMost("first_press_after_long_line_vs_press", firstAfterLongLine / press, 20);
+    figures::printReported("press_after_short_lines_vs_press", figures::median(counts[2]) / press);
+    figures::printReported("first_press_after_long_line_minstr", firstAfterLongLine / 1e6);
     return 0;
 }

@@ -1,19 +1,22 @@
-// Resident memory after 10,000 mixed presses through the window against after the first 1,000.
+// The heap the panel holds after 10,000 mixed presses through the window against after its first,
+// from the allocator's own count of the bytes in use, which resident pages would round and hide;
+// and against after press 1000, when the log has long been full.
 #include <QApplication>
 #include <QString>
+
+#include <malloc.h>
 
 #include <array>
 #include <cstddef>
 
 #include "benchmarks/figures.h"
-#include "benchmarks/panel_on_bench.h"
+#include "tests/support/panel_rig.h"
 
 namespace {
 
 constexpr std::size_t kPresses = 10000;
-// By then the log has been cut several times: a cut can leave a lone LF at its head, whose symbol
-// loads the log font's symbol face once. What follows is the steady state.
-constexpr std::size_t kFirstReading = 1000;
+// By then the log has been full and cut for hundreds of presses: what follows is the steady state.
+constexpr std::size_t kLogFull = 1000;
 
 const std::array<QString, 8> kButtons = {
     QStringLiteral("Command1"),    QStringLiteral("Command2"),    QStringLiteral("Command3(0)"),
@@ -21,19 +24,33 @@ const std::array<QString, 8> kButtons = {
     QStringLiteral("Command5(0)"), QStringLiteral("Command5(1)"),
 };
 
+// The bytes the allocator has handed out and not had back, mapped blocks included.
+double heapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    PanelOnBench panel;
+    test_support::BenchPanel panel;
+    panel.showAndPaint();
     std::array<QAbstractButton*, kButtons.size()> buttons{};
-    for (std::size_t i = 0; i < kButtons.size(); ++i) buttons[i] = &panel.button(kButtons[i]);
+    for (std::size_t i = 0; i < kButtons.size(); ++i)
+        buttons[i] = panel.control<QAbstractButton>(kButtons[i]);
 
-    long afterFirst = 0;
+    double afterFirst = 0;
+    double afterLogFull = 0;
     for (std::size_t press = 1; press <= kPresses; ++press) {
-        PanelOnBench::press(*buttons[press % buttons.size()]);
-        if (press == kFirstReading) afterFirst = figures::residentKib();
+        test_support::PanelRig::pressAndPaint(*buttons[press % buttons.size()]);
+        panel.calls.clear();  // the rig's record of the calls is the benchmark's, not the panel's
+        if (press == 1) afterFirst = heapInUse();
+        if (press == kLogFull) afterLogFull = heapInUse();
     }
-    figures::printBelow("rss_growth_kib", double(figures::residentKib() - afterFirst), 512);
+    const double last = heapInUse();
+    figures::printBelow("rss_growth_kib", (last - afterFirst) / 1024, 256);
+    // The same from press 1000, once the log is full: the trend without the log's filling.
+    figures::printReported("heap_growth_after_log_full_kib", (last - afterLogFull) / 1024);
     return 0;
 }

@@ -1,73 +1,71 @@
-// One full status-read press through the window, against the least a panel showing the same log
-// must do and against the press's driver calls alone, interleaved in one run of 10,000 presses.
+// One status-read press through the window, counted in instructions under callgrind: the first
+// press of the run; later presses with the log full at its 9000 characters, against the same press
+// with an empty log, against the least a pane showing the same log must do, and against the
+// press's driver calls alone, interleaved round by round.
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "benchmarks/figures.h"
-#include "benchmarks/panel_on_bench.h"
+#include "benchmarks/instructions.h"
+#include "benchmarks/status_read.h"
 #include "bus/mgpni.h"
-#include "instruments/reads.h"
 #include "sim/bench.h"
+#include "tests/support/panel_rig.h"
 #include "window/log.h"
 
 namespace {
 
-using figures::Clock;
+using test_support::BenchPanel;
 
-constexpr std::size_t kPresses = 10000;
-// Presses 1..100 bring the log to its trimmed size; the figures use the presses after them.
-constexpr std::size_t kWarmPresses = 100;
-constexpr int16_t kZaqAddress = 1;
+constexpr std::size_t kRounds = 15;
+// Presses that bring the log past its limit, so that it is cut from then on.
+constexpr std::size_t kFillingPresses = 40;
 
-// A bare log pane of the panel's size and font, kept at 9000 characters before every append.
+// A bare log pane of the panel's size and font, given the press's log press after press. It cuts
+// as the log does, at the log's own count: when the log is past its limit, its head's kLogCut
+// characters, which the pane shows with one character for each CR LF.
 class LogFloor {
 public:
     LogFloor(const QPlainTextEdit& model, const QString& pressLog)
-        : shown_(QString(pressLog).replace("\r\n", "\n")) {
+        : pressLog_(pressLog), shown_(QString(pressLog).replace("\r\n", "\n")) {
         pane_.setFont(model.font());
         pane_.resize(model.size());
         pane_.setVerticalScrollBarPolicy(model.verticalScrollBarPolicy());
         pane_.setWordWrapMode(model.wordWrapMode());
         pane_.setUndoRedoEnabled(false);
         pane_.show();
-        PanelOnBench::settle();
+        BenchPanel::settle();
     }
 
-    // Tops the pane up to 9000 characters with more of the same log, outside the timing.
-    void refill() {
-        // characterCount() counts the document's closing paragraph end too.
-        qsizetype missing = kLogLimit - (pane_.document()->characterCount() - 1);
-        QTextCursor end(pane_.document());
-        end.movePosition(QTextCursor::End);
-        while (missing > 0) {
-            end.insertText(shown_.left(missing));
-            missing -= std::min(missing, shown_.size());
-        }
-        PanelOnBench::settle();
-    }
-
-    // Cuts the head, appends the press's log once, keeps the end in view and paints.
-    void append() {
+    // Cuts the head when the log is past its limit, appends the press's log once, keeps the end in
+    // view and paints.
+    void press() {
         QTextCursor cursor(pane_.document());
-        cursor.setPosition(int(kLogCut), QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
+        if (log_.size() > kLogLimit) {
+            const QString cut = log_.left(kLogCut);
+            log_.remove(0, kLogCut);
+            cursor.setPosition(int(kLogCut - cut.count(u'\n')), QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+        }
+        log_ += pressLog_;
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(shown_);
         pane_.setTextCursor(cursor);
         pane_.ensureCursorVisible();
-        PanelOnBench::settle();
+        BenchPanel::settle();
     }
 
 private:
     QPlainTextEdit pane_;
-    QString shown_;
+    QString log_;
+    const QString pressLog_;
+    const QString shown_;
 };
 
 // The status read's driver calls through the bus layer on a bench of its own.
@@ -75,65 +73,62 @@ class DriverFloor {
 public:
     DriverFloor() : bench_(sim::BenchOptions{}), gp_(bench_) {}
 
-    void press() {
-        const std::array<int16_t, 4> list{kZaqAddress, -1, 0, 0};
-        gp_.GpInit(0, list);
-        gp_.GpSetTimeout(kZaqAddress, 3000);
-        gp_.GpInterfaceClear();
-        gp_.GpWrite(kZaqAddress, instruments::queryFor(instruments::Quantity::Status).text);
-        std::string buffer(instruments::kReplyRoom, ' ');
-        int32_t count = instruments::kReplyRoom;
-        gp_.GpRead(kZaqAddress, buffer, count);
-        gp_.GpCloseAll();
-    }
+    void press() { readZaqStatus(gp_); }
 
 private:
     sim::Bench bench_;
     bus::MGPNI gp_;
 };
 
-template <typename Work>
-double timed(Work&& work) {
-    const auto start = Clock::now();
-    work();
-    return figures::microseconds(start, Clock::now());
-}
+// The panel, shown, and its status-read button.
+struct ShownPanel {
+    ShownPanel() { panel.showAndPaint(); }
+    void press() { BenchPanel::pressAndPaint(statusRead); }
+
+    BenchPanel panel;
+    QAbstractButton& statusRead = *panel.control<QAbstractButton>(QStringLiteral("Command3(0)"));
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    instructions::Counter counter(instructions::runUnderCallgrind(argc, argv));
     QApplication app(argc, argv);
-    PanelOnBench panel;
-    QAbstractButton& statusRead = panel.button(QStringLiteral("Command3(0)"));
+    ShownPanel full;
+    const double firstPress = counter.count([&] { full.press(); });
+    const QString pressLog = full.panel.window.logText();
+    for (std::size_t press = 1; press < kFillingPresses; ++press) full.press();
 
-    std::vector<double> pressTimes;
-    pressTimes.reserve(kPresses);
-    pressTimes.push_back(timed([&] { PanelOnBench::press(statusRead); }));
-    // The first press's whole log is what every press appends.
-    LogFloor logFloor(*panel.window().logPane(), panel.window().logText());
+    ShownPanel empty;
+    empty.press();
+    LogFloor logFloor(*full.panel.window.logPane(), pressLog);
+    for (std::size_t press = 0; press < kFillingPresses; ++press) logFloor.press();
     DriverFloor driverFloor;
+    driverFloor.press();
 
-    std::vector<double> logFloorTimes;
-    std::vector<double> driverFloorTimes;
-    for (std::size_t press = 2; press <= kPresses; ++press) {
-        pressTimes.push_back(timed([&] { PanelOnBench::press(statusRead); }));
-        logFloor.refill();
-        logFloorTimes.push_back(timed([&] { logFloor.append(); }));
-        driverFloorTimes.push_back(timed([&] { driverFloor.press(); }));
+    std::vector<double> fullPresses;
+    std::vector<double> emptyPresses;
+    std::vector<double> logFloors;
+    std::vector<double> driverFloors;
+    for (std::size_t round = 0; round < kRounds; ++round) {
+        fullPresses.push_back(counter.count([&] { full.press(); }));
+        empty.panel.window.logPane()->clear();
+        BenchPanel::settle();
+        emptyPresses.push_back(counter.count([&] { empty.press(); }));
+        logFloors.push_back(counter.count([&] { logFloor.press(); }));
+        driverFloors.push_back(counter.count([&] { driverFloor.press(); }));
     }
+    const double press = figures::median(fullPresses);
+    const double emptyPress = figures::median(emptyPresses);
 
-    // pressTimes[k] is press k + 1; the floors' samples start with press 2.
-    const double pressUs = figures::median(pressTimes, kWarmPresses, kPresses);
-    const double logFloorUs = figures::median(logFloorTimes, kWarmPresses - 1, kPresses - 1);
-    const double driverFloorUs = figures::median(driverFloorTimes, kWarmPresses - 1, kPresses - 1);
-    const double early = figures::median(pressTimes, 100, 200);
-    const double late = figures::median(pressTimes, 9900, 10000);
-
-    figures::printReported("press_us", pressUs);
-    figures::printAtMost("press_vs_log_floor", pressUs / logFloorUs, 1.5);
-    figures::printReported("press_vs_driver_floor", pressUs / driverFloorUs);
-    figures::printAtMost("flatness", late / early, 1.1);
-    figures::printReported("log_floor_us", logFloorUs);
-    figures::printReported("driver_floor_us", driverFloorUs);
+    figures::printAtMost("press_vs_log_floor", press / figures::median(logFloors), 1.05);
+    figures::printAtMost("flatness", press / emptyPress, 1.05);
+    figures::printAtMost("first_press_vs_press", firstPress / emptyPress, 2.0);
+    figures::printReported("press_vs_driver_floor", press / figures::median(driverFloors));
+    figures::printReported("press_minstr", press / 1e6);
+    figures::printReported("empty_log_press_minstr", emptyPress / 1e6);
+    figures::printReported("first_press_minstr", firstPress / 1e6);
+    figures::printReported("log_floor_minstr", figures::median(logFloors) / 1e6);
+    figures::printReported("driver_floor_minstr", figures::median(driverFloors) / 1e6);
     return 0;
 }

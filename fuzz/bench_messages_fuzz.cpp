@@ -18,20 +18,13 @@
 #include "gpib/driver.h"
 #include "gpib/trace_line.h"
 #include "sim/bench.h"
+#include "tests/support/bench_calls.h"
 
 namespace {
 
 // The addresses the calls go to: both instruments, a bare device with a fixed reply, and one
 // where nothing listens.
 constexpr int kAddresses[] = {1, 2, 3, 4};
-constexpr int kOpenEos = 0x80D;  // CR, sent with the last byte
-constexpr int kReadEos = 0x40A;  // a read ends after LF
-
-int Open(sim::Bench& bench, int pad) {
-    const int ud = bench.ibdev(0, pad, 0, 11, 1, kOpenEos);
-    bench.ibeos(ud, kReadEos);
-    return ud;
-}
 
 void checkStatus(const sim::Bench& bench, int returned) {
     check(returned == bench.ibsta(), "a call returns the status it leaves");
@@ -41,11 +34,11 @@ void Write(sim::Bench& bench, int ud, InputBytes& input) {
     const std::vector<uint8_t> text = input.bytes(input.byte());
     const auto message = std::make_unique<char[]>(text.size());
     if (!text.empty()) std::memcpy(message.get(), text.data(), text.size());
-    const long count = static_cast<long>(text.size());
-    const int status = bench.ibwrt(ud, text.empty() ? nullptr : message.get(), count);
+    const int status =
+        test_support::writeText(bench, ud, {text.empty() ? nullptr : message.get(), text.size()});
     checkStatus(bench, status);
     if ((status & gpib::sta::ERR) == 0)
-        check(bench.ibcntl() == count, "a write moves the whole message");
+        check(bench.ibcntl() == static_cast<long>(text.size()), "a write moves the whole message");
 }
 
 void Read(sim::Bench& bench, int ud, InputBytes& input) {
@@ -83,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bench.setCallObserver([&lastCall](const gpib::CallRecord& call) { lastCall = call; });
 
     int descriptors[std::size(kAddresses)] = {};
-    for (size_t i = 0; i < std::size(kAddresses); ++i) descriptors[i] = Open(bench, kAddresses[i]);
+    for (size_t i = 0; i < std::size(kAddresses); ++i)
+        descriptors[i] = test_support::openDevice(bench, kAddresses[i]);
 
     while (!input.empty()) {
         const uint8_t step = input.byte();
@@ -100,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 checkStatus(bench, bench.ibonl(ud, 0));
                 break;
             case 3:
-                ud = Open(bench, kAddresses[(step >> 4) % std::size(kAddresses)]);
+                ud = test_support::openDevice(bench,
+                                              kAddresses[(step >> 4) % std::size(kAddresses)]);
                 break;
             case 4:
             case 5:

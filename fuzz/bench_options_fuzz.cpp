@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "fuzz/check.h"
+#include "options/option_reader.h"
 #include "sim/bench.h"
 #include "sim/bench_options.h"
-#include "sim/option_words.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     checkOptions(splitWords(text));
     // Quotes in an option text keep line breaks inside a word.
-    if (const std::optional<std::vector<std::string>> words = sim::splitOptionWords(text))
+    if (const std::optional<std::vector<std::string>> words = options::splitOptionText(text))
         checkOptions(*words);
     return 0;
 }

@@ -21,7 +21,7 @@
 #include "fuzz/check.h"
 #include "fuzz/input_driver.h"
 #include "fuzz/reported_status.h"
-#include "window/zaq415xdp926.h"
+#include "tests/support/panel_rig.h"
 
 namespace {
 
@@ -39,13 +39,6 @@ const QString kDoneEndings[] = {QStringLiteral("・・完了"), QStringLiteral("
 const QString kReplyStarts[] = {QStringLiteral("受信データ「"), QStringLiteral("受信ステータス「")};
 const QString kReplyEnd = QStringLiteral("」\r\n");
 const QString kNotNumber = QStringLiteral("受信データを数値に変換できません・・失敗\r\n");
-
-template <typename Control>
-Control& control(const ZAQ415XDP926& window, const char* name) {
-    auto* found = window.findChild<Control*>(QString::fromLatin1(name));
-    check(found != nullptr, "every control the press needs is there");
-    return *found;
-}
 
 // The lines up to the reply (which holds whatever the driver delivered): each status text ends
 // its line with a result word that fails exactly when the status shows ERR or TIMO, or, on the
@@ -119,20 +112,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     InputDriver driver(input);
     driver.readRoom = kReplyRoom;
     bus::MGPNI gp(driver);
-    ZAQ415XDP926 window(gp);
+    const test_support::PanelRig panel(gp);
 
     const char* button = kButtons[input.byte() % std::size(kButtons)];
-    control<QComboBox>(window, "Combo1").setCurrentIndex(input.byte() % 6);
-    control<QComboBox>(window, "Combo2").setCurrentIndex(input.byte() % 6);
-    control<QComboBox>(window, "Combo3").setCurrentIndex(input.byte() % 31);
-    control<QComboBox>(window, "Combo4").setCurrentIndex(input.byte() % 31);
-    control<QComboBox>(window, "Combo5").setCurrentIndex(input.byte() % 2);
-    control<QComboBox>(window, "Combo6").setCurrentIndex(input.byte() % 8);
-    control<QSlider>(window, "Slider1").setValue(static_cast<uint16_t>(input.word()) % 4096);
-    control<QSlider>(window, "Slider2").setValue(static_cast<uint16_t>(input.word()) % 4096);
-    control<QLineEdit>(window, "Text4").setText(QString::number(input.byte()));
+    panel.control<QComboBox>("Combo1")->setCurrentIndex(input.byte() % 6);
+    panel.control<QComboBox>("Combo2")->setCurrentIndex(input.byte() % 6);
+    panel.control<QComboBox>("Combo3")->setCurrentIndex(input.byte() % 31);
+    panel.control<QComboBox>("Combo4")->setCurrentIndex(input.byte() % 31);
+    panel.control<QComboBox>("Combo5")->setCurrentIndex(input.byte() % 2);
+    panel.control<QComboBox>("Combo6")->setCurrentIndex(input.byte() % 8);
+    panel.control<QSlider>("Slider1")->setValue(static_cast<uint16_t>(input.word()) % 4096);
+    panel.control<QSlider>("Slider2")->setValue(static_cast<uint16_t>(input.word()) % 4096);
+    panel.control<QLineEdit>("Text4")->setText(QString::number(input.byte()));
 
-    control<QAbstractButton>(window, button).click();
-    checkPressLog(window.logText());
+    panel.control<QAbstractButton>(button)->click();
+    checkPressLog(panel.window.logText());
     return 0;
 }

@@ -21,7 +21,10 @@ std::string missingSymbolsText(const std::vector<std::string>& missing) {
 
 LibraryDriver::LibraryDriver(std::vector<std::string> names) : names_(std::move(names)) {}
 
-void LibraryDriver::load() const {
+void LibraryDriver::loadIfDue() const {
+    if (tried_) return;
+    tried_ = true;
+    report_ = {};
     for (const std::string& name : names_) {
         const SharedLibrary library(name);
         if (!library.isLoaded()) {
@@ -33,20 +36,35 @@ void LibraryDriver::load() const {
             entries_ = *resolution.entries;
             report_.loadedLibrary = name;
             report_.loadedPath = library.path();
+            loaded_.store(&*entries_, std::memory_order_release);
             return;
         }
         report_.passedOver.push_back({name, missingSymbolsText(resolution.missing)});
     }
 }
 
-const LoadReport& LibraryDriver::loadReport() const {
-    std::call_once(loadOnce_, [this] { load(); });
+LoadReport LibraryDriver::loadReport() const {
+    const std::lock_guard lock(mutex_);
+    loadIfDue();
     return report_;
 }
 
+bool LibraryDriver::hasTriedLoading() const {
+    const std::lock_guard lock(mutex_);
+    return report_.loaded() || !report_.passedOver.empty();
+}
+
+void LibraryDriver::loadAgainAtNextCall() {
+    const std::lock_guard lock(mutex_);
+    if (loaded_.load(std::memory_order_relaxed) == nullptr) tried_ = false;
+}
+
 const DriverEntries* LibraryDriver::entries() const {
-    std::call_once(loadOnce_, [this] { load(); });
-    return entries_ ? &*entries_ : nullptr;
+    // Once kept, the library is read without the lock.
+    if (const DriverEntries* kept = loaded_.load(std::memory_order_acquire)) return kept;
+    const std::lock_guard lock(mutex_);
+    loadIfDue();
+    return loaded_.load(std::memory_order_relaxed);
 }
 
 int LibraryDriver::ibdev(int boardIndex, int pad, int sad, int tmo, int eot, int eos) {

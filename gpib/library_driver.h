@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -15,15 +16,22 @@ namespace gpib {
 std::vector<std::string> defaultLibraryNames();
 
 // The GPIB driver found in a shared library loaded at run time. The first call (of any kind) tries
-// the names in order and keeps the first library that has every entry point the panel needs.
-// When none does, every call fails without reaching any library: ERR (ibdev -1), iberr EDVR,
-// ibcntl 0; the load report says what was tried and why each library was passed over.
+// the names in order and keeps the first library that has every entry point the panel needs; a
+// library once kept is kept for good. When none does, every call fails without reaching any
+// library: ERR (ibdev -1), iberr EDVR, ibcntl 0; the load report says what was tried and why each
+// library was passed over. A failed load stands until loadAgainAtNextCall(), so that one press
+// sees one outcome. Safe to call from several threads.
 class LibraryDriver : public Driver {
 public:
     explicit LibraryDriver(std::vector<std::string> names);
 
-    // What the first call found; asking loads the library if no call has yet.
-    const LoadReport& loadReport() const;
+    // What the last load found; asking loads the library if no call has since the last failure.
+    LoadReport loadReport() const;
+    // After a failed load, the next call (or loadReport) tries every name again: a driver installed
+    // meanwhile is then found. Does nothing once a library is kept.
+    void loadAgainAtNextCall();
+    // Whether a load has been made, so that loadReport() would report one rather than load.
+    bool hasTriedLoading() const;
 
     int ibdev(int boardIndex, int pad, int sad, int tmo, int eot, int eos) override;
     int ibeos(int ud, int eos) override;
@@ -49,13 +57,17 @@ private:
     // An optional call through its entry point, nullopt when there is none.
     template <Call call, typename... Arguments>
     std::optional<int> optional(Arguments... arguments);
-    void load() const;
+    // Loads unless a load has been tried since the last failure; called with mutex_ held.
+    void loadIfDue() const;
 
     const std::vector<std::string> names_;
 
-    mutable std::once_flag loadOnce_;
-    mutable std::optional<DriverEntries> entries_;
-    mutable LoadReport report_;
+    mutable std::mutex mutex_;
+    mutable bool tried_ = false;                    // guarded by mutex_
+    mutable LoadReport report_;                     // guarded by mutex_
+    mutable std::optional<DriverEntries> entries_;  // set once, under mutex_, then only read
+    // &*entries_ once set: read by every call without the mutex.
+    mutable std::atomic<const DriverEntries*> loaded_{nullptr};
 };
 
 }  // namespace gpib

@@ -30,8 +30,9 @@ mapfile -t BUILD_PACKAGES < <(build_depends)
 BUILD_PACKAGES+=(build-essential)
 
 # What the Windows cross build and its tests under Wine need: Debian's MinGW-w64 with POSIX
-# threads, the host Qt (its tools build Qt for Windows and the project), xz to unpack Qt's source,
-# Qt's Japanese texts, Wine with an X server to draw on, the fonts of the window's captions,
+# threads, the host Qt (its tools build Qt for Windows and the project) with its translation tools,
+# xz to unpack Qt's source, Qt's Japanese texts, Wine with an X server to draw on, the fonts of the window's captions,
 # GoogleTest's sources, NSIS for the installer, and xdotool to press at the window.
-WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev xz-utils
+WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev qt6-tools-dev
+    qt6-l10n-tools xz-utils
     qt6-translations-l10n wine64 xvfb fonts-noto-cjk googletest nsis xdotool)

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "gpib/calls.h"
+#include "options/option_table.h"
+#include "options/tool_request.h"
 
 namespace sim {
 
@@ -35,11 +37,8 @@ struct BenchOptions {
     std::optional<int> xdpAddress = 2;
     std::map<int, std::string> replies;  // address -> the text every query there is answered with
     std::vector<Fault> faults;
-    std::vector<ServiceRequest> serviceRequests;
-    bool realTime = false;  // timeouts and transfers take their real time
-    // One trace line per driver call, written by the bench's host (sim/bench_trace.h).
-    bool trace = false;
-    std::string traceFile;  // the file the trace is appended to; empty: standard error
+    std::vector<ServiceRequest> serviceRequests;  // at most one for each address
+    bool realTime = false;                        // timeouts and transfers take their real time
 
     friend bool operator==(const BenchOptions&, const BenchOptions&) = default;
 };
@@ -47,20 +46,19 @@ struct BenchOptions {
 struct ParsedOptions {
     BenchOptions options;
     std::string error;  // one line naming the bad word, quoted; empty when the words were fine
+    // With --trace, the file the bench's host appends the trace to; empty: standard error.
+    std::optional<std::string> traceFile;
     // Words of the program zaq415xdp926-sim only, not of the bench's library.
     std::optional<std::string> replayFile;  // the trace to answer from instead of the bench
     std::optional<std::string> logFile;     // where the panel keeps its whole log
+    std::optional<options::ToolRequest> tool;
     bool help = false;
     bool version = false;
 };
 
-// Where a refusal of the bench's words points to for the options.
-inline constexpr std::string_view kOptionsHint = "(zaq415xdp926-sim --help lists the options)";
-
-// Reads the bench's command-line words (without the program name).
-ParsedOptions parseBenchOptions(const std::vector<std::string>& args);
-
-// The --help text: each option, with a line of example.
-std::string benchUsage();
+// Reads the bench's words (without the program name) as the program reads them: the simulated
+// panel its command line, the bench's library GPIB_SIM_OPTIONS.
+ParsedOptions parseBenchOptions(const std::vector<std::string>& args,
+                                options::Program program = options::Program::simPanel);
 
 }  // namespace sim

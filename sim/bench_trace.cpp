@@ -2,13 +2,11 @@
 
 namespace sim {
 
-std::unique_ptr<gpib::TraceWriter> openBenchTrace(const BenchOptions& options, std::string program,
+std::unique_ptr<gpib::TraceWriter> openBenchTrace(const std::string& file, std::string program,
                                                   std::string& error) {
-    if (!options.trace) return nullptr;
     const auto driverName = [] { return std::string("the simulated bench"); };
-    if (options.traceFile.empty())
-        return gpib::TraceWriter::toStandardError(std::move(program), driverName);
-    return gpib::TraceWriter::toFile(options.traceFile, std::move(program), driverName, error);
+    if (file.empty()) return gpib::TraceWriter::toStandardError(std::move(program), driverName);
+    return gpib::TraceWriter::toFile(file, std::move(program), driverName, error);
 }
 
 }  // namespace sim

@@ -4,14 +4,13 @@
 #include <string>
 
 #include "gpib/trace_writer.h"
-#include "sim/bench_options.h"
 
 namespace sim {
 
-// The trace that options ask of the bench's host: nullptr without --trace; with it, one on
-// standard error, or appended to the file named, whose first line names `program` (its name and
-// version) and the simulated bench. nullptr with `error` set when the file cannot be opened.
-std::unique_ptr<gpib::TraceWriter> openBenchTrace(const BenchOptions& options, std::string program,
+// The trace a host of the bench writes with --trace: appended to the file, or on standard error
+// when `file` is empty; its first line names `program` (its name and version) and the simulated
+// bench. nullptr with `error` set when the file cannot be opened.
+std::unique_ptr<gpib::TraceWriter> openBenchTrace(const std::string& file, std::string program,
                                                   std::string& error);
 
 }  // namespace sim

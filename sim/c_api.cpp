@@ -1,7 +1,7 @@
-// The bench exported with the driver's C entry points, as libgpib-sim.so. One bench serves the
-// whole process; it is built at the first call from the words in GPIB_SIM_OPTIONS. The library
-// never ends or blocks its host: when the words are refused, it says so once on standard error and
-// every call then fails as it would with no GPIB board.
+// The bench exported with the driver's C entry points, as libgpib-sim.so (gpib-sim.dll on
+// Windows). One bench serves the whole process; it is built at the first call from the words in
+// GPIB_SIM_OPTIONS. The library never ends or blocks its host: when the words are refused, it says
+// so once on standard error and every call then fails as it would with no GPIB board.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -13,54 +13,54 @@
 #include "gpib/driver.h"
 #include "gpib/trace_writer.h"
 #include "gpib/tracing_driver.h"
+#include "options/option_reader.h"
 #include "sim/bench.h"
 #include "sim/bench_trace.h"
-#include "sim/option_words.h"
 
 namespace {
 
 namespace sta = gpib::sta;
+using options::Program;
 
-// The bench and, with --trace, the trace of its calls.
+// The bench and, with --trace, the trace of the calls made to it.
 struct Host {
-    std::unique_ptr<gpib::TraceWriter> trace;
     std::unique_ptr<sim::Bench> bench;
+    std::unique_ptr<gpib::TraceWriter> trace;
     std::unique_ptr<gpib::TracingDriver> traced;
 
+    // What the entry points call: the bench, through the trace when there is one; nullptr when
+    // GPIB_SIM_OPTIONS was refused.
     gpib::Driver* driver() const {
         return traced ? static_cast<gpib::Driver*>(traced.get()) : bench.get();
     }
 };
 
+std::string libraryName() {
+    return std::string(options::programName(Program::benchLibrary));
+}
+
 Host refuse(const std::string& message) {
     std::fprintf(stderr,
-                 "libgpib-sim.so: GPIB_SIM_OPTIONS refused: %s; every GPIB call fails as with no "
-                 "board (ENEB)\n",
-                 message.c_str());
+                 "%s: %s; GPIB_SIM_OPTIONS is refused: every GPIB call fails as with no board "
+                 "(ENEB)\n",
+                 libraryName().c_str(), message.c_str());
     return {};
 }
 
 Host hostFromEnvironment() {
     const char* text = std::getenv("GPIB_SIM_OPTIONS");
-    if (text == nullptr)
-        return {nullptr, std::make_unique<sim::Bench>(sim::BenchOptions{}), nullptr};
-    const std::optional<std::vector<std::string>> words = sim::splitOptionWords(text);
+    if (text == nullptr) return {std::make_unique<sim::Bench>(sim::BenchOptions{}), {}, {}};
+    const std::optional<std::vector<std::string>> words = options::splitOptionText(text);
     if (!words) return refuse("unclosed quote");
-    const sim::ParsedOptions parsed = sim::parseBenchOptions(*words);
-    if (!parsed.error.empty()) return refuse(parsed.error + ' ' + std::string(sim::kOptionsHint));
-    const char* programOnly = parsed.help         ? "--help"
-                              : parsed.version    ? "--version"
-                              : parsed.replayFile ? "--replay"
-                              : parsed.logFile    ? "--log"
-                                                  : nullptr;
-    if (programOnly != nullptr)
-        return refuse(std::string(programOnly) + " is not an option of the library " +
-                      std::string(sim::kOptionsHint));
+    const sim::ParsedOptions parsed = sim::parseBenchOptions(*words, Program::benchLibrary);
+    if (!parsed.error.empty())
+        return refuse(options::refusalWithHint(Program::benchLibrary, parsed.error));
     Host host;
     std::string error;
-    host.trace =
-        sim::openBenchTrace(parsed.options, "libgpib-sim.so (" PANEL_VERSION_LINE ")", error);
-    if (!error.empty()) return refuse(error);
+    if (parsed.traceFile &&
+        !(host.trace = sim::openBenchTrace(*parsed.traceFile,
+                                           libraryName() + " (" PANEL_VERSION_LINE ")", error)))
+        return refuse(error);
     try {
         host.bench = std::make_unique<sim::Bench>(parsed.options);
     } catch (const std::exception& e) {
@@ -70,7 +70,7 @@ Host hostFromEnvironment() {
     return host;
 }
 
-// The process's bench, traced with --trace; nullptr when GPIB_SIM_OPTIONS was refused.
+// The process's driver; nullptr when GPIB_SIM_OPTIONS was refused.
 gpib::Driver* bench() {
     static const Host host = hostFromEnvironment();
     return host.driver();

@@ -3,12 +3,13 @@
 #include <optional>
 
 #include "sim/text_parsing.h"
+#include "text/digits.h"
 
 namespace sim {
 
 bool Xdp926::execute(std::string_view command) {
     if (takePrefix(command, ":OUT BYTE0,0,")) {
-        const std::optional<int> value = parseDigits(command);
+        const std::optional<int> value = text::parseDigits(command);
         if (!value || *value > 0xFF) return false;
         outputByte_ = *value;
         return true;

@@ -158,7 +158,7 @@ CommandConsole::Outcome CommandConsole::poll(Press& press) {
 }
 
 void CommandConsole::pressWith(const std::function<bool(Press& press)>& body) {
-    Press press(tool_.connection, tool_.pane, tool_.addressLabel(address()),
+    Press press(tool_.connection, tool_.pane, tool_.turn, tool_.addressLabel(address()),
                 address_->currentText());
     if (!press.opened()) return showFailure();
     if (body(press)) press.DevClose();

@@ -17,6 +17,10 @@ int16_t entryAddress(const QString& addressText) {
     return readInt16(addressText.toStdString(), kEntryBlanks).value_or(-1);
 }
 
+QString addressLine(const QString& model, const QString& addressText) {
+    return model + signedDecimal(entryAddress(addressText));
+}
+
 QString addressEntry(int address) {
     return signedDecimal(address);
 }
@@ -32,7 +36,7 @@ QString Connection::statusText() const {
 
 void Connection::LogAddresses(const QString& model, const QString& addressText) {
     using namespace logtext;
-    log(kCrLf + model + signedDecimal(entryAddress(addressText)) + kCrLf);
+    log(kCrLf + addressLine(model, addressText) + kCrLf);
     log(kPcAddress + QStringLiteral("0") + kCrLf);
 }
 

@@ -15,6 +15,10 @@ int16_t entryAddress(const QString& addressText);
 // The entry of an address list that shows an address.
 QString addressEntry(int address);
 
+// The instrument's address line as the log writes it, without its line ends: its label (`model`)
+// and the address that the entry of its address list shows, after one blank.
+QString addressLine(const QString& model, const QString& addressText);
+
 // Whether a status word reports a failed operation (ERR or TIMO).
 inline bool statusFailed(uint16_t status) {
     return (status & bus::kFailMask) != 0;

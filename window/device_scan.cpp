@@ -22,6 +22,7 @@ QString addressListText(const std::vector<int>& addresses) {
 DeviceScan scanDevices(const ToolContext& tool) {
     const BusyCursor busy;
     const PlainTextLogBox::Batch oneEdit(tool.pane);
+    const BusTurn::Hold turn(tool.turn);
     Connection& connection = tool.connection;
     DeviceScan scan;
 

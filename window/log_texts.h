@@ -43,4 +43,13 @@ inline const QString kOutputResult = QStringLiteral("出力結果・・・");
 inline const QString kLineSucceeded = QStringLiteral("・・・成功");
 inline const QString kLineFailed = QStringLiteral("・・・失敗");
 inline const QString kOutputNotNumber = QStringLiteral("出力データを数値に変換できません・・失敗");
+
+// The input-port watch: one line when it starts, one when it ends.
+inline const QString kWatchStart = QStringLiteral("入力ポートの監視開始・・・");
+inline const QString kWatchPeriod = QStringLiteral(" 周期 ");
+inline const QString kWatchPeriodEnd = QStringLiteral("(ms)");
+inline const QString kWatchEnd = QStringLiteral("入力ポートの監視終了・・・");
+inline const QString kWatchReads = QStringLiteral("読み取り ");
+inline const QString kWatchChanges = QStringLiteral(" 変化 ");
+inline const QString kWatchTimes = QStringLiteral(" 回");
 }  // namespace logtext

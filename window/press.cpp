@@ -2,14 +2,14 @@
 
 #include "window/log_texts.h"
 
-Press::Press(Connection& connection, PlainTextLogBox& pane, const QString& model,
-             const QString& addressText)
-    : oneEdit_(pane), connection_(connection) {
+ConnectionCycle::ConnectionCycle(Connection& connection, const QString& model,
+                                 const QString& addressText)
+    : connection_(connection) {
     connection_.LogAddresses(model, addressText);
     opened_ = !statusFailed(connection_.DevOpen(0, entryAddress(addressText)));
 }
 
-bool Press::logOutcome(uint16_t status, const OutcomeWords& words, const QString& lead) {
+bool ConnectionCycle::logOutcome(uint16_t status, const OutcomeWords& words, const QString& lead) {
     const bool failed = statusFailed(status);
     if (!failed && words.succeeded.isEmpty()) return false;
     log(lead + connection_.statusText());

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "window/bus_turn.h"
 #include "window/busy_cursor.h"
 #include "window/connection.h"
 #include "window/plain_text_log_box.h"
@@ -15,23 +16,22 @@ struct OutcomeWords {
     QString failed;
 };
 
-// One press of an action button. For as long as it lives the busy cursor shows and the log's
-// appends reach the pane as one edit. It begins by logging the address lines and running DevOpen
-// for the address that the entry of the instrument's address list shows.
+// One connection cycle with one instrument, logged through its Connection. It begins by logging
+// the address lines and running DevOpen for the address that the entry of the instrument's address
+// list shows.
 //
-// A failed transfer ends the press without DevClose: the bus stays online, as the failure left it,
-// for the operator to see, and nothing is retried; the next press's GpInit first takes everything
+// A failed transfer ends the cycle without DevClose: the bus stays online, as the failure left it,
+// for the operator to see, and nothing is retried; the next cycle's GpInit first takes everything
 // offline, and so does closing the window.
-class Press {
+class ConnectionCycle {
 public:
-    Press(Connection& connection, PlainTextLogBox& pane, const QString& model,
-          const QString& addressText);
-    Press(const Press&) = delete;
-    Press& operator=(const Press&) = delete;
+    ConnectionCycle(Connection& connection, const QString& model, const QString& addressText);
+    ConnectionCycle(const ConnectionCycle&) = delete;
+    ConnectionCycle& operator=(const ConnectionCycle&) = delete;
 
-    // Whether DevOpen succeeded; when it did not, DevOpen has logged why and the press ends.
+    // Whether DevOpen succeeded; when it did not, DevOpen has logged why and the cycle ends.
     bool opened() const { return opened_; }
-    // The address that DevOpen stored, the one every transfer of the press goes to.
+    // The address that DevOpen stored, the one every transfer of the cycle goes to.
     int16_t target() const { return connection_.DevList[0]; }
 
     void log(const QString& text) { connection_.log(text); }
@@ -41,9 +41,29 @@ public:
     void DevClose() { connection_.DevClose(); }
 
 private:
-    // Destroyed in reverse: the pane gets the press's appends before the cursor returns.
-    const BusyCursor busy_;
-    const PlainTextLogBox::Batch oneEdit_;
     Connection& connection_;
     bool opened_ = false;
+};
+
+// What a press holds for as long as it lives: the bus's turn, the busy cursor, and the log's
+// appends reaching the pane as one edit.
+class PressScope {
+protected:
+    PressScope(PlainTextLogBox& pane, BusTurn& turn) : oneEdit_(pane), turn_(turn) {}
+
+private:
+    // Destroyed in reverse: the turn is free and the pane has the press's appends before the
+    // cursor returns.
+    const BusyCursor busy_;
+    const PlainTextLogBox::Batch oneEdit_;
+    const BusTurn::Hold turn_;
+};
+
+// One press of an action button: a connection cycle logged on the pane, begun once the press's
+// scope holds.
+class Press : private PressScope, public ConnectionCycle {
+public:
+    Press(Connection& connection, PlainTextLogBox& pane, BusTurn& turn, const QString& model,
+          const QString& addressText)
+        : PressScope(pane, turn), ConnectionCycle(connection, model, addressText) {}
 };

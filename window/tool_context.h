@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "bus/mgpni.h"
+#include "window/bus_turn.h"
 #include "window/connection.h"
 #include "window/plain_text_log_box.h"
 
@@ -15,6 +16,7 @@ struct ToolContext {
     bus::MGPNI& bus;
     Connection& connection;
     PlainTextLogBox& pane;
+    BusTurn& turn;  // held for as long as the tool talks to the bus
     std::function<int16_t()> zaqAddress;
     std::function<int16_t()> xdpAddress;
 

@@ -12,7 +12,11 @@ void ZAQ415XDP926::connectTools() {
 }
 
 ToolContext ZAQ415XDP926::toolContext() {
-    return {bus_, *connection_, *logBox_, [this] { return entryAddress(Combo3->currentText()); },
+    return {bus_,
+            *connection_,
+            *logBox_,
+            busTurn_,
+            [this] { return entryAddress(Combo3->currentText()); },
             [this] { return entryAddress(Combo4->currentText()); }};
 }
 

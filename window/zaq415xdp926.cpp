@@ -28,6 +28,7 @@
 #include "window/deferred_extension_icon.h"
 #include "window/enter_presses.h"
 #include "window/fonts.h"
+#include "window/input_watch.h"
 #include "window/lamp_board.h"
 #include "window/lamp_rows.h"
 #include "window/wheel_guard.h"
@@ -72,10 +73,15 @@ ZAQ415XDP926::ZAQ415XDP926(bus::MGPNI& bus, QWidget* parent)
 
     logBox_ = std::make_unique<PlainTextLogBox>(*Text3);
     connection_ = std::make_unique<Connection>(bus_, *logBox_);
+    connection_->setLogObserver([this](const QString& text) {
+        wholeLog_ += text;
+        if (logObserver_) logObserver_(text);
+    });
 
     connectLocalEvents();
     connectActions();
     connectTools();
+    connectMenus();
     Load();
     Combo1->setFocus();
 }
@@ -85,7 +91,6 @@ QColor ZAQ415XDP926::lampColor(int index) const {
 }
 
 void ZAQ415XDP926::connectLocalEvents() {
-    connect(mnuQuit, &QAction::triggered, this, &QWidget::close);
     for (QComboBox* range : {Combo1, Combo2}) {
         connect(range, &QComboBox::currentIndexChanged, this, [this] {
             RefreshMillivolts(0);
@@ -191,6 +196,11 @@ void ZAQ415XDP926::showEvent(QShowEvent* event) {
 void ZAQ415XDP926::closeEvent(QCloseEvent* event) {
     if (!unloaded_) {
         unloaded_ = true;
+        // No read of the watch comes after the bus is offline.
+        if (inputWatch_ != nullptr) {
+            inputWatch_->stop();
+            inputWatch_->close();
+        }
         // Taking the bus offline may wait on the driver as long as a press does.
         const BusyCursor busy;
         bus_.GpCloseAll();

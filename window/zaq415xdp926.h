@@ -10,11 +10,14 @@
 #include <memory>
 
 #include "bus/mgpni.h"
+#include "window/about_box.h"
+#include "window/bus_turn.h"
 #include "window/connection.h"
 #include "window/plain_text_log_box.h"
 #include "window/tool_context.h"
 #include "window/window_title.h"
 
+class InputWatch;
 class CommandConsole;
 class LampBoard;
 class QAction;
@@ -50,16 +53,20 @@ public:
     QPlainTextEdit* logPane() const { return Text3; }
     // The operation log's text, line ends CR LF.
     QString logText() const { return logBox_->text(); }
+    // Every text the panel has logged since it started, uncut, as ファイル → ログを保存 saves it;
+    // the operator's own edits in the pane are not part of it.
+    QString wholeLog() const { return wholeLog_; }
     // Every text the panel logs goes to the observer too, as it is appended to the pane, uncut;
     // the operator's own edits in the pane do not.
-    void setLogObserver(Connection::LogObserver observer) {
-        connection_->setLogObserver(std::move(observer));
-    }
+    void setLogObserver(Connection::LogObserver observer) { logObserver_ = std::move(observer); }
+    // What ヘルプ → バージョン情報 says of the program and its driver.
+    void setProgramAbout(ProgramAbout about) { about_ = std::move(about); }
     // The background colour of lamp Picture2(index), 0..39.
     QColor lampColor(int index) const;
 
 signals:
-    // An action button's press is over: its log is in the pane and the busy cursor is gone.
+    // An action's log is in the pane and the busy cursor is gone: a button's press is over, or the
+    // input-port watch has logged its start (with its first read) or its end.
     void pressEnded();
 
 protected:
@@ -75,6 +82,11 @@ private:
 
     void connectLocalEvents();
     void Load();
+
+    // The menus' own actions (menu_actions.cpp).
+    void connectMenus();
+    void saveLog();
+    void openInputWatch();
 
     void RefreshMillivolts(int channel);
     void PreviewOutputByte();
@@ -105,13 +117,23 @@ private:
 
     bus::MGPNI& bus_;
     bool unloaded_ = false;
+    BusTurn busTurn_;
     std::unique_ptr<PlainTextLogBox> logBox_;
     std::unique_ptr<Connection> connection_;
+    QString wholeLog_;
+    Connection::LogObserver logObserver_;
+    ProgramAbout about_;
+    InputWatch* inputWatch_ = nullptr;  // made when first opened
     QPointer<CommandConsole> console_;
 
     QMenu* mnuFile = nullptr;
+    QAction* mnuSaveLog = nullptr;
     QAction* mnuQuit = nullptr;
     QMenu* mnuTools = nullptr;
+    QAction* mnuInputWatch = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuAbout = nullptr;
+    QAction* mnuAboutQt = nullptr;
     QAction* mnuScan = nullptr;
     QAction* mnuConsole = nullptr;
 

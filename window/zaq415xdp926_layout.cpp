@@ -17,13 +17,13 @@
 
 #include "window/fonts.h"
 #include "window/lamp_board.h"
+#include "window/lamp_places.h"
 #include "window/wrapping_button.h"
 
 namespace {
 
 constexpr int kClientWidth = 661;
 constexpr int kClientHeight = 435;
-constexpr int kLampSize = 13;
 
 template <typename Widget>
 Widget* place(QWidget* area, const QString& name, const QRect& geometry) {
@@ -106,35 +106,39 @@ struct LampRow {
 };
 constexpr LampRow kLampRows[] = {{8, 112}, {0, 152}, {24, 248}, {16, 288}, {32, 344}};
 
-// x of the lamp showing bit k: right to left in two groups of four.
-int lampX(int bit) {
-    return bit < 4 ? 144 - 16 * bit : 136 - 16 * bit;
-}
-
 // The place of every lamp, by its index.
 std::vector<QRect> lampPlaces() {
     std::vector<QRect> places(ZAQ415XDP926::kLampCount);
     for (const LampRow& row : kLampRows)
-        for (int bit = 0; bit < 8; ++bit)
-            places.at(static_cast<std::size_t>(row.firstLamp + bit)) = {lampX(bit), row.y,
-                                                                        kLampSize, kLampSize};
+        std::copy_n(lampRowPlaces(row.y).begin(), 8,
+                    places.begin() + static_cast<std::ptrdiff_t>(row.firstLamp));
     return places;
 }
 
 }  // namespace
 
 void ZAQ415XDP926::buildMenu() {
-    mnuFile = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuQuit = mnuFile->addAction(QStringLiteral("終了(&X)"));
-    mnuQuit->setObjectName(QStringLiteral("mnuQuit"));
-
-    mnuTools = menuBar()->addMenu(tr("&Tools"));
-    mnuTools->setObjectName(QStringLiteral("mnuTools"));
-    mnuScan = mnuTools->addAction(tr("&Search for Instruments..."));
-    mnuScan->setObjectName(QStringLiteral("mnuScan"));
-    mnuConsole = mnuTools->addAction(tr("&Command Console..."));
-    mnuConsole->setObjectName(QStringLiteral("mnuConsole"));
+    const auto menu = [this](const QString& name, const QString& title) {
+        QMenu* made = menuBar()->addMenu(title);
+        made->setObjectName(name);
+        return made;
+    };
+    const auto item = [](QMenu* in, const QString& name, const QString& text) {
+        QAction* made = in->addAction(text);
+        made->setObjectName(name);
+        return made;
+    };
+    mnuFile = menu(QStringLiteral("mnuFile"), QStringLiteral("ファイル(&F)"));
+    mnuSaveLog = item(mnuFile, QStringLiteral("mnuSaveLog"), tr("&Save Log..."));
+    mnuFile->addSeparator();
+    mnuQuit = item(mnuFile, QStringLiteral("mnuQuit"), QStringLiteral("終了(&X)"));
+    mnuTools = menu(QStringLiteral("mnuTools"), tr("&Tools"));
+    mnuScan = item(mnuTools, QStringLiteral("mnuScan"), tr("&Search for Instruments..."));
+    mnuConsole = item(mnuTools, QStringLiteral("mnuConsole"), tr("&Command Console..."));
+    mnuInputWatch = item(mnuTools, QStringLiteral("mnuInputWatch"), tr("&Watch Input Port..."));
+    mnuHelp = menu(QStringLiteral("mnuHelp"), tr("&Help"));
+    mnuAbout = item(mnuHelp, QStringLiteral("mnuAbout"), tr("&About..."));
+    mnuAboutQt = item(mnuHelp, QStringLiteral("mnuAboutQt"), tr("About &Qt..."));
 }
 
 void ZAQ415XDP926::buildControls() {

@@ -11,12 +11,12 @@
 
 namespace {
 
-using Kind = ToolRequest::Kind;
+using Kind = options::ToolRequest::Kind;
 
 struct ToolCase {
     const char* name;
     std::vector<std::string> benchWords;
-    ToolRequest request;
+    options::ToolRequest request;
     std::string out;
     int status;
     std::string stepsHold;  // a part of the steps' text

@@ -44,19 +44,23 @@ TEST(CommandLine, ARefusalNamesTheBadWordOnOneLineAndNoWindowOpens) {
         {REAL_PANEL, {"--bogus"}, R"("--bogus")"},
         {REAL_PANEL, {"-platform", "x"}, R"("-platform")"},
         {REAL_PANEL, {"-stylesheet", "/etc/passwd"}, R"("-stylesheet")"},
-        {REAL_PANEL, {"--help", "--version"}, R"("--version")"},
+        {REAL_PANEL, {"--help", "--version"}, "--help stands alone, not with --version"},
         {REAL_PANEL, {"--version", "x"}, R"("x")"},
         {REAL_PANEL, {"--bo\ngus"}, R"("--bo\ngus")"},
         {REAL_PANEL, {"\r-reverse"}, R"("\r-reverse")"},
         {REAL_PANEL, {"\x1B[2J"}, R"("\x1B[2J")"},
-        {REAL_PANEL, {"--trace"}, "missing file for --trace"},
-        {REAL_PANEL, {"--trace", "--log", "l"}, "missing file for --trace"},
-        {REAL_PANEL, {"--log="}, "missing file for --log"},
+        {REAL_PANEL, {"--trace"}, "missing value for --trace"},
+        {REAL_PANEL, {"--trace", "--log", "l"}, "missing value for --trace"},
+        {REAL_PANEL, {"--log="}, "empty file name for --log"},
         {REAL_PANEL, {"--log", "a", "--log", "b"}, "--log given twice"},
         {REAL_PANEL, {"--check", "--check"}, "--check given twice"},
         {REAL_PANEL, {"--check", "--log", "l"}, "--log has nothing to keep with --check"},
-        {REAL_PANEL, {"--check", "--help"}, R"("--help")"},
-        {REAL_PANEL, {"--check=1"}, R"("--check=1")"},
+        {REAL_PANEL, {"--check", "--help"}, "--help stands alone, not with --check"},
+        {REAL_PANEL, {"--check=1"}, R"(unexpected value for --check: "1")"},
+        {REAL_PANEL, {"--zaq", "5"}, "--zaq is not an option of zaq415xdp926"},
+        {REAL_PANEL, {"--trace", "t", "--log", "./t"}, R"(--trace and --log name one file: "./t")"},
+        {REAL_PANEL, {"--query", "2"}, "missing text for --query"},
+        {REAL_PANEL, {"--check", "--clear", "1"}, "--clear does not combine with --check"},
         {REAL_PANEL, {"--trace", "/no/such/folder/t"}, R"(cannot open "/no/such/folder/t")"},
         {REAL_PANEL, {"--log", "/no/such/folder/l"}, R"(cannot open "/no/such/folder/l")"},
         {REAL_PANEL, {"--check", "--trace", "/no/such/folder/t"}, R"("/no/such/folder/t")"},
@@ -65,6 +69,18 @@ TEST(CommandLine, ARefusalNamesTheBadWordOnOneLineAndNoWindowOpens) {
         {SIM_PANEL, {"--replay", "/no/such/folder/t"}, R"(cannot replay "/no/such/folder/t")"},
         {SIM_PANEL, {"--replay", "t", "--fault", "ibrd=EABO"}, "--replay takes no other"},
         {SIM_PANEL, {"--bogus"}, R"("--bogus")"},
+        {SIM_PANEL, {"--trace", "a", "--trace", "b"}, "--trace given twice"},
+        {SIM_PANEL, {"--replay", "a", "--replay", "b"}, "--replay given twice"},
+        {SIM_PANEL, {"--zaq", "3", "--zaq", "4"}, "--zaq given twice"},
+        {SIM_PANEL, {"--replay", "r", "--log", "r"}, R"(--replay and --log name one file: "r")"},
+        {SIM_PANEL,
+         {"--trace", "r", "--replay", "r"},
+         R"(--trace and --replay name one file: "r")"},
+        {SIM_PANEL, {"--srq", "1", "--srq", "1#3"}, "--srq given twice for address 1"},
+        {SIM_PANEL,
+         {"--serial-poll", "5", "--clear", "5"},
+         "one tool at a time: --serial-poll and --clear"},
+        {SIM_PANEL, {"--query", "31", "x"}, R"(bad address in --query: "31")"},
         {SIM_PANEL, {"--zaq", "31"}, R"("31")"},
         {SIM_PANEL, {"--xdp", "-1"}, R"("-1")"},
         {SIM_PANEL, {"--reply", "1=\\q"}, R"("\\q")"},
@@ -83,6 +99,44 @@ TEST(CommandLine, ARefusalNamesTheBadWordOnOneLineAndNoWindowOpens) {
         EXPECT_EQ(refused.out, "");
         EXPECT_TRUE(isOnePrintableLine(refused.err)) << refused.err;
         EXPECT_NE(refused.err.find(c.named), std::string::npos) << refused.err;
+    }
+}
+
+// One fault, one refusal: each program says it in the same words after its name, then names the
+// program whose --help lists its options; the bench's library also says what its host is left
+// with. Nothing is opened before the words are read.
+TEST(CommandLine, EveryProgramRefusesOneFaultInTheSameWords) {
+    const struct {
+        std::vector<std::string> words;
+        std::string refusal;
+        bool library;  // the bench's library takes the words too
+    } cases[] = {
+        {{"--bogus"}, R"(unknown option: "--bogus")", true},
+        {{"--trace", "a", "--trace", "b"}, "--trace given twice", true},
+        {{"--trace="}, "empty file name for --trace", true},
+        {{"--log", "a", "--log", "b"}, "--log given twice", false},
+        {{"--trace", "t", "--log", "./t"}, R"(--trace and --log name one file: "./t")", false},
+        {{"--help", "--log", "l"}, "--help stands alone, not with --log", false},
+    };
+    for (const auto& c : cases) {
+        std::string text;
+        for (const std::string& word : c.words) text += (text.empty() ? "" : " ") + word;
+        SCOPED_TRACE(text);
+        const ProgramRun real = run(REAL_PANEL, c.words);
+        EXPECT_EQ(real.status, 2);
+        EXPECT_EQ(real.err,
+                  "zaq415xdp926: " + c.refusal + " (zaq415xdp926 --help lists the options)\n");
+        const ProgramRun sim = run(SIM_PANEL, c.words);
+        EXPECT_EQ(sim.status, 2);
+        EXPECT_EQ(sim.err, "zaq415xdp926-sim: " + c.refusal +
+                               " (zaq415xdp926-sim --help lists the options)\n");
+        if (!c.library) continue;
+        const ProgramRun host =
+            runProgram({BENCH_HOST, GPIB_SIM_PATH}, {{"GPIB_SIM_OPTIONS", text}});
+        EXPECT_EQ(host.status, 0);
+        EXPECT_EQ(host.err, "libgpib-sim.so: " + c.refusal +
+                                " (zaq415xdp926-sim --help lists the options); GPIB_SIM_OPTIONS is "
+                                "refused: every GPIB call fails as with no board (ENEB)\n");
     }
 }
 

@@ -71,4 +71,22 @@ TEST(DeviceFileAccess, ReadsTheFilesOwnerAndMode) {
     EXPECT_EQ(deviceFileAccess("/dev/null").notDevice, "");
 }
 
+// A driver that uses its device file holds it open while its board is online.
+TEST(ProcessHoldsOpen, TellsAFileThisProcessHasOpenFromOneItHasNot) {
+    const std::filesystem::path folder = testing::TempDir();
+    const std::string held = (folder / "held-device").string();
+    const std::string closed = (folder / "closed-device").string();
+    std::ofstream(closed) << "x";
+    EXPECT_FALSE(processHoldsOpen(closed));
+    EXPECT_FALSE(processHoldsOpen((folder / "no-such-device").string()));
+    {
+        std::ofstream open(held);
+        EXPECT_TRUE(processHoldsOpen(held));
+        EXPECT_FALSE(processHoldsOpen(closed));
+    }
+    EXPECT_FALSE(processHoldsOpen(held));
+    std::filesystem::remove(held);
+    std::filesystem::remove(closed);
+}
+
 }  // namespace

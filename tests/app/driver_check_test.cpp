@@ -56,6 +56,9 @@ TEST(DriverCheck, ReportsTheDriverTheBoardAndTheListeners) {
           "  GpInit: STA:&H100< CMPL > err:&H0 done\n",
           "  GpSetTimeout: STA:&H100< CMPL > err:&H0 done\n",
           "  GpInterfaceClear: STA:&H130< CMPL CIC ATN > err:&H0 done\n",
+          // The bench's library reaches its board without the device file.
+          "Device file of board 0:\n  /dev/gpib0: not used by " + folder +
+              "/libgpib.so.0, with which board 0 came online without opening it\n",
           "ibln at addresses 0 to 30:\n  1, 2\n",
           "Verdict: ready: board 0 is online with " + folder + "/libgpib.so.0; listeners: 1, 2\n"}},
         {"no XDP-926",
@@ -70,6 +73,8 @@ TEST(DriverCheck, ReportsTheDriverTheBoardAndTheListeners) {
          "--fault ibdev=ENEB",
          1,
          {"  GpInit: STA:&H8100< ERR CMPL > err:ENEB<No GPIB board> failed\n",
+          "Device file of board 0:\n  /dev/gpib0: " +
+              std::string(fs::exists("/dev/gpib0") ? "present" : "missing"),
           "Verdict: not ready: board 0 did not come online with " + folder + "/libgpib.so.0\n"}},
         {"the clear failing",
          "--fault ibsic=ESAC",
@@ -106,7 +111,7 @@ TEST(DriverCheck, WithNoDriverNamesEveryLibraryTriedAndEndsWithStatusOne) {
     EXPECT_EQ(run.status, 1);
     for (const char* library : {"libgpib.so.0", "libni4882.so", "libgpibapi.so"})
         EXPECT_TRUE(holds(run.out, std::string("  ") + library + ": passed over (")) << run.out;
-    EXPECT_TRUE(holds(run.out, "  none loaded\n  Install an NI-488.2-compatible GPIB driver"));
+    EXPECT_TRUE(holds(run.out, "  none loaded\n  Install the NI-488.2-compatible GPIB driver"));
     EXPECT_TRUE(holds(run.out, "Verdict: not ready: no GPIB driver library could be loaded\n"));
     EXPECT_FALSE(holds(run.out, "GpInit")) << run.out;
 }

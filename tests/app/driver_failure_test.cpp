@@ -6,57 +6,73 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/driver_failure.h"
+#include "app/program_texts.h"
 #include "bus/mgpni.h"
 #include "gpib/library_driver.h"
 #include "window/zaq415xdp926.h"
 
 namespace {
 
-// The message names every library tried with its reason, in the order tried, in Japanese first and
-// then in English, with this system's advice and how to try the panel without a board.
-TEST(DriverFailureText, ListsEveryLibraryWithItsReasonAndThisSystemsAdvice) {
+// The box says in a few sentences what is missing and what to do; the details name every library
+// tried with its reason, in the order tried, and where this system's libraries are looked for.
+TEST(DriverFailureMessage, ListsEveryLibraryWithItsReasonInTheDetails) {
     const gpib::LoadReport report{{{"libfirst.so", "first: cannot open shared object file"},
                                    {"second.dll", "missing symbols ThreadIbcntl, ThreadIbcnt"}},
                                   "",
                                   ""};
-    const std::string text = driverFailureText(report);
+    const DriverFailureMessage message = driverFailureMessage(report);
 
-    EXPECT_EQ(text.find("GPIBドライバのライブラリを読み込めませんでした。"), 0u) << text;
-    const std::size_t english = text.find(
-        "No GPIB driver library could be loaded. Tried, in this order:\n"
-        "  libfirst.so (first: cannot open shared object file)\n"
-        "  second.dll (missing symbols ThreadIbcntl, ThreadIbcnt)\n"
-        "Install an NI-488.2-compatible GPIB driver");
-    EXPECT_NE(english, std::string::npos) << text;
-    EXPECT_NE(text.find("zaq415xdp926-sim (模擬ベンチ上の同じパネル)"), std::string::npos) << text;
-    EXPECT_NE(text.rfind("start zaq415xdp926-sim"), std::string::npos) << text;
+    EXPECT_TRUE(message.summary.startsWith(
+        "No GPIB driver library could be loaded, so the press did not reach the bus. Install the "
+        "NI-488.2-compatible GPIB driver for your board"))
+        << message.summary.toStdString();
+    EXPECT_TRUE(
+        message.summary.endsWith("start zaq415xdp926-sim, the same panel on a simulated bench."));
+    EXPECT_FALSE(message.summary.contains("libfirst.so"));
+    EXPECT_TRUE(
+        message.details.startsWith("Tried, in this order:\n"
+                                   "  libfirst.so (first: cannot open shared object file)\n"
+                                   "  second.dll (missing symbols ThreadIbcntl, "
+                                   "ThreadIbcnt)\n"
+                                   "Each name is looked up "))
+        << message.details.toStdString();
 #ifdef _WIN32
-    const std::vector<std::string> thisSystems = {"ni4882.dll", "システムフォルダ",
-                                                  "system folder"};
-    const std::vector<std::string> otherSystems = {"LD_LIBRARY_PATH", "ldconfig", "libgpib.so.0"};
+    const QStringList thisSystems = {"ni4882.dll", "Windows system folder"};
+    const QStringList otherSystems = {"LD_LIBRARY_PATH", "ldconfig", "libgpib.so.0"};
 #else
-    const std::vector<std::string> thisSystems = {"libgpib.so.0", "ldconfig", "LD_LIBRARY_PATH"};
-    const std::vector<std::string> otherSystems = {"ni4882.dll", "system folder"};
+    const QStringList thisSystems = {"libgpib.so.0", "ldconfig", "LD_LIBRARY_PATH"};
+    const QStringList otherSystems = {"ni4882.dll", "system folder"};
 #endif
-    for (const std::string& word : thisSystems)
-        EXPECT_NE(text.find(word), std::string::npos) << word << "\n" << text;
-    for (const std::string& word : otherSystems)
-        EXPECT_EQ(text.find(word), std::string::npos) << word << "\n" << text;
+    const QString whole = message.summary + message.details;
+    for (const QString& word : thisSystems)
+        EXPECT_TRUE(whole.contains(word)) << word.toStdString() << "\n" << whole.toStdString();
+    for (const QString& word : otherSystems)
+        EXPECT_FALSE(whole.contains(word)) << word.toStdString() << "\n" << whole.toStdString();
 }
 
-// What the operator sees when the box comes up: the box is the first and only one.
+// What the operator sees when a box comes up.
 struct BoxSight {
     QString text;
+    QString details;
     bool busyCursor = false;
     QString paneShows;
 };
 
-// The real panel with no driver library to be found: the first press ends as a press does (its
-// failure logged and shown in the pane, the busy cursor gone); then one message names every library
-// tried, also on standard error, and the program ends with status 1.
-TEST(RealPanel, ShowsWhyNoDriverLoadedAfterThePressAndEndsWithStatusOne) {
-    gpib::LibraryDriver driver({"libno-such-gpib-driver.so.0", "libno-such-gpib-either.so"});
+// The real panel with no driver library to be found: each press ends as a press does (its failure
+// logged and shown in the pane, the busy cursor gone); then a box says why, and standard error has
+// the whole message, once for each press. The window stays, and once the driver is installed the
+// next press reaches it.
+TEST(RealPanel, ShowsWhyNoDriverLoadedAfterEachPressAndLoadsItOnceInstalled) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("driver-failure-" + std::to_string(QCoreApplication::applicationPid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path installed =
+        folder / ("gpib-later" + std::filesystem::path(GPIB_SIM_PATH).extension().string());
+    gpib::LibraryDriver driver({"libno-such-gpib-driver.so.0", installed.string()});
     bus::MGPNI gp(driver);
     ZAQ415XDP926 window(gp);
     presentDriverFailureAfterPresses(window, driver);
@@ -66,28 +82,58 @@ TEST(RealPanel, ShowsWhyNoDriverLoadedAfterThePressAndEndsWithStatusOne) {
     QTimer watcher;
     QObject::connect(&watcher, &QTimer::timeout, [&sights, &window] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            sights.push_back({box->text(), QApplication::overrideCursor() != nullptr,
+            sights.push_back({box->text(), box->detailedText(),
+                              QApplication::overrideCursor() != nullptr,
                               window.logPane()->toPlainText()});
             box->accept();
         }
     });
     watcher.start(10);
-    QTimer::singleShot(0, &window,
-                       [&window] { window.findChild<QPushButton*>("Command3(0)")->click(); });
+    auto* statusRead = window.findChild<QPushButton*>("Command3(0)");
+    bool windowStayed = false;
+    QString logBeforeInstall;
+    QTimer::singleShot(0, &window, [&] {
+        statusRead->click();
+        statusRead->click();
+        windowStayed = window.isVisible();
+        logBeforeInstall = window.logText();
+        std::filesystem::copy_file(GPIB_SIM_PATH, installed);
+        statusRead->click();
+        QApplication::quit();
+    });
 
     testing::internal::CaptureStderr();
-    EXPECT_EQ(QApplication::exec(), 1);
+    EXPECT_EQ(QApplication::exec(), 0);
     const std::string written = testing::internal::GetCapturedStderr();
-    ASSERT_EQ(sights.size(), 1u);
-    const BoxSight& sight = sights[0];
-    EXPECT_TRUE(sight.text.contains("libno-such-gpib-driver.so.0"));
-    EXPECT_TRUE(sight.text.contains("libno-such-gpib-either.so"));
-    EXPECT_NE(written.find(sight.text.toStdString() + "\n"), std::string::npos) << written;
+    // Windows keeps a loaded library's file until the process ends.
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+
+    ASSERT_EQ(sights.size(), 2u);
     const QString failed =
         QStringLiteral("初期設定開始・・・STA:&H8000< ERR > err:EDVR<DOS Error>・・失敗");
-    EXPECT_TRUE(window.logText().endsWith(failed + "\r\n"));
-    EXPECT_FALSE(sight.busyCursor);
-    EXPECT_TRUE(sight.paneShows.contains(failed)) << sight.paneShows.toStdString();
+    for (const BoxSight& sight : sights) {
+        EXPECT_TRUE(sight.text.startsWith("No GPIB driver library could be loaded"));
+        EXPECT_TRUE(sight.details.contains("libno-such-gpib-driver.so.0"));
+        EXPECT_TRUE(sight.details.contains(QString::fromStdString(installed.string())));
+        EXPECT_FALSE(sight.busyCursor);
+        EXPECT_TRUE(sight.paneShows.trimmed().endsWith(failed)) << sight.paneShows.toStdString();
+    }
+    // Qt's offscreen platform writes a warning of its own beside each box.
+    const std::string report = (sights[0].text + '\n' + sights[0].details + '\n').toStdString();
+    const std::size_t first = written.find(report);
+    ASSERT_NE(first, std::string::npos) << written;
+    const std::size_t second = written.find(report, first + report.size());
+    EXPECT_NE(second, std::string::npos) << written;
+    EXPECT_EQ(written.find(report, second + report.size()), std::string::npos) << written;
+    EXPECT_TRUE(windowStayed);
+    EXPECT_TRUE(logBeforeInstall.endsWith(failed + "\r\n"));
+    const QString afterInstall = window.logText().mid(logBeforeInstall.size());
+    EXPECT_TRUE(afterInstall.contains(
+        QStringLiteral("初期設定開始・・・STA:&H100< CMPL > err:&H0・・完了")))
+        << afterInstall.toStdString();
+    EXPECT_FALSE(afterInstall.contains(QStringLiteral("失敗"))) << afterInstall.toStdString();
+    EXPECT_EQ(driver.loadReport().loadedLibrary, installed.string());
 }
 
 }  // namespace
@@ -96,5 +142,6 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     QApplication app(argc, argv);
+    installProgramTexts();
     return RUN_ALL_TESTS();
 }

@@ -6,7 +6,7 @@
 # of the variable (which the system's loader reads instead of the first); and the bin/ and lib/
 # folders of an installed copy, also when named through $ORIGIN or absolutely. A
 # press of 0(V)出力 makes the panel look for its driver; the message that none loaded is dismissed
-# and the panel must end with status 1. The same library in an absolute LD_LIBRARY_PATH folder is
+# and the panel must still be running. The same library in an absolute LD_LIBRARY_PATH folder is
 # loaded from there, which shows that the mark can appear.
 # Usage: driver_search_test.sh CMAKE BUILD_DIR PANEL PLANTED_LIBRARY EXEC_WITH_ENVIRONMENT
 set -uo pipefail
@@ -22,6 +22,8 @@ for folder in "$work/installed/bin" "$work/installed/lib" "$work/here" "$work/he
     cp "$planted" "$folder/libgpib.so.0"
 done
 
+# The messages are read in English.
+english="-u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=C.UTF-8"
 windows() { xdotool search --onlyvisible --name 'ZAQ-415' 2>/dev/null; }
 box_shown() { [ "$(windows | wc -l)" -ge 2 ]; }
 said() { grep -q "$1" "$2"; }
@@ -34,7 +36,7 @@ run_case() {
     local mark="$work/$name.mark" err="$work/$name.err"
     local copies
     mapfile -d '' copies < <(environment_copies LD_LIBRARY_PATH "$search")
-    (cd "$folder" && exec env -u LD_LIBRARY_PATH QT_QPA_PLATFORM=xcb PLANTED_MARK_FILE="$mark" \
+    (cd "$folder" && exec env -u LD_LIBRARY_PATH $english QT_QPA_PLATFORM=xcb PLANTED_MARK_FILE="$mark" \
         "$with_environment" "${copies[@]}" -- "$program") 2>"$err" &
     panel_pid=$!
     local window
@@ -56,20 +58,18 @@ run_case() {
         wait_for 2 said 'No GPIB driver library could be loaded' "$err"
     done
     wait_for 30 box_shown && xdotool key --window "$(windows | grep -vx "$window" | head -1)" Return 2>/dev/null
-    local status=killed
-    if wait_for 30 ended; then
+    wait_for 30 eval '[ "$(windows | wc -l)" -eq 1 ]'
+    sleep 0.5
+    if ended; then
         wait "$panel_pid"
-        status=$?
-    else
-        kill -9 "$panel_pid"
-        wait "$panel_pid"
-    fi
-    panel_pid=
-    if [ "$status" != 1 ]; then
-        echo "$name: the panel ended with status $status, not 1, after the message" >&2
+        echo "$name: the panel ended with status $? after the message" >&2
         cat "$err" >&2
+        panel_pid=
         return 1
     fi
+    kill "$panel_pid"
+    wait "$panel_pid"
+    panel_pid=
     if [ -e "$mark" ]; then cat "$mark"; else echo none; fi
 }
 

@@ -15,8 +15,7 @@
 
 #include "app/log_file.h"
 #include "app/write_failure_report.h"
-#include "bus/mgpni.h"
-#include "sim/bench.h"
+#include "tests/support/panel_rig.h"
 #include "window/zaq415xdp926.h"
 
 namespace {
@@ -33,12 +32,10 @@ TEST(LogFile, HoldsEveryPressThePaneHasCut) {
     const auto file = LogFile::open(path, error);
     ASSERT_TRUE(file) << error;
 
-    sim::Bench bench({});
-    bus::MGPNI gp(bench);
-    ZAQ415XDP926 window(gp);
+    test_support::BenchPanel panel;
+    ZAQ415XDP926& window = panel.window;
     file->keep(window);
-    auto* statusRead = window.findChild<QAbstractButton*>("Command3(0)");
-    ASSERT_NE(statusRead, nullptr);
+    auto* statusRead = panel.control<QAbstractButton>("Command3(0)");
 
     // Every press of the status read logs the same text; the first shows what it is.
     statusRead->click();
@@ -80,13 +77,11 @@ TEST(LogFile, AFailedWriteIsSaidInThePaneOnceAndTheGapIsMarked) {
     WriteFailureReport report("log_file_test");
     file->setFailureReport(report.report());
 
-    sim::Bench bench({});
-    bus::MGPNI gp(bench);
-    ZAQ415XDP926 window(gp);
+    test_support::BenchPanel panel;
+    ZAQ415XDP926& window = panel.window;
     file->keep(window);
     report.showIn(*window.logPane());
-    auto* statusRead = window.findChild<QAbstractButton*>("Command3(0)");
-    ASSERT_NE(statusRead, nullptr);
+    auto* statusRead = panel.control<QAbstractButton>("Command3(0)");
     statusRead->click();
     const std::string onePress = contents(path);
     ASSERT_FALSE(onePress.empty());

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 
@@ -10,6 +11,8 @@
 
 #include <algorithm>
 #include <memory>
+
+#include "app/program_texts.h"
 
 namespace {
 
@@ -20,19 +23,36 @@ TEST(PanelApplication, TakesQtsPluginsFromQtsInstalledFolderOnly) {
     EXPECT_FALSE(QCoreApplication::libraryPaths().contains(QCoreApplication::applicationDirPath()));
 }
 
-TEST(PanelApplication, TheLogPanesContextMenuSpeaksJapanese) {
+bool holdsJapanese(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3000; });
+}
+
+// This program is run once with a Japanese LANG and once with an English one (tests/app).
+bool userIsJapanese() {
+    return QLocale::system().language() == QLocale::Japanese;
+}
+
+TEST(PanelApplication, TheLogPanesContextMenuSpeaksTheUsersLanguage) {
     QPlainTextEdit pane;
     const std::unique_ptr<QMenu> menu(pane.createStandardContextMenu());
     int named = 0;
     for (const QAction* action : menu->actions()) {
         if (action->isSeparator()) continue;
         ++named;
-        const QString text = action->text();
-        EXPECT_TRUE(std::any_of(text.begin(), text.end(), [](QChar c) {
-            return c.unicode() >= 0x3000;
-        })) << text.toStdString();
+        EXPECT_EQ(holdsJapanese(action->text()), userIsJapanese()) << action->text().toStdString();
     }
     EXPECT_GE(named, 5);  // undo, redo, cut, copy, paste, delete, select all
+}
+
+// The programs' own texts, through tr() and before the application exists alike.
+TEST(PanelApplication, TheProgramsTextsSpeakTheUsersLanguage) {
+    const char* const source = "Tried, in this order:";
+    const QString translated = QCoreApplication::translate("DriverFailure", source);
+    EXPECT_EQ(programText("DriverFailure", source), translated);
+    if (userIsJapanese())
+        EXPECT_EQ(translated, QStringLiteral("試したライブラリ(試した順):"));
+    else
+        EXPECT_EQ(translated, source);
 }
 
 }  // namespace

@@ -68,6 +68,14 @@ tail -n +2 "$work/real.trace" | cut -d' ' -f5- | cmp -s - "$work/expected.calls"
 # the bench's. Each logs the same.
 run_press bench "$sim" --trace "$work/bench.trace" --log "$work/bench.log" || exit 1
 cmp -s "$work/bench.log" "$work/expected.log" || fail "the bench's log file is not the press's log"
+# The bench traced by the same wrapper: the program and the bench named, the same calls.
+first=$(head -1 "$work/bench.trace")
+case $first in
+    "# zaq415xdp926-sim (zaq415xdp926 "*") trace; driver: the simulated bench; started "*) ;;
+    *) fail "the bench's trace's first line does not name the program and the bench: $first" ;;
+esac
+tail -n +2 "$work/bench.trace" | cut -d' ' -f5- | cmp -s - "$work/expected.calls" ||
+    fail "the bench's trace does not hold the press's calls in order"
 for recorded in real bench; do
     run_press "$recorded-replayed" "$sim" --replay "$work/$recorded.trace" \
         --log "$work/$recorded-replayed.log" || exit 1

@@ -40,6 +40,11 @@ for program in "$panel" "$sim"; do
     check "$program" 2 "" "$name: *\"--bogus\"*" --bogus
 done
 check "$panel" 2 "" 'zaq415xdp926: *"-platform"*' -platform windows
+# The real panel's help names where Windows looks for the driver, not Linux's variables and files.
+"$wine" "$panel" --help >"$work/help" 2>/dev/null
+grep -q "Windows system folder" "$work/help" || fail "zaq415xdp926 --help does not name the system folder"
+grep -q -e LD_LIBRARY_PATH -e /dev/gpib0 -e ldconfig "$work/help" &&
+    fail "zaq415xdp926 --help names Linux's search: $(grep -e LD_LIBRARY_PATH -e /dev/gpib0 -e ldconfig "$work/help")"
 check "$sim" 2 "" 'zaq415xdp926-sim: *"31"*' --zaq 31
 [ $failed = 0 ] && echo "ok: both programs answer and refuse on their standard streams"
 exit $failed

@@ -30,8 +30,12 @@ TEST(BenchLibraryOptions, RefusedOnesLeaveTheHostRunningWithNoBoard) {
         {"--version", "--version"},
         {"--zaq '1\n2'", R"("1\n2")"},
         {"--reply '2=\r\x1B[2J\\q'", R"("\r\x1B[2J\\q")"},
-        {"--replay bench.trace", "--replay is not an option of the library"},
-        {"--log panel.log", "--log is not an option of the library"},
+        {"--replay bench.trace", "--replay is not an option of libgpib-sim.so"},
+        {"--log panel.log", "--log is not an option of libgpib-sim.so"},
+        {"--trace a --trace b", "--trace given twice"},
+        {"--srq 1#2", ""},
+        {"--srq 1 --srq 1#2", "--srq given twice for address 1"},
+        {"--query 2 x", "--query is not an option of libgpib-sim.so"},
         {"--trace /no/such/folder/t", R"(cannot open "/no/such/folder/t" for appending)"},
     };
     for (const auto& c : cases) {

@@ -166,4 +166,39 @@ TEST(LibraryDriverNothingLoads, EveryCallFailsWithoutReachingALibraryWhichIsTrie
     EXPECT_TRUE(withoutIbsic.calls().empty());
 }
 
+// A failed load stands until it is asked for again; then a library put in place meanwhile is found
+// and kept, and asking again changes nothing.
+TEST(LibraryDriverLoadingAgain, FindsALibraryInstalledAfterAFailedLoadAndKeepsIt) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("library-driver-again-" + std::to_string(testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path installed =
+        folder / std::filesystem::path(completeLibrary).filename();
+    LibraryDriver driver({installed.string()});
+
+    EXPECT_EQ(driver.ibsic(0), gpib::sta::ERR);
+    std::filesystem::copy_file(completeLibrary, installed);
+    EXPECT_EQ(driver.ibsic(0), gpib::sta::ERR) << "a failed load stands within a press";
+    EXPECT_EQ(driver.loadReport().passedOver.size(), 1u);
+
+    driver.loadAgainAtNextCall();
+    FakeLibrary fake(installed.string());
+    EXPECT_EQ(driver.ibsic(0), gpib::sta::CMPL);
+    EXPECT_EQ(fake.calls(), std::vector<std::string>{"ibsic(0)"});
+    const gpib::LoadReport loaded = driver.loadReport();
+    EXPECT_EQ(loaded.loadedLibrary, installed.string());
+    EXPECT_TRUE(loaded.passedOver.empty()) << "the report is the last load's";
+
+    // Windows keeps a loaded library's file in place; elsewhere it goes, and the kept copy stays.
+    std::error_code ignored;
+    std::filesystem::remove(installed, ignored);
+    driver.loadAgainAtNextCall();
+    EXPECT_EQ(driver.ibsic(0), gpib::sta::CMPL);
+    EXPECT_EQ(driver.loadReport().loadedLibrary, installed.string());
+    EXPECT_EQ(fake.calls().size(), 2u);
+    std::filesystem::remove_all(folder, ignored);
+}
+
 }  // namespace

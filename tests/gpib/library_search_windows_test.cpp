@@ -77,10 +77,9 @@ TEST(LibraryDriverOnWindows, LoadsAnAbsolutePathGivenInUtf8) {
     LibraryDriver driver({utf8(copy)});
 
     EXPECT_EQ(driver.ibsic(0), gpib::sta::CMPL);
+    const std::string loadedPath = driver.loadReport().loadedPath;
     EXPECT_TRUE(std::filesystem::equivalent(
-        std::filesystem::path(std::u8string(driver.loadReport().loadedPath.begin(),
-                                            driver.loadReport().loadedPath.end())),
-        copy));
+        std::filesystem::path(std::u8string(loadedPath.begin(), loadedPath.end())), copy));
 }
 
 TEST(LibraryDriverOnWindows, TriesNoPathThatDependsOnTheCurrentFolderOrDrive) {

@@ -3,13 +3,16 @@
 #include <functional>
 #include <stdexcept>
 
-#include "bench_calls.h"
+#include <gtest/gtest.h>
+
+#include "tests/support/bench_calls.h"
+#include "tests/support/bench_words.h"
 
 namespace {
 
-using simtest::openDevice;
-using simtest::readText;
-using simtest::writeText;
+using test_support::openDevice;
+using test_support::readText;
+using test_support::writeText;
 namespace sta = gpib::sta;
 namespace err = gpib::err;
 

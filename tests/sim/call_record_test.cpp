@@ -1,7 +1,10 @@
 // The bench's record of each driver call: the call, its arguments, the bytes moved, its result and
 // the status it left.
+#include <gtest/gtest.h>
 #include <sstream>
-#include "bench_calls.h"
+
+#include "tests/support/bench_calls.h"
+#include "tests/support/bench_words.h"
 
 #include "gpib/trace_line.h"
 #include "gpib/trace_writer.h"
@@ -12,8 +15,8 @@ namespace {
 
 using gpib::Call;
 using gpib::CallRecord;
-using simtest::writeText;
 using test_support::benchOptions;
+using test_support::writeText;
 
 constexpr gpib::CallStatus kDone{gpib::sta::CMPL, 0, 0};
 
@@ -58,7 +61,7 @@ TEST_F(CallRecords, ShowEveryCallWithItsResultAndStatus) {
 TEST_F(CallRecords, HoldTheBytesWrittenAndTheBytesRead) {
     sim::Bench bench(benchOptions({"--reply", "7=\"q\\\\\\x01\\xfe\\t\\n"}));
     observe(bench);
-    const int ud = simtest::openDevice(bench, 7);
+    const int ud = test_support::openDevice(bench, 7);
     bench.ibeos(ud, 0);
     writeText(bench, ud, std::string("?\0\x7F\"\\", 5));
     char buffer[100];
@@ -83,7 +86,7 @@ TEST_F(CallRecords, HoldTheBytesWrittenAndTheBytesRead) {
 TEST_F(CallRecords, ShowWhatAFaultLeft) {
     sim::Bench bench(
         benchOptions({"--reply", "2=5\\r\\n", "--fault", "ibrd=TIMO", "--fault", "ibwrt#2=ENOL"}));
-    const int ud = simtest::openDevice(bench, 2);
+    const int ud = test_support::openDevice(bench, 2);
     observe(bench);
     writeText(bench, ud, "?");
     writeText(bench, ud, "?");
@@ -110,9 +113,9 @@ TEST_F(CallRecords, AreWhatTheBenchsTraceHolds) {
     const test_support::TraceFile file("call_record_test", "p 1",
                                        [] { return std::string("the simulated bench"); });
     gpib::TracingDriver tracing(bench, *file.writer);
-    const int ud = simtest::openDevice(tracing, 2);
+    const int ud = test_support::openDevice(tracing, 2);
     writeText(tracing, ud, "?");
-    simtest::readText(tracing, ud);
+    test_support::readText(tracing, ud);
     short listener = 0;
     tracing.ibln(0, 2, 0, &listener);
     bench.ibsic(0);

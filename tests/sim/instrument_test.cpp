@@ -2,13 +2,16 @@
 #include <cstdio>
 #include <optional>
 
-#include "bench_calls.h"
+#include <gtest/gtest.h>
+
+#include "tests/support/bench_calls.h"
+#include "tests/support/bench_words.h"
 
 namespace {
 
-using simtest::openDevice;
-using simtest::readText;
-using simtest::writeText;
+using test_support::openDevice;
+using test_support::readText;
+using test_support::writeText;
 
 template <class Row>
 std::string nameOf(const ::testing::TestParamInfo<Row>& info) {

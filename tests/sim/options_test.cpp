@@ -2,10 +2,12 @@
 #include <functional>
 #include <optional>
 
-#include "bench_calls.h"
+#include <gtest/gtest.h>
+
 #include "gpib/calls.h"
 #include "gpib/driver_names.h"
-#include "sim/option_words.h"
+#include "options/option_reader.h"
+#include "sim/bench_options.h"
 
 namespace {
 
@@ -58,7 +60,6 @@ const std::vector<Accepted> kAccepted = {
          o.zaqAddress = 2;
          o.xdpAddress.reset();
      }},
-    {"LastPlaceWins", {"--zaq", "4", "--zaq", "6"}, [](BenchOptions& o) { o.zaqAddress = 6; }},
     {"Reply",
      {"--reply", "2=IN5\\r\\n"},
      [](BenchOptions& o) {
@@ -105,35 +106,19 @@ const std::vector<Accepted> kAccepted = {
          o.faults = {Fault{gpib::Call::ibdev, 0, false, gpib::err::ENEB},
                      Fault{gpib::Call::ibonl, 12, false, gpib::err::ETAB}};
      }},
-    {"Flags",
-     {"--trace", "--real-time"},
+    {"RealTime", {"--real-time"}, [](BenchOptions& o) { o.realTime = true; }},
+    {"ServiceRequestAtOnce",
+     {"--srq", "1"},
      [](BenchOptions& o) {
-         o.realTime = true;
-         o.trace = true;
+         o.serviceRequests = {{1, 0}};
      }},
-    {"TraceToAFile",
-     {"--trace", "t.txt", "--real-time"},
+    {"ServiceRequestsAtTwoAddresses",
+     {"--srq=30#1", "--srq", "0#12"},
      [](BenchOptions& o) {
-         o.realTime = true;
-         o.trace = true;
-         o.traceFile = "t.txt";
-     }},
-    {"TraceToAFileAttached",
-     {"--trace=--t"},
-     [](BenchOptions& o) {
-         o.trace = true;
-         o.traceFile = "--t";
-     }},
-    {"TraceBeforeAnOption",
-     {"--trace", "--xdp", "none"},
-     [](BenchOptions& o) {
-         o.trace = true;
-         o.xdpAddress.reset();
+         o.serviceRequests = {{30, 1}, {0, 12}};
      }},
     {"Help", {"--help"}, [](BenchOptions&) {}, true},
-    {"HelpEndsTheReading", {"--help", "--bogus"}, [](BenchOptions&) {}, true},
     {"Version", {"--version"}, [](BenchOptions&) {}, false, true},
-    {"VersionEndsTheReading", {"--version", "--zaq", "99"}, [](BenchOptions&) {}, false, true},
 };
 
 class AcceptedOptions : public ::testing::TestWithParam<Accepted> {};
@@ -206,6 +191,29 @@ const std::vector<Refused> kRefused = {
     {"MissingAddress", {"--zaq"}, "missing value for --zaq"},
     {"MissingReply", {"--reply"}, "missing value for --reply"},
     {"MissingFault", {"--trace", "--fault"}, "missing value for --fault"},
+    {"ValueIsTheNextOption", {"--zaq", "--xdp", "3"}, "missing value for --zaq"},
+    {"PlacedTwice", {"--zaq", "4", "--zaq", "6"}, "--zaq given twice"},
+    {"RealTimeTwice", {"--real-time", "--real-time"}, "--real-time given twice"},
+    {"TraceTwice", {"--trace", "--trace", "t"}, "--trace given twice"},
+    {"ReplayTwice", {"--replay", "a", "--replay=b"}, "--replay given twice"},
+    {"LogTwice", {"--log", "a", "--log", "b"}, "--log given twice"},
+    {"HelpWithAnother", {"--help", "--zaq", "5"}, "--help stands alone, not with --zaq"},
+    {"VersionAfterAnother", {"--xdp", "5", "--version"}, "--version stands alone, not with --xdp"},
+    {"HelpAfterABadWord", {"--help", "--bogus"}, R"(unknown option: "--bogus")"},
+    {"OptionOfTheRealPanel", {"--check"}, "--check is not an option of zaq415xdp926-sim"},
+    {"ServiceRequestAddressTooHigh", {"--srq", "31"}, R"(bad address in --srq: "31")"},
+    {"ServiceRequestAddressMissing", {"--srq", "#2"}, R"(bad address in --srq: "")"},
+    {"ServiceRequestAddressSigned", {"--srq", "+1"}, R"(bad address in --srq: "+1")"},
+    {"ServiceRequestCountZero", {"--srq", "1#0"}, R"(bad message count in --srq: "0")"},
+    {"ServiceRequestCountEmpty", {"--srq", "1#"}, R"(bad message count in --srq: "")"},
+    {"ServiceRequestCountNotANumber", {"--srq", "1#x"}, R"(bad message count in --srq: "x")"},
+    {"ServiceRequestTwiceAtOneAddress",
+     {"--srq", "4", "--srq", "4#2"},
+     "--srq given twice for address 4"},
+    {"ToolWithTheReplay",
+     {"--replay", "t", "--query", "1", "x"},
+     "--query does not combine with --replay"},
+    {"ToolWithTheLog", {"--clear", "1", "--log", "l"}, "--clear does not combine with --log"},
     {"TwoInstrumentsAtOneAddress", {"--zaq", "2"}, "two instruments at address 2"},
     {"TwoInstrumentsMoved", {"--zaq", "9", "--xdp", "9"}, "two instruments at address 9"},
     {"ReplyWithoutEquals", {"--reply", "5"}, R"(missing '=' in --reply: "5")"},
@@ -258,72 +266,67 @@ TEST_P(RefusedOptions, NameTheBadWord) {
 
 INSTANTIATE_TEST_SUITE_P(Options, RefusedOptions, ::testing::ValuesIn(kRefused), nameOf<Refused>);
 
-// The words of the program alone: what to replay and where to keep the log.
-TEST(ProgramWords, NameTheRecordingAndTheLogFile) {
+// The files the bench's host and the program write and read: the trace (on standard error
+// without a file), the recording to replay and the log.
+TEST(ProgramWords, NameTheTraceTheRecordingAndTheLogFile) {
     const struct {
         std::vector<std::string> args;
+        std::optional<std::string> trace;
         std::optional<std::string> replay;
         std::optional<std::string> log;
         bool realTime;
     } table[] = {
-        {{"--replay", "t.txt"}, "t.txt", std::nullopt, false},
-        {{"--replay=t.txt", "--real-time", "--log", "l.txt"}, "t.txt", "l.txt", true},
-        {{"--log=l.txt", "--xdp", "none"}, std::nullopt, "l.txt", false},
+        {{"--trace"}, "", std::nullopt, std::nullopt, false},
+        {{"--trace", "t.txt", "--real-time"}, "t.txt", std::nullopt, std::nullopt, true},
+        {{"--trace=--t"}, "--t", std::nullopt, std::nullopt, false},
+        {{"--trace", "--xdp", "none"}, "", std::nullopt, std::nullopt, false},
+        {{"--replay", "t.txt"}, std::nullopt, "t.txt", std::nullopt, false},
+        {{"--replay=t.txt", "--real-time", "--log", "l.txt"}, std::nullopt, "t.txt", "l.txt", true},
+        {{"--log=l.txt", "--xdp", "none"}, std::nullopt, std::nullopt, "l.txt", false},
     };
     for (const auto& c : table) {
+        SCOPED_TRACE(c.args.front());
         const sim::ParsedOptions parsed = sim::parseBenchOptions(c.args);
         EXPECT_EQ(parsed.error, "");
+        EXPECT_EQ(parsed.traceFile, c.trace);
         EXPECT_EQ(parsed.replayFile, c.replay);
         EXPECT_EQ(parsed.logFile, c.log);
         EXPECT_EQ(parsed.options.realTime, c.realTime);
     }
 }
 
-TEST(BenchUsage, ShowsEveryOptionWithAnExample) {
-    const std::string usage = sim::benchUsage();
-    for (const char* option : {"--zaq", "--xdp", "--reply", "--fault", "--real-time", "--trace",
-                               "--replay", "--log", "--help", "--version"}) {
-        EXPECT_NE(usage.find(std::string("  ") + option + " "), std::string::npos) << option;
-        EXPECT_NE(usage.find(std::string("e.g. ") + option), std::string::npos) << option;
+// The bench's library reads the bench's words only.
+TEST(ProgramWords, TheLibraryTakesNoneOfTheProgramsOwn) {
+#ifdef _WIN32
+    const std::string library = "gpib-sim.dll";
+#else
+    const std::string library = "libgpib-sim.so";
+#endif
+    for (const char* word : {"--help", "--version", "--replay", "--log", "--query", "--check"}) {
+        SCOPED_TRACE(word);
+        EXPECT_EQ(sim::parseBenchOptions({word, "x"}, options::Program::benchLibrary).error,
+                  std::string(word) + " is not an option of " + library);
     }
+    const sim::ParsedOptions parsed =
+        sim::parseBenchOptions({"--xdp", "5", "--trace"}, options::Program::benchLibrary);
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.xdpAddress, 5);
+    EXPECT_EQ(parsed.traceFile, "");
 }
 
-TEST(BenchUsage, NamesEveryCallAndEveryErrorThatFaultTakes) {
-    const std::string usage = sim::benchUsage();
-    // The name as a word of its own, followed by a blank or the line's end.
-    const auto namesWord = [&usage](std::string_view name) {
-        const std::string word = " " + std::string(name);
-        return usage.find(word + " ") != std::string::npos ||
-               usage.find(word + "\n") != std::string::npos;
-    };
-    for (const gpib::CallRow& row : gpib::kCalls) EXPECT_TRUE(namesWord(row.name)) << row.name;
-    for (const gpib::ErrorCode& error : gpib::kErrorCodes)
-        EXPECT_TRUE(namesWord(error.name)) << error.name;
-}
+}  // namespace
 
-TEST(OptionWords, SplitAtBlanksWithQuotedWords) {
-    using Words = std::vector<std::string>;
-    const std::vector<std::pair<std::string, Words>> table = {
-        {"", {}},
-        {"   ", {}},
-        {"  --zaq 5 \t--trace\n", {"--zaq", "5", "--trace"}},
-        {"--reply '2=a b'", {"--reply", "2=a b"}},
-        {"--reply=\"2=x  y\"", {"--reply=2=x  y"}},
-        {"\"it's\" 'say \"hi\"'", {"it's", "say \"hi\""}},
-        {"'' x", {"", "x"}},
-        {"a'b'c", {"abc"}},
-        {"--reply 2=\\r\\n", {"--reply", "2=\\r\\n"}},
-    };
-    for (const auto& [text, words] : table) {
-        const std::optional<Words> split = sim::splitOptionWords(text);
-        ASSERT_TRUE(split.has_value()) << text;
-        EXPECT_EQ(*split, words) << text;
-    }
-}
+namespace {
 
-TEST(OptionWords, RefuseAnUnclosedQuote) {
-    EXPECT_EQ(sim::splitOptionWords("--reply '2=a b"), std::nullopt);
-    EXPECT_EQ(sim::splitOptionWords("\"x"), std::nullopt);
+// A tool of the simulated panel runs on the bench its options set up, and may be traced.
+TEST(ProgramWords, AToolTakesTheBenchAndTheTrace) {
+    const sim::ParsedOptions parsed =
+        sim::parseBenchOptions({"--xdp", "5", "--query", "5", ":INPUT? BYTE0", "--trace", "t"});
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.xdpAddress, 5);
+    EXPECT_EQ(parsed.traceFile, "t");
+    EXPECT_EQ(parsed.tool,
+              (options::ToolRequest{options::ToolRequest::Kind::query, 5, ":INPUT? BYTE0"}));
 }
 
 }  // namespace

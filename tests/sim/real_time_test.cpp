@@ -4,13 +4,16 @@
 #include <chrono>
 #include <functional>
 
-#include "bench_calls.h"
+#include <gtest/gtest.h>
+
 #include "sim/timeouts.h"
+#include "tests/support/bench_calls.h"
+#include "tests/support/bench_words.h"
 
 namespace {
 
-using simtest::openDevice;
 using test_support::benchOptions;
+using test_support::openDevice;
 using Clock = std::chrono::steady_clock;
 
 Clock::duration timeOf(const std::function<void()>& call) {
@@ -37,9 +40,9 @@ TEST(RealTime, ATransferLastsItsBytesTime) {
     const int ud = openDevice(bench, 7);
     bench.ibeos(ud, 0);
     const std::string query(20000, '?');
-    const Clock::duration wrote = timeOf([&] { simtest::writeText(bench, ud, query); });
+    const Clock::duration wrote = timeOf([&] { test_support::writeText(bench, ud, query); });
     std::string reply;
-    const Clock::duration read = timeOf([&] { reply = simtest::readText(bench, ud, 30000); });
+    const Clock::duration read = timeOf([&] { reply = test_support::readText(bench, ud, 30000); });
     EXPECT_EQ(bench.ibcntl(), 20000);
     EXPECT_GE(wrote, sim::transferDuration(20000));
     EXPECT_GE(read, sim::transferDuration(20000));

@@ -1,12 +1,15 @@
 // Fixed replies given with --reply: at an instrument's address, and on a bare device.
-#include "bench_calls.h"
+#include <gtest/gtest.h>
+
+#include "tests/support/bench_calls.h"
+#include "tests/support/bench_words.h"
 
 namespace {
 
-using simtest::openDevice;
-using simtest::readText;
-using simtest::writeText;
 using test_support::benchOptions;
+using test_support::openDevice;
+using test_support::readText;
+using test_support::writeText;
 
 TEST(FixedReply, IsSentExactlyWithItsEscapesDecoded) {
     sim::Bench bench(benchOptions({"--reply", "1=A\\tB\\\\C\\x41\\xff"}));

@@ -5,20 +5,20 @@
 #include <sstream>
 #include <string>
 
-#include "bench_calls.h"
 #include "gpib/trace_line.h"
 #include "gpib/trace_writer.h"
 #include "gpib/tracing_driver.h"
 #include "sim/bench.h"
 #include "sim/replay.h"
+#include "tests/support/bench_calls.h"
 #include "tests/support/trace_file.h"
 
 namespace {
 
 namespace sta = gpib::sta;
 namespace err = gpib::err;
-using simtest::openDevice;
-using simtest::writeText;
+using test_support::openDevice;
+using test_support::writeText;
 
 constexpr int kMav = 0x10;
 constexpr int kRqs = 0x40;

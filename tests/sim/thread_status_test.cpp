@@ -3,7 +3,9 @@
 #include <mutex>
 #include <thread>
 
-#include "bench_calls.h"
+#include <gtest/gtest.h>
+
+#include "tests/support/bench_calls.h"
 
 namespace {
 
@@ -39,19 +41,19 @@ private:
 
 TEST(ThreadStatus, EachThreadSeesItsOwnLastCall) {
     sim::Bench bench(sim::BenchOptions{});
-    const int ud = simtest::openDevice(bench, 2);
-    const int absent = simtest::openDevice(bench, 9);
+    const int ud = test_support::openDevice(bench, 2);
+    const int absent = test_support::openDevice(bench, 9);
     BothArrived bothCalled;
     SeenStatus writer;
     SeenStatus failer;
     // Each thread makes its call, waits until the other has made its own, then reads the status.
     std::thread writing([&] {
-        simtest::writeText(bench, ud, ":OUT BYTE0,0,5");
+        test_support::writeText(bench, ud, ":OUT BYTE0,0,5");
         bothCalled.arriveAndWait();
         writer = statusOf(bench);
     });
     std::thread failing([&] {
-        simtest::writeText(bench, absent, ":OUT BYTE0,0,5");
+        test_support::writeText(bench, absent, ":OUT BYTE0,0,5");
         bothCalled.arriveAndWait();
         failer = statusOf(bench);
     });

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/support/asked_call.h"
-#include "tests/window/bench_rig.h"
+#include "tests/support/bench_rig.h"
 #include "tests/window/string_log_box.h"
 #include "window/connection.h"
 #include "window/log_texts.h"
@@ -19,7 +19,7 @@ using test_support::AskedCall;
 const QString kOk = QStringLiteral("STA:&H100< CMPL > err:&H0");
 
 // The bench rig with a connection logging to a string.
-struct Rig : BenchRig {
+struct Rig : test_support::BenchRig {
     explicit Rig(const std::vector<std::string>& words = {}) : BenchRig(words) {}
 
     StringLogBox log;

@@ -6,34 +6,18 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "tests/window/bench_rig.h"
+#include "tests/support/panel_rig.h"
 #include "window/zaq415xdp926.h"
 
-// The window's control of that name; a missing one fails the test.
-template <typename Control>
-Control* findControl(const ZAQ415XDP926& window, const QString& name) {
-    auto* found = window.findChild<Control*>(name);
-    if (found == nullptr)
-        throw std::runtime_error("no control " + name.toStdString() + " of that kind");
-    return found;
-}
+using test_support::findControl;
 
-// The window on the simulated bench (see BenchRig).
-class Panel : public BenchRig {
+// The panel on the simulated bench (see test_support::BenchPanel), with the window tests' checks.
+class Panel : public test_support::BenchPanel {
 public:
-    explicit Panel(const std::vector<std::string>& benchWords = {})
-        : BenchRig(benchWords), window(gp) {}
-
-    ZAQ415XDP926 window;
-
-    template <typename Control>
-    Control* control(const QString& name) const {
-        return findControl<Control>(window, name);
-    }
+    explicit Panel(const std::vector<std::string>& benchWords = {}) : BenchPanel(benchWords) {}
 
     // Presses the button and returns what the press added to the log; `calls` then holds the
     // press's driver calls.

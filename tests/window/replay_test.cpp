@@ -25,14 +25,15 @@ public:
         : replay(recorded(trace), false,
                  [this](const std::string& line) { departures.push_back(line); }),
           gp(replay),
-          window(gp) {}
+          panel(gp) {}
 
     std::vector<std::string> departures;
     sim::Replay replay;
     bus::MGPNI gp;
-    ZAQ415XDP926 window;
+    test_support::PanelRig panel;
+    ZAQ415XDP926& window = panel.window;
 
-    void press(const QString& button) { findControl<QAbstractButton>(window, button)->click(); }
+    void press(const QString& button) { panel.control<QAbstractButton>(button)->click(); }
 
 private:
     static std::vector<sim::RecordedCall> recorded(const std::string& trace) {

@@ -117,15 +117,29 @@ TEST_F(WindowStartupTest, WindowHasTitleFixedClientAreaAndOnlyACloseButton) {
     EXPECT_LE((window.frameGeometry().center() - available.center()).manhattanLength(), 1);
 }
 
-TEST_F(WindowStartupTest, MenuHasOneQuitItemWithoutShortcut) {
+// The menu bar's menus in order, each with its items' texts ("-" for a separator).
+TEST_F(WindowStartupTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
     const auto* file = control<QMenu>("mnuFile");
     EXPECT_EQ(file->title(), "ファイル(&F)");
-    // The menu bar begins with it; the tools' menus follow.
-    EXPECT_EQ(window.menuBar()->actions().value(0), file->menuAction());
     const auto* quit = control<QAction>("mnuQuit");
     EXPECT_EQ(quit->text(), "終了(&X)");
-    EXPECT_TRUE(quit->shortcut().isEmpty());
-    EXPECT_EQ(file->actions(), QList<QAction*>{const_cast<QAction*>(quit)});
+    EXPECT_EQ(file->actions().last(), quit);
+
+    const QList<QStringList> expected = {
+        {"ファイル(&F)", "&Save Log...", "-", "終了(&X)"},
+        {"&Tools", "&Search for Instruments...", "&Command Console...", "&Watch Input Port..."},
+        {"&Help", "&About...", "About &Qt..."},
+    };
+    QList<QStringList> shown;
+    for (const QAction* menuAction : window.menuBar()->actions()) {
+        QStringList items = {menuAction->text()};
+        for (const QAction* item : menuAction->menu()->actions()) {
+            items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+            EXPECT_TRUE(item->shortcut().isEmpty()) << item->text().toStdString();
+        }
+        shown << items;
+    }
+    EXPECT_EQ(shown, expected);
 }
 
 struct Placement {

@@ -9,6 +9,8 @@
 #include "sim/bench.h"
 #include "tests/support/bench_words.h"
 
+namespace test_support {
+
 // The simulated bench built from its command-line words, the bus layer on it, and the bench's
 // record of every driver call. `onCall`, when a test sets it, sees each call as it returns, with
 // the bench locked.
@@ -39,3 +41,5 @@ public:
 
     bool busOnline() const { return !bench.onlineDescriptors().empty(); }
 };
+
+}  // namespace test_support

@@ -1,19 +1,18 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <string_view>
 
 #include "gpib/driver.h"
 #include "sim/bench.h"
-#include "tests/support/bench_words.h"
 
-namespace simtest {
+namespace test_support {
 
 // The eos arguments the panel opens every device with: CR with XEOS, then LF with REOS.
 constexpr int kOpenEos = 0x80D;
 constexpr int kReadEos = 0x40A;
+
+// Driver calls made on a driver directly, as the panel's bus layer makes them.
 
 // Opens a device descriptor as the panel does (timeout code 12, END on the last byte).
 inline int openDevice(gpib::Driver& bench, int pad) {
@@ -34,4 +33,4 @@ inline std::string readText(gpib::Driver& bench, int ud, long count = 100) {
     return buffer;
 }
 
-}  // namespace simtest
+}  // namespace test_support

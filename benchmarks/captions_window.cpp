@@ -1,32 +1,23 @@
-// Builds a window, shows it, and ends the process as soon as its first frame is painted: "panel"
-// builds the panel's window on the simulated bench, "minimal" a bare Qt Widgets window, "text" a
-// window that is one line of Japanese in the panel's font (what any window showing such text pays
-// for its fonts), "captions" a window of plain labels with the texts the panel shows at start-up,
-// in its two fonts (what any window showing that text pays, without the panel's controls).
+// A window of plain labels holding the texts the panel shows at start-up, in its two fonts, at the
+// panel's size: what any window showing that text pays, without the panel's controls. Start-up is
+// counted to its first frame, after which it ends.
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <string_view>
 
-#include "bus/mgpni.h"
 #include "instruments/zaq415.h"
-#include "sim/bench.h"
-#include "sim/bench_options.h"
 #include "window/fonts.h"
-#include "window/zaq415xdp926.h"
 
 namespace {
 
 // Ends the process once the watched window's first frame is on the screen: the window's own
 // paint comes first, its children's and the flush of the frame follow in the same update, and the
-// timer fires after it. The process ends there, without tearing anything down, so that its run
-// time is the time to the first frame.
+// timer fires after it.
 class FirstFrame final : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -91,39 +82,13 @@ std::unique_ptr<QWidget> captionsWindow() {
     return window;
 }
 
-// The panel's window with the bench and bus layer it needs.
-struct Panel {
-    sim::Bench bench{sim::BenchOptions{}};
-    bus::MGPNI gp{bench};
-    ZAQ415XDP926 window{gp};
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string_view kind = argc == 2 ? argv[1] : "";
-    if (kind != "panel" && kind != "minimal" && kind != "text" && kind != "captions") {
-        std::fprintf(stderr, "usage: startup_probe panel|minimal|text|captions\n");
-        return 2;
-    }
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
+    QApplication app(argc, argv);
     FirstFrame firstFrame;
-    std::unique_ptr<Panel> panel;
-    std::unique_ptr<QWidget> other;
-    if (kind == "panel") {
-        panel = std::make_unique<Panel>();
-    } else if (kind == "minimal") {
-        other = std::make_unique<QWidget>();
-    } else if (kind == "captions") {
-        other = captionsWindow();
-    } else {
-        auto label = std::make_unique<QLabel>(QStringLiteral("ステータス読み取り"));
-        label->setFont(defaultFont());
-        other = std::move(label);
-    }
-    QWidget& shown = panel ? panel->window : *other;
-    shown.installEventFilter(&firstFrame);
-    shown.show();
+    const std::unique_ptr<QWidget> window = captionsWindow();
+    window->installEventFilter(&firstFrame);
+    window->show();
     return app.exec();
 }

@@ -1,0 +1,175 @@
+#include "options/option_reader.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "text/quote_bytes.h"
+
+namespace options {
+namespace {
+
+// Two names of one file: the same path once made absolute and normal, or, for files that exist,
+// the same file (device and inode) through a link, a bind mount or another spelling.
+// Whether a and b name one file that two writers would spoil. A character device (/dev/null, a
+// terminal) keeps nothing that could be spoiled, so it may be named twice.
+bool nameOneFile(const std::string& a, const std::string& b) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::is_character_file(a, error)) return false;
+    const fs::path absoluteA = fs::absolute(a, error).lexically_normal();
+    const fs::path absoluteB = fs::absolute(b, error).lexically_normal();
+    if (!error && absoluteA == absoluteB) return true;
+    return fs::equivalent(a, b, error) && !error;
+}
+
+class Reader {
+public:
+    Reader(Program program, const std::vector<std::string>& words)
+        : program_(program), words_(words) {}
+
+    ReadWords read() {
+        while (next_ < words_.size() && read_.error.empty()) readOption(words_[next_++]);
+        if (read_.error.empty()) checkTogether();
+        return read_;
+    }
+
+private:
+    void readOption(const std::string& word) {
+        std::string_view name = word;
+        std::optional<std::string> attached;
+        if (const std::size_t equals = word.find('=');
+            word.starts_with("--") && equals != std::string::npos) {
+            name = name.substr(0, equals);
+            attached = word.substr(equals + 1);
+        }
+        const OptionRow* row = optionRow(program_, name);
+        if (row == nullptr) {
+            refuseUnknown(word, name);
+            return;
+        }
+        if (!row->repeatable && read_.find(row->name)) {
+            fail(std::string(row->name) + " given twice");
+            return;
+        }
+        GivenOption given{row, {}};
+        if (row->takes == Takes::nothing) {
+            if (attached) {
+                fail("unexpected value for " + std::string(row->name) + ": " +
+                     text::quoteBytes(*attached));
+                return;
+            }
+        } else {
+            if (!attached && nextIsValue()) attached = words_[next_++];
+            if (!attached && row->takes != Takes::optionalValue) {
+                fail("missing value for " + std::string(row->name));
+                return;
+            }
+            if (attached) given.values.push_back(std::move(*attached));
+            if (row->takes == Takes::addressAndText) {
+                // The text is the next word whatever it holds: a command may begin with anything.
+                if (next_ == words_.size()) {
+                    fail("missing text for " + std::string(row->name));
+                    return;
+                }
+                given.values.push_back(words_[next_++]);
+            }
+        }
+        if (row->namesFile && !given.values.empty() && given.values.front().empty()) {
+            fail("empty file name for " + std::string(row->name));
+            return;
+        }
+        read_.given.push_back(std::move(given));
+    }
+
+    bool nextIsValue() const {
+        return next_ < words_.size() && !std::string_view(words_[next_]).starts_with("--");
+    }
+
+    // A word that names another program's option is told apart from one that names none.
+    void refuseUnknown(const std::string& word, std::string_view name) {
+        const bool another = std::any_of(optionTable().begin(), optionTable().end(),
+                                         [name](const OptionRow& row) { return row.name == name; });
+        if (another)
+            fail(std::string(name) + " is not an option of " + std::string(programName(program_)));
+        else
+            fail("unknown option: " + text::quoteBytes(word));
+    }
+
+    void checkTogether() {
+        const std::vector<GivenOption>& given = read_.given;
+        for (const GivenOption& option : given) {
+            if (option.row->standsAlone && given.size() > 1) {
+                const GivenOption& other = &option == &given.front() ? given[1] : given.front();
+                fail(std::string(option.name()) + " stands alone, not with " +
+                     std::string(other.name()));
+                return;
+            }
+        }
+        for (auto later = given.begin(); later != given.end(); ++later) {
+            if (!later->row->namesFile || later->values.empty()) continue;
+            for (auto earlier = given.begin(); earlier != later; ++earlier) {
+                if (!earlier->row->namesFile || earlier->values.empty()) continue;
+                if (nameOneFile(earlier->values.front(), later->values.front())) {
+                    fail(std::string(earlier->name()) + " and " + std::string(later->name()) +
+                         " name one file: " + text::quoteBytes(later->values.front()));
+                    return;
+                }
+            }
+        }
+    }
+
+    void fail(std::string message) { read_.error = std::move(message); }
+
+    const Program program_;
+    const std::vector<std::string>& words_;
+    std::size_t next_ = 0;
+    ReadWords read_;
+};
+
+}  // namespace
+
+const GivenOption* ReadWords::find(std::string_view name) const {
+    const auto found = std::find_if(given.begin(), given.end(),
+                                    [name](const GivenOption& g) { return g.name() == name; });
+    return found == given.end() ? nullptr : &*found;
+}
+
+ReadWords readOptionWords(Program program, const std::vector<std::string>& words) {
+    return Reader(program, words).read();
+}
+
+std::string refusalWithHint(Program program, std::string_view message) {
+    return std::string(message) + " (" + std::string(helpProgram(program)) +
+           " --help lists the options)";
+}
+
+std::optional<std::vector<std::string>> splitOptionText(std::string_view text) {
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false;
+    char quote = 0;
+    for (const char c : text) {
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+            else
+                word += c;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+            inWord = true;
+        } else if (c == ' ' || c == '\t' || c == '\n') {
+            if (inWord) words.push_back(std::move(word));
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (quote) return std::nullopt;
+    if (inWord) words.push_back(std::move(word));
+    return words;
+}
+
+}  // namespace options

@@ -1,0 +1,219 @@
+#include "options/option_table.h"
+
+#include <algorithm>
+#include <array>
+
+#include "options/bench_library_file.h"
+
+namespace options {
+namespace {
+
+constexpr unsigned kReal = static_cast<unsigned>(Program::realPanel);
+constexpr unsigned kSim = static_cast<unsigned>(Program::simPanel);
+constexpr unsigned kBench = Program::simPanel | Program::benchLibrary;
+constexpr unsigned kPanels = Program::realPanel | Program::simPanel;
+
+constexpr std::array kOptions = {
+    OptionRow{
+        .name = "--zaq",
+        .valueName = "ADDR|none",
+        .takes = Takes::value,
+        .programs = kBench,
+        .help = "put the ZAQ-415 analog module at address ADDR, 0..30 (default 1), or leave it "
+                "out with none",
+        .example = "--zaq 5",
+    },
+    OptionRow{
+        .name = "--xdp",
+        .valueName = "ADDR|none",
+        .takes = Takes::value,
+        .programs = kBench,
+        .help = "put the XDP-926 digital module at address ADDR, 0..30 (default 2), or leave it "
+                "out with none",
+        .example = "--xdp none",
+    },
+    OptionRow{
+        .name = "--reply",
+        .valueName = "ADDR=TEXT",
+        .takes = Takes::value,
+        .programs = kBench,
+        .help =
+            R"(the device at ADDR answers every query with TEXT exactly, escapes \r \n \t \\ \xHH allowed (with no instrument at ADDR, a bare device is put there))",
+        .example = R"(--reply '2=IN255\r\n')",
+        .repeatable = true,
+    },
+    OptionRow{
+        .name = "--fault",
+        .valueName = "CALL[#N]=CODE",
+        .takes = Takes::value,
+        .programs = kBench,
+        .help = "the Nth call of CALL since the start (every call, without #N) fails with the "
+                "iberr CODE: EDVR ECIC ENOL EADR EARG ESAC EABO ENEB EDMA EOIP ECAP EFSO EBUS "
+                "ESTB ESRQ ETAB (EABO also sets TIMO); or, with CODE TIMO, the call takes effect "
+                "and TIMO is added to its status. CALL is one of ibdev ibeos ibtmo ibconfig ibsic "
+                "ibonl ibwrt ibrd ibln ibrsp ibclr ibwait",
+        .example = "--fault ibrd#2=EABO",
+        .repeatable = true,
+    },
+    OptionRow{
+        .name = "--srq",
+        .valueName = "ADDR[#N]",
+        .takes = Takes::value,
+        .programs = kBench,
+        .help = "the device at ADDR requests service after its Nth message since the start (at "
+                "once, without #N); one --srq for each address",
+        .example = "--srq 1#2",
+        .repeatable = true,
+    },
+    OptionRow{
+        .name = "--real-time",
+        .programs = kBench,
+        .help = "timeouts wait their real length and transfers take bus time (without it the "
+                "bench answers at once)",
+        .example = "--real-time",
+    },
+    OptionRow{
+        .name = "--trace",
+        .valueName = "[FILE]",
+        .takes = Takes::optionalValue,
+        .programs = kBench,
+        .help = "one line for every driver call, appended to FILE, or on standard error without "
+                "one: its number, start and duration in microseconds, thread, arguments and "
+                "bytes, result, ibsta, iberr and ibcntl (a word after --trace that begins with -- "
+                "is the next option)",
+        .example = "--trace bench.trace",
+        .namesFile = true,
+    },
+    OptionRow{
+        .name = "--trace",
+        .valueName = "FILE",
+        .takes = Takes::value,
+        .programs = kReal,
+        .help = "append one line per driver call to FILE, flushed as the call returns: its "
+                "number, start and duration in microseconds, thread, arguments and bytes, "
+                "result, ibsta, iberr and ibcntl",
+        .example = "--trace bench.trace",
+        .namesFile = true,
+    },
+    OptionRow{
+        .name = "--replay",
+        .valueName = "FILE",
+        .takes = Takes::value,
+        .programs = kSim,
+        .help = "the bench answers as the trace FILE recorded: each call as recorded gets the "
+                "recorded result, status and bytes; a call that departs from it, and every call "
+                "past its end, fails (ERR, EDVR) with one line on standard error naming the "
+                "trace's line. Takes no other option but --real-time, with which each call takes "
+                "its recorded duration, and --log",
+        .example = "--replay bench.trace",
+        .namesFile = true,
+    },
+    OptionRow{
+        .name = "--log",
+        .valueName = "FILE",
+        .takes = Takes::value,
+        .programs = kPanels,
+        .help = "append every text the panel logs to FILE, UTF-8, exactly as logged and never "
+                "cut, flushed at the end of each press",
+        .example = "--log bench.log",
+        .namesFile = true,
+    },
+    OptionRow{
+        .name = "--check",
+        .programs = kReal,
+        .help = "open no window: load the driver as a press would, check board 0's device file "
+                "where the system has one, bring board 0 online, list the addresses where a "
+                "listener answers, and end with status 0 when the board came online, 1 when it "
+                "did not",
+        .example = "--check",
+    },
+    OptionRow{
+        .name = "--query",
+        .valueName = "ADDR TEXT",
+        .takes = Takes::addressAndText,
+        .programs = kPanels,
+        .help =
+            R"(open no window: write TEXT to the device at ADDR, 0..30, then read its reply and print the reply's bytes on standard output; escapes \r \n \t \\ \xHH allowed)",
+        .example = "--query 2 ':INPUT? BYTE0'",
+    },
+    OptionRow{
+        .name = "--send",
+        .valueName = "ADDR TEXT",
+        .takes = Takes::addressAndText,
+        .programs = kPanels,
+        .help =
+            R"(open no window: write TEXT to the device at ADDR, 0..30, and read nothing; escapes \r \n \t \\ \xHH allowed)",
+        .example = "--send 2 ':OUT BYTE0,0,165'",
+    },
+    OptionRow{
+        .name = "--serial-poll",
+        .valueName = "ADDR",
+        .takes = Takes::value,
+        .programs = kPanels,
+        .help = "open no window: serial-poll the device at ADDR, 0..30, and print its status "
+                "byte in decimal",
+        .example = "--serial-poll 1",
+    },
+    OptionRow{
+        .name = "--clear",
+        .valueName = "ADDR",
+        .takes = Takes::value,
+        .programs = kPanels,
+        .help = "open no window: send device clear to the device at ADDR, 0..30",
+        .example = "--clear 1",
+    },
+    OptionRow{
+        .name = "--wait-srq",
+        .valueName = "ADDR",
+        .takes = Takes::value,
+        .programs = kPanels,
+        .help = "open no window: wait up to the timeout for a service request on board 0, then "
+                "serial-poll the device at ADDR, 0..30, and print its status byte in decimal",
+        .example = "--wait-srq 1",
+    },
+    OptionRow{
+        .name = "--help",
+        .programs = kPanels,
+        .help = "print this text and stop",
+        .example = "--help",
+        .standsAlone = true,
+    },
+    OptionRow{
+        .name = "--version",
+        .programs = kPanels,
+        .help = "print the program's name and version and stop",
+        .example = "--version",
+        .standsAlone = true,
+    },
+};
+
+}  // namespace
+
+std::span<const OptionRow> optionTable() {
+    return kOptions;
+}
+
+const OptionRow* optionRow(Program program, std::string_view name) {
+    const auto found = std::find_if(kOptions.begin(), kOptions.end(), [&](const OptionRow& row) {
+        return row.name == name && row.takenBy(program);
+    });
+    return found == kOptions.end() ? nullptr : &*found;
+}
+
+const char* programName(Program program) {
+    switch (program) {
+        case Program::realPanel:
+            return "zaq415xdp926";
+        case Program::simPanel:
+            return "zaq415xdp926-sim";
+        case Program::benchLibrary:
+            return benchLibraryFile();
+    }
+    return "";
+}
+
+const char* helpProgram(Program program) {
+    return programName(program == Program::benchLibrary ? Program::simPanel : program);
+}
+
+}  // namespace options

@@ -1,0 +1,55 @@
+#include "options/tool_request.h"
+
+#include <array>
+#include <utility>
+
+#include "gpib/driver.h"
+#include "text/digits.h"
+#include "text/quote_bytes.h"
+
+namespace options {
+namespace {
+
+constexpr std::array<std::pair<std::string_view, ToolRequest::Kind>, 5> kTools{{
+    {"--query", ToolRequest::Kind::query},
+    {"--send", ToolRequest::Kind::send},
+    {"--serial-poll", ToolRequest::Kind::serialPoll},
+    {"--clear", ToolRequest::Kind::clear},
+    {"--wait-srq", ToolRequest::Kind::waitSrq},
+}};
+
+// What a tool runs instead of: the window's check, the window's log, the recording's replay.
+constexpr std::array<std::string_view, 3> kNotWithATool{"--check", "--log", "--replay"};
+
+}  // namespace
+
+std::optional<int> readAddress(std::string_view word) {
+    const std::optional<int> address = text::parseDigits(word);
+    if (!address || *address > gpib::kHighestAddress) return std::nullopt;
+    return address;
+}
+
+std::string readToolRequest(const ReadWords& read, std::optional<ToolRequest>& tool) {
+    const GivenOption* first = nullptr;
+    for (const GivenOption& given : read.given) {
+        for (const auto& [name, kind] : kTools) {
+            if (given.name() != name) continue;
+            if (first != nullptr)
+                return "one tool at a time: " + std::string(first->name()) + " and " +
+                       std::string(name);
+            first = &given;
+            const std::optional<int> address = readAddress(given.values.front());
+            if (!address)
+                return "bad address in " + std::string(name) + ": " +
+                       text::quoteBytes(given.values.front());
+            tool = ToolRequest{kind, *address, given.values.size() > 1 ? given.values[1] : ""};
+        }
+    }
+    if (first == nullptr) return {};
+    for (const std::string_view other : kNotWithATool)
+        if (read.find(other))
+            return std::string(first->name()) + " does not combine with " + std::string(other);
+    return {};
+}
+
+}  // namespace options

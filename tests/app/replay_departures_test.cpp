@@ -1,0 +1,97 @@
+// A replayed press that departs from its recording: after the press, a box over the window names
+// each departure, once.
+#include <QApplication>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/replay_departures.h"
+#include "bus/mgpni.h"
+#include "gpib/trace_writer.h"
+#include "sim/replay.h"
+#include "tests/support/trace_file.h"
+#include "tests/window/panel_rig.h"
+#include "window/zaq415xdp926.h"
+
+namespace {
+
+// One press of the XDP-926's input-port read at address 2, traced on the bench.
+std::vector<sim::RecordedCall> recordedPress() {
+    Panel panel;
+    const test_support::TraceFile trace("replay_departures_test", "zaq415xdp926-sim 0",
+                                        [] { return std::string("bench"); });
+    panel.onCall = [&trace](const gpib::CallRecord& call) {
+        const auto now = gpib::TraceWriter::Clock::now();
+        trace.writer->write(call, now, now);
+    };
+    panel.press("Command4(3)");
+    panel.onCall = nullptr;
+    std::istringstream in(trace.text());
+    sim::Recording recording = sim::readRecording(in);
+    EXPECT_EQ(recording.error, "");
+    return std::move(recording.calls);
+}
+
+struct BoxSight {
+    QString text;
+    QString lines;
+    bool windowShown = false;
+};
+
+TEST(ReplayDepartures, EachPressThatDepartsShowsItsDeparturesOnceAfterThePress) {
+    ReplayDepartures departures;
+    std::vector<std::string> reported;
+    sim::Replay replay(recordedPress(), false, [&](const std::string& line) {
+        reported.push_back(line);
+        departures.add(line);
+    });
+    bus::MGPNI gp(replay);
+    ZAQ415XDP926 window(gp);
+    departures.presentAfterPresses(window);
+    window.show();
+
+    std::vector<BoxSight> sights;
+    std::vector<std::size_t> reportedBeforeBox;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            sights.push_back({box->text(), box->informativeText(), window.isVisible()});
+            reportedBeforeBox.push_back(reported.size());
+            box->accept();
+        }
+    });
+    watcher.start(10);
+    auto* read = findControl<QAbstractButton>(window, "Command4(3)");
+    std::size_t reportedByPresses = 0;
+    QTimer::singleShot(0, &window, [&] {
+        read->click();  // as recorded: no departure, no box
+        // The recording is over: every call of the next press departs.
+        read->click();
+        // Quitting closes the window, which takes the bus offline: more departures, no press.
+        reportedByPresses = reported.size();
+        QApplication::quit();
+    });
+    QApplication::exec();
+
+    ASSERT_EQ(sights.size(), 1u);
+    ASSERT_GT(reportedByPresses, 0u);
+    EXPECT_EQ(reportedBeforeBox[0], reportedByPresses) << "the box came before the press ended";
+    EXPECT_EQ(sights[0].text,
+              "This press departed from the recording being replayed: from there on its calls "
+              "failed (ERR, EDVR).");
+    QStringList expected;
+    for (std::size_t i = 0; i < reportedByPresses; ++i)
+        expected << QString::fromStdString(reported[i]);
+    EXPECT_EQ(sights[0].lines.toStdString(), expected.join('\n').toStdString());
+    EXPECT_TRUE(sights[0].lines.startsWith("replay departs after line "))
+        << sights[0].lines.toStdString();
+    EXPECT_TRUE(sights[0].windowShown);
+}
+
+}  // namespace

@@ -1,0 +1,260 @@
+#include "window/input_watch.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QStringList>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <optional>
+
+#include "numbers/numbers.h"
+#include "window/bus_turn.h"
+#include "window/byte_read.h"
+#include "window/fonts.h"
+#include "window/input_chart.h"
+#include "window/lamp_board.h"
+#include "window/lamp_places.h"
+#include "window/log_texts.h"
+#include "window/press.h"
+#include "window/save_file.h"
+#include "window/zaq415xdp926.h"
+
+using namespace logtext;
+
+namespace {
+
+// The periods offered, in milliseconds; the default is 500 ms.
+constexpr std::array kPeriodsMs = {100, 200, 500, 1000, 2000, 5000, 10000};
+constexpr int kDefaultPeriod = 2;
+
+// The last line of a cycle's log, without its line end: the line of the step that failed.
+QString lastLine(const QString& lines) {
+    const QStringList found = lines.split(kCrLf, Qt::SkipEmptyParts);
+    return found.isEmpty() ? QString() : found.last();
+}
+
+}  // namespace
+
+InputWatch::InputWatch(bus::MGPNI& bus, Connection& log, BusTurn& turn, QWidget* parent)
+    : QDialog(parent), bus_(bus), log_(log), turn_(turn), cycleConnection_(bus, cycleLog_) {
+    setObjectName(QStringLiteral("InputWatch"));
+    setWindowTitle(tr("Watch Input Port"));
+    setModal(false);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &InputWatch::poll);
+    buildControls();
+    showState();
+}
+
+void InputWatch::buildControls() {
+    module_ = new QComboBox(this);
+    module_->setObjectName(QStringLiteral("module"));
+    period_ = new QComboBox(this);
+    period_->setObjectName(QStringLiteral("period"));
+    for (int ms : kPeriodsMs)
+        period_->addItem(ms < 1000 ? tr("%1 ms").arg(ms) : tr("%1 s").arg(ms / 1000));
+    period_->setCurrentIndex(kDefaultPeriod);
+    start_ = new QPushButton(tr("Start"), this);
+    start_->setObjectName(QStringLiteral("start"));
+    start_->setDefault(true);
+    stop_ = new QPushButton(tr("Stop"), this);
+    stop_->setObjectName(QStringLiteral("stop"));
+    save_ = new QPushButton(tr("&Save..."), this);
+    save_->setObjectName(QStringLiteral("save"));
+    save_->setAutoDefault(false);
+    connect(start_, &QPushButton::clicked, this, &InputWatch::start);
+    connect(stop_, &QPushButton::clicked, this, &InputWatch::stop);
+    connect(save_, &QPushButton::clicked, this, &InputWatch::save);
+
+    auto* choices = new QFormLayout;
+    auto* moduleLabel = new QLabel(tr("&Module:"), this);
+    moduleLabel->setBuddy(module_);
+    auto* periodLabel = new QLabel(tr("&Period:"), this);
+    periodLabel->setBuddy(period_);
+    choices->addRow(moduleLabel, module_);
+    choices->addRow(periodLabel, period_);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(start_);
+    buttons->addWidget(stop_);
+    buttons->addWidget(save_);
+
+    // The latest value on a row of lamps drawn as the panel draws its rows, its legend below.
+    lamps_ = new LampBoard(lampRowPlaces(4), LedOffColor, this);
+    lamps_->setObjectName(QStringLiteral("lamps"));
+    lamps_->setFixedSize(168, 40);
+    auto* legend = new QLabel(QStringLiteral("TD8 → TD1"), lamps_);
+    legend->setFont(legendFont());
+    legend->move(56, 21);
+    legend->adjustSize();
+    value_ = new QLabel(this);
+    value_->setObjectName(QStringLiteral("value"));
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(choices);
+    top->addLayout(buttons);
+    top->addStretch();
+    top->addWidget(lamps_);
+    top->addWidget(value_);
+
+    chart_ = new InputChart(reads_, this);
+    chart_->setObjectName(QStringLiteral("chart"));
+
+    changeRows_ = new QStandardItemModel(0, 3, this);
+    changeRows_->setHorizontalHeaderLabels({tr("Time"), tr("Value"), QStringLiteral("TD8 → TD1")});
+    changeTable_ = new QTableView(this);
+    changeTable_->setObjectName(QStringLiteral("changes"));
+    changeTable_->setModel(changeRows_);
+    changeTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    changeTable_->verticalHeader()->hide();
+    changeTable_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    changeTable_->horizontalHeader()->setStretchLastSection(true);
+    changeTable_->setColumnWidth(0, 120);
+
+    state_ = new QLabel(this);
+    state_->setObjectName(QStringLiteral("state"));
+    state_->setWordWrap(true);
+    state_->setTextFormat(Qt::PlainText);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(chart_, 3);
+    layout->addWidget(changeTable_, 2);
+    layout->addWidget(state_);
+}
+
+void InputWatch::present(const Target& xdp, const Target& zaq) {
+    if (!watching_) {
+        targets_ = {xdp, zaq};
+        const int chosen = std::max(module_->currentIndex(), 0);
+        module_->clear();
+        for (const Target& target : targets_)
+            module_->addItem(tr("%1 (GPIB address %2)")
+                                 .arg(target.model.section(u' ', 0, 0), target.addressText));
+        module_->setCurrentIndex(chosen);
+    }
+    QDialog::show();
+    raise();
+    activateWindow();
+}
+
+void InputWatch::start() {
+    if (watching_) return;
+    target_ = targets_.at(static_cast<std::size_t>(std::max(module_->currentIndex(), 0)));
+    const int periodMs = kPeriodsMs.at(static_cast<std::size_t>(period_->currentIndex()));
+    reads_.clear();
+    changeRows_->removeRows(0, changeRows_->rowCount());
+    changes_ = 0;
+    failure_.clear();
+    watching_ = true;
+    clock_.start();
+    log_.log(kWatchStart + addressLine(target_.model, target_.addressText) + kWatchPeriod +
+             QString::number(periodMs) + kWatchPeriodEnd + kCrLf);
+    timer_.start(periodMs);
+    showState();
+    stop_->setFocus();
+    poll();
+    emit logged();
+}
+
+void InputWatch::poll() {
+    if (!watching_) return;
+    // A press is under way, in an event loop it runs: this read comes once the press is over.
+    if (turn_.taken()) {
+        if (!pollWaiting_)
+            turn_.whenFree(this, [this] {
+                pollWaiting_ = false;
+                poll();
+            });
+        pollWaiting_ = true;
+        return;
+    }
+    std::optional<int32_t> value;
+    {
+        const BusTurn::Hold turn(turn_);
+        ConnectionCycle cycle(cycleConnection_, target_.model, target_.addressText);
+        value = readByte(bus_, cycle, instruments::Quantity::InputPort);
+    }
+    const QString cycleLines = cycleLog_.take();
+    if (value)
+        showRead(*value);
+    else
+        fail(cycleLines);
+}
+
+void InputWatch::showRead(int32_t value) {
+    const bool changed = reads_.empty() || reads_.back().value != value;
+    reads_.push_back({QDateTime::currentDateTime(), clock_.elapsed(), value});
+    if (changed) {
+        if (reads_.size() > 1) ++changes_;
+        changeRows_->appendRow({new QStandardItem(timeOfDay(reads_.back().at)),
+                                new QStandardItem(QString::number(value)),
+                                new QStandardItem(lineBits(value))});
+        changeTable_->scrollToBottom();
+        const std::array<bool, 8> lit = lampBits(value);
+        for (int bit = 0; bit < 8; ++bit)
+            lamps_->setLampColor(bit,
+                                 lit[static_cast<std::size_t>(bit)] ? LedOnColor : LedOffColor);
+        value_->setText(tr("Value: %1").arg(value));
+    }
+    chart_->update();
+    showState();
+}
+
+void InputWatch::fail(const QString& cycleLines) {
+    // The pane gets the failed read's lines as the input-port button would have logged them.
+    log_.log(cycleLines);
+    failure_ = tr("Watching stopped at a failure: %1\nStatus of the last call: %2")
+                   .arg(lastLine(cycleLines), cycleConnection_.statusText());
+    finish();
+    emit logged();
+}
+
+void InputWatch::stop() {
+    if (!watching_) return;
+    finish();
+    emit logged();
+}
+
+void InputWatch::finish() {
+    timer_.stop();
+    watching_ = false;
+    log_.log(kWatchEnd + kWatchReads + QString::number(reads_.size()) + kWatchTimes +
+             kWatchChanges + QString::number(changes_) + kWatchTimes + kCrLf);
+    showState();
+    start_->setFocus();
+}
+
+void InputWatch::showState() {
+    module_->setEnabled(!watching_);
+    period_->setEnabled(!watching_);
+    start_->setEnabled(!watching_);
+    stop_->setEnabled(watching_);
+    save_->setEnabled(!reads_.empty());
+    const QString counts = tr("%1 reads, %2 changes").arg(reads_.size()).arg(changes_);
+    if (watching_)
+        state_->setText(tr("Watching: %1").arg(counts));
+    else if (!failure_.isEmpty())
+        state_->setText(failure_ + '\n' + counts);
+    else if (!reads_.empty())
+        state_->setText(tr("Stopped: %1").arg(counts));
+    else
+        state_->setText(tr("Stopped"));
+}
+
+void InputWatch::save() {
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save What Was Watched"), QString(),
+                                                      tr("CSV files (*.csv);;All files (*)"));
+    if (!path.isEmpty()) saveWholeFile(this, path, watchCsv(reads_));
+}
+
+void InputWatch::done(int result) {
+    stop();
+    QDialog::done(result);
+}

@@ -1,0 +1,32 @@
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "window/input_watch.h"
+#include "window/log_texts.h"
+#include "window/save_file.h"
+#include "window/zaq415xdp926.h"
+
+void ZAQ415XDP926::connectMenus() {
+    connect(mnuSaveLog, &QAction::triggered, this, &ZAQ415XDP926::saveLog);
+    connect(mnuQuit, &QAction::triggered, this, &QWidget::close);
+    connect(mnuInputWatch, &QAction::triggered, this, &ZAQ415XDP926::openInputWatch);
+    connect(mnuAbout, &QAction::triggered, this, [this] { openAboutBox(this, about_); });
+    connect(mnuAboutQt, &QAction::triggered, this, [this] { QMessageBox::aboutQt(this); });
+}
+
+void ZAQ415XDP926::saveLog() {
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save Log"), QString(),
+                                                      tr("Text (*.txt *.log);;All files (*)"));
+    if (!path.isEmpty()) saveWholeFile(this, path, wholeLog_.toUtf8());
+}
+
+void ZAQ415XDP926::openInputWatch() {
+    if (inputWatch_ == nullptr) {
+        inputWatch_ = new InputWatch(bus_, *connection_, busTurn_, this);
+        connect(inputWatch_, &InputWatch::logged, this, &ZAQ415XDP926::pressEnded);
+    }
+    inputWatch_->present({logtext::kXdpAddress, Combo4->currentText()},
+                         {logtext::kZaqAddress, Combo3->currentText()});
+}
