@@ -12,15 +12,15 @@ QString logGlyphs() {
     for (char16_t printable = u' '; printable <= u'~'; ++printable) all += QChar(printable);
     for (const QString* text :
          {&kInitStart,        &kTimeoutStart,    &kClearStart,       &kDone,
-          &kFailed,           &kSucceeded,       &kCloseStart,       &kZaqAddress,
-          &kXdpAddress,       &kPcAddress,       &kCh0RangeLine,     &kCh1RangeLine,
+          &kFailed,           &kSucceeded,       &kCloseStart,       &kZaqAddressLabel,
+          &kXdpAddressLabel,  &kPcAddressLabel,  &kCh0RangeLine,     &kCh1RangeLine,
           &kCh0RangeStart,    &kCh1RangeStart,   &kRangeCommand,     &kCh0VoltageStart,
           &kCh1VoltageStart,  &kVoltageStartEnd, &kVoltageCommand,   &kBracketClose,
           &kStatusQueryStart, &kInputQueryStart, &kQuerySent,        &kReplyStart,
           &kStatusReply,      &kInputReply,      &kReplyNotNumber,   &kOutputCommand,
           &kOutputResult,     &kLineSucceeded,   &kLineFailed,       &kOutputNotNumber,
           &kWatchStart,       &kWatchPeriod,     &kWatchPeriodEnd,   &kWatchEnd,
-          &kWatchReads,       &kWatchChanges,    &kWatchTimes,       &kDeviceAddress,
+          &kWatchReads,       &kWatchChanges,    &kWatchTimes,       &kDeviceAddressLabel,
           &kScanStart,        &kScanFound,       &kScanNone,         &kCommandStart,
           &kSerialPollStart,  &kStatusByteLine,  &kDeviceClearStart, &kWaitSrqStart,
           &kMissingCallStart, &kMissingCallEnd})
