@@ -1,8 +1,11 @@
 #include "gpib/trace_line.h"
 
-#include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <limits>
 #include <ostream>
+#include <type_traits>
 
 #include "text/quote_bytes.h"
 
@@ -14,75 +17,145 @@ bool movesBytes(Call call) {
     return callRow(call).bytes != Bytes::none;
 }
 
-// Reads a decimal integer (with an optional minus sign) at text[at], moving `at` past it.
-template <typename Integer>
-std::optional<Integer> readNumber(std::string_view text, std::size_t& at, int base = 10) {
-    Integer value{};
-    const char* begin = text.data() + at;
-    const auto [end, error] = std::from_chars(begin, text.data() + text.size(), value, base);
-    if (error != std::errc{} || end == begin) return std::nullopt;
-    at += static_cast<std::size_t>(end - begin);
-    return value;
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
 }
 
-// Skips `expected` at text[at], moving `at` past it; false when the text does not hold it there.
-bool skip(std::string_view text, std::size_t& at, std::string_view expected) {
-    if (text.substr(at, expected.size()) != expected) return false;
-    at += expected.size();
-    return true;
+// The value of an upper-case hex digit, the only case the writer writes; -1 for any other
+// character.
+int upperHexDigit(char c) {
+    if (isDigit(c)) return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
 }
 
-// Reads the fields of a line loosely; parseTraceLine then holds the line against what traceLine
-// writes for them.
-std::optional<TracedCall> readFields(std::string_view line) {
-    TracedCall traced;
-    std::size_t at = 0;
-    const auto sequence = readNumber<long>(line, at);
-    if (!sequence || !skip(line, at, " t=")) return std::nullopt;
-    const auto start = readNumber<long long>(line, at);
-    if (!start || !skip(line, at, "us d=")) return std::nullopt;
-    const auto duration = readNumber<long long>(line, at);
-    if (!duration || !skip(line, at, "us thread=")) return std::nullopt;
-    const auto thread = readNumber<int>(line, at);
-    if (!thread || !skip(line, at, " ")) return std::nullopt;
-    traced.sequence = *sequence;
-    traced.startMicroseconds = *start;
-    traced.durationMicroseconds = *duration;
-    traced.thread = *thread;
-
-    const std::size_t open = line.find('(', at);
-    if (open == std::string_view::npos) return std::nullopt;
-    const std::optional<Call> call = callNamed(line.substr(at, open - at));
-    if (!call) return std::nullopt;
-    CallRecord& record = traced.record;
-    record.call = *call;
-    at = open + 1;
-    const std::size_t count = callRow(*call).integers;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i > 0 && !skip(line, at, ", ")) return std::nullopt;
-        if (i == 1 && movesBytes(*call)) {
-            std::optional<text::Unquoted> bytes = text::unquoteBytes(line, at);
-            if (!bytes || !skip(line, bytes->end, ", ")) return std::nullopt;
-            record.bytes = std::move(bytes->bytes);
-            at = bytes->end;
+// The byte an escape after the backslash stands for, moving `at` past it; nullopt for an escape
+// that escapeBytes would not write: an unknown one, lower-case hex digits, or \xHH for a byte
+// that has a shorter form or is printable as it is.
+std::optional<char> readEscape(std::string_view text, std::size_t& at) {
+    if (at >= text.size()) return std::nullopt;
+    switch (text[at++]) {
+        case 'r':
+            return '\r';
+        case 'n':
+            return '\n';
+        case 't':
+            return '\t';
+        case '"':
+            return '"';
+        case '\\':
+            return '\\';
+        case 'x': {
+            if (text.size() - at < 2) return std::nullopt;
+            const int high = upperHexDigit(text[at]);
+            const int low = upperHexDigit(text[at + 1]);
+            if (high < 0 || low < 0) return std::nullopt;
+            const int byte = high * 16 + low;
+            if ((byte >= 0x20 && byte <= 0x7E) || byte == '\r' || byte == '\n' || byte == '\t')
+                return std::nullopt;
+            at += 2;
+            return static_cast<char>(byte);
         }
-        const auto argument = readNumber<long>(line, at);
-        if (!argument) return std::nullopt;
-        record.arguments.push_back(*argument);
+        default:
+            return std::nullopt;
     }
-    if (!skip(line, at, ") = ")) return std::nullopt;
-    const auto returned = readNumber<int>(line, at);
-    if (!returned || !skip(line, at, " ibsta=0x")) return std::nullopt;
-    const auto ibsta = readNumber<unsigned>(line, at, 16);
-    if (!ibsta || !skip(line, at, " iberr=")) return std::nullopt;
-    const auto iberr = readNumber<int>(line, at);
-    if (!iberr || !skip(line, at, " ibcntl=")) return std::nullopt;
-    const auto ibcntl = readNumber<long>(line, at);
-    if (!ibcntl || at != line.size()) return std::nullopt;
-    record.returned = *returned;
-    record.status = {static_cast<int>(*ibsta), *iberr, *ibcntl};
-    return traced;
 }
+
+// Whether quoteBytes writes the byte as it is.
+bool standsAsItIs(char c) {
+    return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\';
+}
+
+// Reads a line's fields in the one spelling that traceLine writes for them, each checked as it is
+// read: no sign, leading zero, lower-case hex digit or escape that the writer would not write.
+class FieldReader {
+public:
+    explicit FieldReader(std::string_view line) : line_(line) {}
+
+    // Skips `expected`, a literal; false when the line does not hold it here.
+    template <std::size_t N>
+    bool skip(const char (&expected)[N]) {
+        constexpr std::size_t kLength = N - 1;
+        if (line_.size() - at_ < kLength || std::memcmp(line_.data() + at_, expected, kLength) != 0)
+            return false;
+        at_ += kLength;
+        return true;
+    }
+
+    // A decimal integer in range for Integer, as std::to_string writes it: a minus sign only
+    // before a digit other than 0, and no leading zero.
+    template <typename Integer>
+    std::optional<Integer> decimal() {
+        static_assert(sizeof(Integer) <= sizeof(std::uint64_t));
+        // More digits than this are more than any Integer holds; as many cannot overflow 64 bits.
+        constexpr std::size_t kMostDigits = std::numeric_limits<std::uint64_t>::digits10;
+        const char* const end = line_.data() + line_.size();
+        const char* const sign = line_.data() + at_;
+        const bool negative = sign != end && *sign == '-';
+        const char* const first = sign + (negative ? 1 : 0);
+        const char* digit = first;
+        std::uint64_t magnitude = 0;
+        for (unsigned value = 0; digit != end && (value = unsigned(*digit - '0')) < 10; ++digit)
+            magnitude = magnitude * 10 + value;
+        const auto digits = static_cast<std::size_t>(digit - first);
+        if (digits == 0 || digits > kMostDigits) return std::nullopt;
+        if (*first == '0' && (digits > 1 || negative)) return std::nullopt;
+        const std::uint64_t most =
+            std::uint64_t(std::numeric_limits<Integer>::max()) + (negative ? 1 : 0);
+        if (magnitude > most) return std::nullopt;
+        at_ = static_cast<std::size_t>(digit - line_.data());
+        return static_cast<Integer>(negative ? std::uint64_t(0) - magnitude : magnitude);
+    }
+
+    // An unsigned integer as "%04X" writes it: upper-case digits, at least four, a leading zero
+    // only to make up four.
+    std::optional<unsigned> hex() {
+        constexpr std::size_t kMostDigits = 2 * sizeof(unsigned);
+        std::size_t i = at_;
+        unsigned value = 0;
+        for (; i < line_.size() && upperHexDigit(line_[i]) >= 0; ++i) {
+            if (i - at_ == kMostDigits) return std::nullopt;
+            value = value * 16 + static_cast<unsigned>(upperHexDigit(line_[i]));
+        }
+        if (i - at_ < 4 || (i - at_ > 4 && line_[at_] == '0')) return std::nullopt;
+        at_ = i;
+        return value;
+    }
+
+    // Quoted bytes as quoteBytes writes them, into `bytes`.
+    bool quoted(std::string& bytes) {
+        if (!skip("\"")) return false;
+        while (at_ < line_.size()) {
+            std::size_t run = at_;
+            while (run < line_.size() && standsAsItIs(line_[run])) ++run;
+            bytes.append(line_.substr(at_, run - at_));
+            at_ = run;
+            if (at_ == line_.size()) return false;
+            const char c = line_[at_++];
+            if (c == '"') return true;
+            if (c != '\\') return false;
+            const std::optional<char> escaped = readEscape(line_, at_);
+            if (!escaped) return false;
+            bytes += *escaped;
+        }
+        return false;
+    }
+
+    // The call whose name stands before the next opening bracket, moving past the bracket.
+    std::optional<Call> callBeforeBracket() {
+        const std::size_t open = line_.find('(', at_);
+        if (open == std::string_view::npos) return std::nullopt;
+        const std::optional<Call> call = callNamed(line_.substr(at_, open - at_));
+        at_ = open + 1;
+        return call;
+    }
+
+    bool atEnd() const { return at_ == line_.size(); }
+
+private:
+    std::string_view line_;
+    std::size_t at_ = 0;
+};
 
 }  // namespace
 
@@ -108,11 +181,49 @@ std::string traceLine(const TracedCall& call) {
 }
 
 std::optional<TracedCall> parseTraceLine(std::string_view line) {
-    std::optional<TracedCall> traced = readFields(line);
-    // Only the one spelling of each field is a trace line: no sign, leading zero, lower-case hex
-    // digit or escape that traceLine would not write.
-    if (!traced || traceLine(*traced) != line) return std::nullopt;
-    return traced;
+    FieldReader reader(line);
+    std::optional<TracedCall> read;
+    TracedCall& traced = read.emplace();
+    const auto sequence = reader.decimal<long>();
+    if (!sequence || !reader.skip(" t=")) return std::nullopt;
+    const auto start = reader.decimal<long long>();
+    if (!start || !reader.skip("us d=")) return std::nullopt;
+    const auto duration = reader.decimal<long long>();
+    if (!duration || !reader.skip("us thread=")) return std::nullopt;
+    const auto thread = reader.decimal<int>();
+    if (!thread || !reader.skip(" ")) return std::nullopt;
+    traced.sequence = *sequence;
+    traced.startMicroseconds = *start;
+    traced.durationMicroseconds = *duration;
+    traced.thread = *thread;
+
+    const std::optional<Call> call = reader.callBeforeBracket();
+    if (!call) return std::nullopt;
+    CallRecord& record = traced.record;
+    record.call = *call;
+    const std::size_t count = callRow(*call).integers;
+    record.arguments.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0 && !reader.skip(", ")) return std::nullopt;
+        if (i == 1 && movesBytes(*call)) {
+            if (!reader.quoted(record.bytes) || !reader.skip(", ")) return std::nullopt;
+        }
+        const auto argument = reader.decimal<long>();
+        if (!argument) return std::nullopt;
+        record.arguments.push_back(*argument);
+    }
+    if (!reader.skip(") = ")) return std::nullopt;
+    const auto returned = reader.decimal<int>();
+    if (!returned || !reader.skip(" ibsta=0x")) return std::nullopt;
+    const auto ibsta = reader.hex();
+    if (!ibsta || !reader.skip(" iberr=")) return std::nullopt;
+    const auto iberr = reader.decimal<int>();
+    if (!iberr || !reader.skip(" ibcntl=")) return std::nullopt;
+    const auto ibcntl = reader.decimal<long>();
+    if (!ibcntl || !reader.atEnd()) return std::nullopt;
+    record.returned = *returned;
+    record.status = {static_cast<int>(*ibsta), *iberr, *ibcntl};
+    return read;
 }
 
 std::ostream& operator<<(std::ostream& out, const CallRecord& record) {

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <istream>
+#include <memory>
 #include <new>
+#include <optional>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -59,49 +63,95 @@ constexpr std::size_t kMostShown = 200;
 // driver's own work around it. A recording that says more is not one of the panel's.
 constexpr long long kLongestCallMicroseconds = 6'000'000;
 
-std::string shownLine(const std::string& line) {
+std::string shownLine(std::string_view line) {
     if (line.size() <= kMostShown) return text::quoteBytes(line);
-    return text::quoteBytes(std::string_view(line).substr(0, kMostShown)) + " (its first " +
+    return text::quoteBytes(line.substr(0, kMostShown)) + " (its first " +
            std::to_string(kMostShown) + " bytes)";
 }
 
-// Reads the next line, without its line feed, into `line`; false at the end of the input. A line
-// longer than `longest` is read no further than one byte past it.
-bool readLine(std::streambuf& in, std::string& line, std::size_t longest) {
-    line.clear();
-    for (int c = in.sbumpc(); c != std::char_traits<char>::eof(); c = in.sbumpc()) {
-        if (c == '\n') return true;
-        line.push_back(static_cast<char>(c));
-        if (line.size() > longest) return true;
+// The lines of a stream, without their line feeds, read a large block at a time straight into a
+// buffer of its own. A line longer than `longest` is read no further than one byte past it.
+class LineReader {
+public:
+    LineReader(std::streambuf& in, std::size_t longest) : in_(in), longest_(longest) {}
+
+    // The next line, valid until the next call; nullopt at the end of the input.
+    std::optional<std::string_view> next() {
+        for (;;) {
+            const std::string_view held(buffer_.get() + start_, end_ - start_);
+            const std::size_t end = held.substr(0, longest_ + 1).find('\n');
+            if (end != std::string_view::npos) {
+                start_ += end + 1;
+                return held.substr(0, end);
+            }
+            if (held.size() > longest_ || (ended_ && !held.empty())) {
+                start_ = end_;
+                return held.substr(0, longest_ + 1);
+            }
+            if (ended_) return std::nullopt;
+            readMore();
+        }
     }
-    return !line.empty();
-}
+
+private:
+    static constexpr std::size_t kBlock = 64 * 1024;
+
+    // Moves the part of a line that is left to the buffer's front and reads the next block after
+    // it, making the buffer larger only for a line longer than it.
+    void readMore() {
+        const std::size_t left = end_ - start_;
+        if (capacity_ - left < kBlock) {
+            const std::size_t larger = std::max(2 * capacity_, left + kBlock);
+            std::unique_ptr<char[]> moved(new char[larger]);
+            std::copy_n(buffer_.get() + start_, left, moved.get());
+            buffer_ = std::move(moved);
+            capacity_ = larger;
+        } else if (start_ > 0) {
+            std::memmove(buffer_.get(), buffer_.get() + start_, left);
+        }
+        start_ = 0;
+        end_ = left;
+        const std::streamsize got = in_.sgetn(buffer_.get() + end_, kBlock);
+        if (got > 0) end_ += static_cast<std::size_t>(got);
+        ended_ = got <= 0;
+    }
+
+    std::streambuf& in_;
+    const std::size_t longest_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = 0;
+    std::size_t start_ = 0;
+    std::size_t end_ = 0;
+    bool ended_ = false;
+};
 
 Recording readCalls(std::istream& in) {
     Recording recording;
-    std::string line;
-    for (std::size_t number = 1; readLine(*in.rdbuf(), line, gpib::kLongestTraceLine); ++number) {
-        const std::string where = "line " + std::to_string(number);
-        if (line.size() > gpib::kLongestTraceLine) {
-            recording.error = where + " is longer than a trace line can be (" +
+    LineReader lines(*in.rdbuf(), gpib::kLongestTraceLine);
+    std::size_t number = 0;
+    for (std::optional<std::string_view> line; (line = lines.next());) {
+        ++number;
+        const auto where = [number] { return "line " + std::to_string(number); };
+        if (line->size() > gpib::kLongestTraceLine) {
+            recording.error = where() + " is longer than a trace line can be (" +
                               std::to_string(gpib::kLongestTraceLine) +
-                              " bytes): " + shownLine(line);
+                              " bytes): " + shownLine(*line);
             return recording;
         }
-        if (line.empty() || line.front() == gpib::kTraceCommentMark) continue;
-        std::optional<gpib::TracedCall> traced = gpib::parseTraceLine(line);
+        if (line->empty() || line->front() == gpib::kTraceCommentMark) continue;
+        std::optional<gpib::TracedCall> traced = gpib::parseTraceLine(*line);
         if (!traced) {
-            recording.error = where + " is not a trace line: " + shownLine(line);
+            recording.error = where() + " is not a trace line: " + shownLine(*line);
             return recording;
         }
         if (traced->durationMicroseconds > kLongestCallMicroseconds) {
-            recording.error = where + " records a call of " +
+            recording.error = where() + " records a call of " +
                               std::to_string(traced->durationMicroseconds) +
                               "us, longer than any call of the panel takes (" +
                               std::to_string(kLongestCallMicroseconds) + "us)";
             return recording;
         }
-        recording.calls.push_back({number, std::move(*traced)});
+        recording.calls.emplace_back(number, std::move(*traced));
     }
     if (recording.calls.empty()) recording.error = "it holds no call";
     return recording;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -94,6 +95,16 @@ TEST(TraceLine, ReadsBackAsWritten) {
         {11, 105, 0, 1, {Call::ibeos, {16, 1034}, "", 0xFFFF, {0xFFFF, 20, 2147483647}}},
         {12, 106, 0, 1, {Call::ibtmo, {16, 12}, "", 0x0100, kDone}},
         {2147483647, 9007199254740993, 1, 999, {Call::ibonl, {16, 0}, "", 0x0100, kDone}},
+        {std::numeric_limits<long>::min(),
+         std::numeric_limits<long long>::min(),
+         std::numeric_limits<long long>::max(),
+         std::numeric_limits<int>::min(),
+         {Call::ibwait,
+          {std::numeric_limits<long>::min(), std::numeric_limits<long>::max()},
+          "",
+          std::numeric_limits<int>::min(),
+          {-1, std::numeric_limits<int>::max(), std::numeric_limits<long>::min()}}},
+        {14, 107, 0, 1, {Call::ibrsp, {16, 0x50}, "", 0x0100, {0x10100, 0, 0}}},
     };
     for (const TracedCall& traced : table) {
         const std::string line = gpib::traceLine(traced);
@@ -126,6 +137,24 @@ TEST(TraceLine, OtherLinesAreNotCalls) {
         "1 t=0us d=0us thread=1 ibwrt(16, \"\\x3F\", 1) = 256 ibsta=0x0100 iberr=0 ibcntl=1",
         "1 t=0us d=0us thread=1 ibwrt(16, \"\x01\", 1) = 256 ibsta=0x0100 iberr=0 ibcntl=1",
         "1 t=0us d=0us thread=1 ibrd(16, 100, \"5\") = 8448 ibsta=0x2100 iberr=0 ibcntl=1",
+        // Each field in a spelling the writer never writes.
+        "01 t=0us d=0us thread=1 ibsic(0) = 304 ibsta=0x0130 iberr=0 ibcntl=0",
+        "1 t=-0us d=0us thread=1 ibsic(0) = 304 ibsta=0x0130 iberr=0 ibcntl=0",
+        "1 t=0us d=-01us thread=1 ibsic(0) = 304 ibsta=0x0130 iberr=0 ibcntl=0",
+        "1 t=0us d=0us thread=+1 ibsic(0) = 304 ibsta=0x0130 iberr=0 ibcntl=0",
+        "1 t=0us d=0us thread=1 ibsic(-0) = 304 ibsta=0x0130 iberr=0 ibcntl=0",
+        "1 t=0us d=0us thread=1 ibsic(0) = 0304 ibsta=0x0130 iberr=0 ibcntl=0",
+        "1 t=0us d=0us thread=1 ibsic(0) = 304 ibsta=0x130 iberr=0 ibcntl=0",
+        "1 t=0us d=0us thread=1 ibsic(0) = 304 ibsta=0x00130 iberr=0 ibcntl=0",
+        "1 t=0us d=0us thread=1 ibsic(0) = 304 ibsta=0x0130 iberr=00 ibcntl=0",
+        "1 t=0us d=0us thread=1 ibsic(0) = 304 ibsta=0x0130 iberr=0 ibcntl=-0",
+        "1 t=0us d=0us thread=1 ibsic(0) = 304 ibsta=0x100000000 iberr=0 ibcntl=0",
+        "1 t=0us d=0us thread=1 ibsic(0) = 2147483648 ibsta=0x0130 iberr=0 ibcntl=0",
+        "1 t=0us d=0us thread=1 ibwrt(16, \"\\x0D\", 1) = 256 ibsta=0x0100 iberr=0 ibcntl=1",
+        "1 t=0us d=0us thread=1 ibwrt(16, \"\\x22\", 1) = 256 ibsta=0x0100 iberr=0 ibcntl=1",
+        "1 t=0us d=0us thread=1 ibwrt(16, \"\\x7f\", 1) = 256 ibsta=0x0100 iberr=0 ibcntl=1",
+        "1 t=0us d=0us thread=1 ibwrt(16, \"\t\", 1) = 256 ibsta=0x0100 iberr=0 ibcntl=1",
+        "1 t=0us d=0us thread=1 ibwrt(16, \"\xC3\xA9\", 2) = 256 ibsta=0x0100 iberr=0 ibcntl=2",
     };
     for (const char* line : table) EXPECT_EQ(gpib::parseTraceLine(line), std::nullopt) << line;
 }

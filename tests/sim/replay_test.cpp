@@ -161,6 +161,19 @@ TEST(Recording, HoldsTheCallsWithTheirLinesAndRefusesALineThatIsNoCall) {
          "iberr=0 ibcntl=0\\r\""},
     };
     for (const auto& c : refused) EXPECT_EQ(recording(c.text).error, c.error) << c.text;
+    // Many lines, far more than the reader takes in at once, each read whole.
+    std::string many;
+    constexpr std::size_t kMany = 20000;
+    for (std::size_t i = 1; i <= kMany; ++i)
+        many += std::to_string(i) + " t=" + std::to_string(i) +
+                "us d=1us thread=1 ibsic(0) = 304 ibsta=0x0130 iberr=0 ibcntl=0\n";
+    const sim::Recording manyRead = recording(many);
+    ASSERT_EQ(manyRead.calls.size(), kMany) << manyRead.error;
+    for (std::size_t i = 0; i < kMany; ++i) {
+        ASSERT_EQ(manyRead.calls[i].line, i + 1);
+        ASSERT_EQ(manyRead.calls[i].traced.startMicroseconds, static_cast<long long>(i + 1));
+    }
+
     const std::string missing = testing::TempDir() + "no/such/trace";
     EXPECT_EQ(sim::readRecordingFile(missing).error,
               "cannot replay " + text::quoteBytes(missing) + ": it cannot be opened");
@@ -203,6 +216,10 @@ TEST(Recording, IsReadWithinBounds) {
          "line 2 is longer than a trace line can be (" + std::to_string(gpib::kLongestTraceLine) +
              " bytes): " + first200},
         {call + std::string(5000, 'x') + "\n", "line 2 is not a trace line: " + first200},
+        {call + std::string(gpib::kLongestTraceLine, 'x') + "\n" + call,
+         "line 2 is not a trace line: " + first200},
+        {call + std::string(gpib::kLongestTraceLine, 'x'),
+         "line 2 is not a trace line: " + first200},
         {"1 t=1us d=9223372036854775807us thread=1 ibsic(0) = 304 ibsta=0x0130 iberr=0 ibcntl=0\n",
          "line 1 records a call of 9223372036854775807us, longer than any call of the panel takes "
          "(6000000us)"},
