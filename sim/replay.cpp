@@ -151,7 +151,7 @@ Recording readCalls(std::istream& in) {
                               std::to_string(kLongestCallMicroseconds) + "us)";
             return recording;
         }
-        recording.calls.emplace_back(number, std::move(*traced));
+        recording.calls.push_back({number, std::move(*traced)});
     }
     if (recording.calls.empty()) recording.error = "it holds no call";
     return recording;
