@@ -60,7 +60,11 @@ PlainTextLogBox::Span PlainTextLogBox::around(qsizetype from, qsizetype to,
 
 void PlainTextLogBox::edit(qsizetype from, qsizetype removed, const QString& text) {
     const Span span = around(from, from + removed, paneLength());
-    text_.replace(from, removed, text);
+    // A cut of the head only moves where the text begins; a replacement moves all that follows.
+    if (text.isEmpty())
+        text_.remove(from, removed);
+    else
+        text_.replace(from, removed, text);
     const qsizetype change = text.size() - removed;
     shown_ += change;
     redraw({span.first, span.last + change, span.paneFrom, span.paneTo});
