@@ -12,12 +12,14 @@
 #include "app/panel_command_line.h"
 #include "app/program_about.h"
 #include "app/program_start.h"
+#include "app/program_texts.h"
 #include "bus/mgpni.h"
 #include "gpib/library_driver.h"
 #include "gpib/trace_writer.h"
 #include "gpib/tracing_driver.h"
 #include "options/option_reader.h"
 #include "text/quote_bytes.h"
+#include "text/translated.h"
 #include "window/zaq415xdp926.h"
 
 namespace {
@@ -45,6 +47,7 @@ std::string loadedDriverName(const gpib::LibraryDriver& driver) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    text::setTranslator(programTextUtf8);
     startProgram(kProgram, argv);
     const PanelCommandLine words =
         readPanelCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -77,8 +80,11 @@ int main(int argc, char** argv) {
         bus::MGPNI gp(driver);
         const int status = runBusTool(gp, *words.tool, std::cout, std::cerr);
         if (!library.loadReport().loaded())
-            std::cerr << "No GPIB driver library could be loaded: " << kProgram
-                      << " --check tells which were tried and why.\n";
+            std::cerr << text::translated(TEXT_NOOP("BusTool",
+                                                    "No GPIB driver library could be loaded: %1 "
+                                                    "--check tells which were tried and why."),
+                                          {kProgram})
+                      << '\n';
         return status;
     }
 

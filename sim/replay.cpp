@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "text/quote_bytes.h"
+#include "text/translated.h"
 
 namespace sim {
 
@@ -53,13 +54,15 @@ Recording readRecording(std::istream& in) {
         if (line.empty() || line.front() == gpib::kTraceCommentMark) continue;
         std::optional<gpib::TracedCall> traced = gpib::parseTraceLine(line);
         if (!traced) {
-            recording.error = "line " + std::to_string(number) +
-                              " is not a trace line: " + text::quoteBytes(line);
+            recording.error =
+                text::translated(TEXT_NOOP("Replay", "line %1 is not a trace line: %2"),
+                                 {std::to_string(number), text::quoteBytes(line)});
             return recording;
         }
         recording.calls.push_back({number, std::move(*traced)});
     }
-    if (recording.calls.empty()) recording.error = "it holds no call";
+    if (recording.calls.empty())
+        recording.error = text::translated(TEXT_NOOP("Replay", "it holds no call"));
     return recording;
 }
 
@@ -67,11 +70,12 @@ Recording readRecordingFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     Recording recording;
     if (!in)
-        recording.error = "it cannot be opened";
+        recording.error = text::translated(TEXT_NOOP("Replay", "it cannot be opened"));
     else
         recording = readRecording(in);
     if (!recording.error.empty())
-        recording.error = "cannot replay " + text::quoteBytes(path) + ": " + recording.error;
+        recording.error = text::translated(TEXT_NOOP("Replay", "cannot replay %1: %2"),
+                                           {text::quoteBytes(path), recording.error});
     return recording;
 }
 
@@ -81,15 +85,19 @@ Replay::Replay(std::vector<RecordedCall> calls, bool realTime, DepartureReport o
 const CallRecord* Replay::answer(const CallRecord& request) {
     if (next_ == calls_.size()) {
         const std::size_t last = calls_.empty() ? 0 : calls_.back().line;
-        onDeparture_("replay departs after line " + std::to_string(last) +
-                     ", the recording's last call: recorded nothing more; came " +
-                     requestText(request));
+        onDeparture_(text::translated(
+            TEXT_NOOP("Replay",
+                      "replay departs after line %1, the recording's last call: recorded nothing "
+                      "more; came %2"),
+            {std::to_string(last), requestText(request)}));
         return nullptr;
     }
     const RecordedCall& recorded = calls_[next_];
     if (!asksTheSame(recorded.traced.record, request)) {
-        onDeparture_("replay departs at line " + std::to_string(recorded.line) + ": recorded " +
-                     requestText(recorded.traced.record) + "; came " + requestText(request));
+        onDeparture_(
+            text::translated(TEXT_NOOP("Replay", "replay departs at line %1: recorded %2; came %3"),
+                             {std::to_string(recorded.line), requestText(recorded.traced.record),
+                              requestText(request)}));
         return nullptr;
     }
     ++next_;
