@@ -7,8 +7,10 @@
 // What the system says of a GPIB driver's device file for the user running the program.
 struct DeviceFileAccess {
     bool exists = false;
+    std::string notDevice;  // what the file is instead of a character device; empty when it is one
     bool userMayReadAndWrite = false;
-    std::string group;  // the group that owns the file
+    std::string group;  // the group that owns the file, by its name or, with none, its number
+    bool groupNamed = true;
     bool groupMayReadAndWrite = false;
     std::string user;
 };

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/device_file.h"
+#include "gpib/file_kind.h"
 
 std::optional<std::string> boardDeviceFile() {
     return "/dev/gpib0";
@@ -17,8 +18,11 @@ DeviceFileAccess deviceFileAccess(const std::string& path) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) return access;
     access.exists = true;
+    if (!S_ISCHR(status.st_mode))
+        access.notDevice = gpib::fileKind(std::filesystem::status(path).type());
     access.userMayReadAndWrite = ::access(path.c_str(), R_OK | W_OK) == 0;
     const struct group* owner = getgrgid(status.st_gid);
+    access.groupNamed = owner != nullptr;
     access.group = owner != nullptr ? owner->gr_name : std::to_string(status.st_gid);
     access.groupMayReadAndWrite =
         (status.st_mode & S_IRGRP) != 0 && (status.st_mode & S_IWGRP) != 0;

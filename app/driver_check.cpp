@@ -1,6 +1,8 @@
 #include "app/driver_check.h"
 
 #include <array>
+#include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -8,6 +10,7 @@
 
 #include "app/device_file.h"
 #include "app/driver_advice.h"
+#include "app/step_watchdog.h"
 #include "bus/mgpni.h"
 #include "gpib/driver_names.h"
 #include "text/quote_bytes.h"
@@ -18,6 +21,10 @@ namespace {
 constexpr int kBoardIndex = 0;
 constexpr int kBoardDescriptor = 0;  // board-level calls name the board by its index
 constexpr double kPressTimeoutMs = 3000;
+// How much longer than the press's timeout a step may take before the check calls it hanging.
+constexpr std::chrono::milliseconds kHangMargin{2000};
+constexpr std::chrono::milliseconds kLongestStep =
+    std::chrono::milliseconds(static_cast<long>(kPressTimeoutMs)) + kHangMargin;
 
 using text::translated;
 
@@ -41,7 +48,7 @@ void reportLibraries(const gpib::LoadReport& report, std::ostream& out) {
 }
 
 // Brings board 0 online as a press does, each step with its status text; whether it came online.
-bool bringBoardOnline(bus::MGPNI& gp, std::ostream& out) {
+bool bringBoardOnline(bus::MGPNI& gp, StepWatchdog& watchdog, std::ostream& out) {
     out << translated(TEXT_NOOP("DriverCheck", "Board %1, brought online as a press does:"),
                       {std::to_string(kBoardIndex)})
         << '\n';
@@ -55,7 +62,7 @@ bool bringBoardOnline(bus::MGPNI& gp, std::ostream& out) {
         {"GpInterfaceClear", [&] { return gp.GpInterfaceClear(); }},
     };
     for (const auto& step : steps) {
-        const bool failed = (step.run() & bus::kFailMask) != 0;
+        const bool failed = (watchdog.watch(step.name, step.run) & bus::kFailMask) != 0;
         out << "  "
             << translated(failed ? TEXT_NOOP("BusTool", "%1: %2 failed")
                                  : TEXT_NOOP("BusTool", "%1: %2 done%3"),
@@ -67,11 +74,14 @@ bool bringBoardOnline(bus::MGPNI& gp, std::ostream& out) {
 }
 
 // The addresses where ibln finds a listener; nullopt when the driver has no ibln.
-std::optional<std::vector<int>> findListeners(gpib::Driver& driver, std::ostream& out) {
+std::optional<std::vector<int>> findListeners(gpib::Driver& driver, StepWatchdog& watchdog,
+                                              std::ostream& out) {
     std::vector<int> listeners;
     for (int pad = 0; pad <= gpib::kHighestAddress; ++pad) {
         short listener = 0;
-        const std::optional<int> status = driver.ibln(kBoardDescriptor, pad, 0, &listener);
+        const std::optional<int> status =
+            watchdog.watch("ibln at address " + std::to_string(pad),
+                           [&] { return driver.ibln(kBoardDescriptor, pad, 0, &listener); });
         if (!status) return std::nullopt;
         if ((*status & gpib::sta::ERR) != 0) {
             const int code = driver.iberr();
@@ -118,7 +128,24 @@ void reportDeviceFile(const std::string& deviceFile, const gpib::LoadReport& rep
 }  // namespace
 
 int runDriverCheck(const gpib::LibraryDriver& library, gpib::Driver& driver, std::ostream& out) {
-    const gpib::LoadReport report = library.loadReport();
+    // Each line reaches a pipe or a file as it is written, also when a step then hangs.
+    out << std::unitbuf;
+    StepWatchdog watchdog(kLongestStep, [&out](const std::string& step) {
+        out << "  "
+            << translated(TEXT_NOOP("DriverCheck",
+                                    "%1: no answer within %2 ms (the press's timeout and %3 ms "
+                                    "more): the driver hangs"),
+                          {step, std::to_string(kLongestStep.count()),
+                           std::to_string(kHangMargin.count())})
+            << '\n'
+            << translated(TEXT_NOOP("DriverCheck", "Verdict: not ready: the driver hangs in %1"),
+                          {step})
+            << '\n';
+        std::_Exit(1);
+    });
+    const gpib::LoadReport report =
+        watchdog.watch(translated(TEXT_NOOP("DriverCheck", "loading the driver library")),
+                       [&] { return library.loadReport(); });
     reportLibraries(report, out);
     const std::optional<std::string> deviceFile = boardDeviceFile();
     if (!report.loaded()) {
@@ -129,7 +156,7 @@ int runDriverCheck(const gpib::LibraryDriver& library, gpib::Driver& driver, std
         return 1;
     }
     bus::MGPNI gp(driver);
-    const bool online = bringBoardOnline(gp, out);
+    const bool online = bringBoardOnline(gp, watchdog, out);
     if (deviceFile) reportDeviceFile(*deviceFile, report, online, out);
     std::string listened;
     if (online) {
@@ -137,7 +164,7 @@ int runDriverCheck(const gpib::LibraryDriver& library, gpib::Driver& driver, std
                    TEXT_NOOP("DriverCheck", "Listeners, asked with ibln at addresses 0 to %1:"),
                    {std::to_string(gpib::kHighestAddress)})
             << '\n';
-        const std::optional<std::vector<int>> listeners = findListeners(driver, out);
+        const std::optional<std::vector<int>> listeners = findListeners(driver, watchdog, out);
         listened = listeners
                        ? addressList(*listeners)
                        : translated(TEXT_NOOP("DriverCheck", "unknown (the driver lacks ibln)"));
@@ -146,7 +173,7 @@ int runDriverCheck(const gpib::LibraryDriver& library, gpib::Driver& driver, std
     out << translated(TEXT_NOOP("DriverCheck", "Board %1, taken offline as a press ends:"),
                       {std::to_string(kBoardIndex)})
         << '\n';
-    gp.GpCloseAll();
+    watchdog.watch("GpCloseAll", [&] { return gp.GpCloseAll(), 0; });
     out << "  GpCloseAll: " << gp.GpStatusText() << '\n';
     if (!online) {
         out << translated(TEXT_NOOP("DriverCheck",

@@ -13,6 +13,7 @@
 #include "app/program_about.h"
 #include "app/program_start.h"
 #include "app/program_texts.h"
+#include "app/write_failure_report.h"
 #include "bus/mgpni.h"
 #include "gpib/library_driver.h"
 #include "gpib/trace_writer.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     if (!words.error.empty()) return refuse(options::refusalWithHint(kThisProgram, words.error));
 
     gpib::LibraryDriver library(gpib::defaultLibraryNames());
+    WriteFailureReport writeFailures(kProgram);
     std::string error;
     std::unique_ptr<gpib::TraceWriter> trace;
     if (words.traceFile && !(trace = gpib::TraceWriter::toFile(
@@ -70,11 +72,19 @@ int main(int argc, char** argv) {
         return refuse(error);
     std::unique_ptr<LogFile> logFile;
     if (words.logFile && !(logFile = LogFile::open(*words.logFile, error))) return refuse(error);
+    if (trace) trace->setFailureReport(writeFailures.report());
+    if (logFile) logFile->setFailureReport(writeFailures.report());
     std::unique_ptr<gpib::TracingDriver> traced;
     if (trace) traced = std::make_unique<gpib::TracingDriver>(library, *trace);
     gpib::Driver& driver = traced ? static_cast<gpib::Driver&>(*traced) : library;
 
-    if (words.check) return runDriverCheck(library, driver, std::cout);
+    // A check or a tool whose trace is incomplete has not shown what it was asked to: the failure
+    // is said on standard error as it happens, and the status says it too.
+    const auto traceFailed = [&trace] { return trace && trace->failed(); };
+    if (words.check) {
+        const int status = runDriverCheck(library, driver, std::cout);
+        return traceFailed() ? 1 : status;
+    }
     if (words.tool) {
         keepStandardOutputBinary();
         bus::MGPNI gp(driver);
@@ -85,7 +95,7 @@ int main(int argc, char** argv) {
                                                     "--check tells which were tried and why."),
                                           {kProgram})
                       << '\n';
-        return status;
+        return traceFailed() ? 1 : status;
     }
 
     PanelApplication app(argv);
@@ -94,6 +104,7 @@ int main(int argc, char** argv) {
     window.setProgramAbout(libraryProgramAbout(PANEL_VERSION_LINE, library));
     // The press's log is in the file before a missing driver's message covers the window.
     if (logFile) logFile->keep(window);
+    writeFailures.showIn(*window.logPane());
     presentDriverFailureAfterPresses(window, library);
     window.show();
     return app.exec();

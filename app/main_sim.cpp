@@ -17,6 +17,7 @@
 #include "app/program_start.h"
 #include "app/program_texts.h"
 #include "app/replay_departures.h"
+#include "app/write_failure_report.h"
 #include "bus/mgpni.h"
 #include "gpib/trace_writer.h"
 #include "gpib/tracing_driver.h"
@@ -125,17 +126,22 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!parsed.error.empty()) return refuse(options::refusalWithHint(kThisProgram, parsed.error));
+    WriteFailureReport writeFailures(kProgram);
     std::string error;
     std::unique_ptr<LogFile> logFile;
     if (parsed.logFile && !(logFile = LogFile::open(*parsed.logFile, error))) return refuse(error);
     ReplayDepartures departures;
     const PanelDriver made = makeDriver(parsed, departures);
     if (!made.error.empty()) return refuse(made.error);
+    if (made.trace) made.trace->setFailureReport(writeFailures.report());
+    if (logFile) logFile->setFailureReport(writeFailures.report());
 
     if (parsed.tool) {
         keepStandardOutputBinary();
         bus::MGPNI gp(made.driver());
-        return runBusTool(gp, *parsed.tool, std::cout, std::cerr);
+        const int status = runBusTool(gp, *parsed.tool, std::cout, std::cerr);
+        // A tool whose trace is incomplete has not shown what it was asked to.
+        return made.trace && made.trace->failed() ? 1 : status;
     }
 
     // Every word on the command line is the bench's.
@@ -147,6 +153,7 @@ int main(int argc, char** argv) {
     window.setProgramAbout(benchProgramAbout(SIM_VERSION_LINE, parsed.replayFile));
     window.setWindowIcon(QIcon(QStringLiteral(":/zaq415xdp926-sim.png")));
     if (logFile) logFile->keep(window);
+    writeFailures.showIn(*window.logPane());
     if (made.replay) departures.presentAfterPresses(window);
     window.show();
     return app.exec();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -31,6 +32,13 @@ std::string callText(const CallRecord& record);
 // call's text, e.g.
 //   12 t=1534us d=3us thread=1 ibrd(16, "5\r\n", 100) = 8448 ibsta=0x2100 iberr=0 ibcntl=3
 std::string traceLine(const TracedCall& call);
+
+// The most bytes of one call a trace shows: far more than a call of either panel moves (a command
+// or a reply of an instrument), and what bounds the length of every trace line.
+constexpr std::size_t kMostTracedBytes = std::size_t{1} << 20;
+// The longest line traceLine writes: the bytes, each at most four characters (\xHH) within their
+// quotes, and the other fields, each number at its widest, in well under 512 characters.
+constexpr std::size_t kLongestTraceLine = 4 * kMostTracedBytes + 2 + 512;
 
 // A trace's lines that are not calls, such as its first, begin with this.
 constexpr char kTraceCommentMark = '#';

@@ -2,8 +2,7 @@
 
 #include <cstdio>
 
-#include "gpib/append_file.h"
-#include "gpib/trace_line.h"
+#include "text/translated.h"
 
 namespace gpib {
 
@@ -28,10 +27,24 @@ std::string utcText(std::chrono::system_clock::time_point time) {
     return text;
 }
 
+// The trace as a message about its writing names it.
+std::string traceName() {
+    return text::translated(TEXT_NOOP("Files", "the trace"));
+}
+
+// A comment line where lines were lost, which the trace's reader passes over; the numbers of the
+// calls around it show which.
+std::string gapMark(const AppendFile::Gap& gap) {
+    return std::string(gap.midLine ? "\n" : "") + kTraceCommentMark + ' ' +
+           std::to_string(gap.writes) + (gap.writes == 1 ? " line" : " lines") +
+           " could not be written here: " + gap.reason + '\n';
+}
+
 }  // namespace
 
-TraceWriter::TraceWriter(std::ostream& out, std::string program, DriverName driverName)
-    : out_(out),
+TraceWriter::TraceWriter(std::unique_ptr<AppendFile> file, std::string program,
+                         DriverName driverName)
+    : file_(std::move(file)),
       program_(std::move(program)),
       driverName_(std::move(driverName)),
       origin_(Clock::now()),
@@ -39,11 +52,16 @@ TraceWriter::TraceWriter(std::ostream& out, std::string program, DriverName driv
 
 std::unique_ptr<TraceWriter> TraceWriter::toFile(const std::string& path, std::string program,
                                                  DriverName driverName, std::string& error) {
-    std::unique_ptr<std::ofstream> file = openForAppending(path, error);
+    std::unique_ptr<AppendFile> file = AppendFile::open(path, traceName(), gapMark, error);
     if (!file) return nullptr;
-    auto writer = std::make_unique<TraceWriter>(*file, std::move(program), std::move(driverName));
-    writer->file_ = std::move(file);
-    return writer;
+    return std::make_unique<TraceWriter>(std::move(file), std::move(program),
+                                         std::move(driverName));
+}
+
+std::unique_ptr<TraceWriter> TraceWriter::toStandardError(std::string program,
+                                                          DriverName driverName) {
+    return std::make_unique<TraceWriter>(AppendFile::standardError(traceName(), gapMark),
+                                         std::move(program), std::move(driverName));
 }
 
 std::string TraceWriter::firstLine() const {
@@ -55,16 +73,27 @@ std::string TraceWriter::firstLine() const {
 void TraceWriter::write(const CallRecord& record, Clock::time_point started,
                         Clock::time_point ended) {
     std::lock_guard lock(mutex_);
-    if (!begun_) {
-        begun_ = true;
-        out_ << firstLine() << '\n';
-    }
+    std::string lines;
+    const bool first = !begun_;
+    if (first) lines = firstLine() + '\n';
     const auto thread = threadNumbers_.try_emplace(std::this_thread::get_id(),
                                                    static_cast<int>(threadNumbers_.size()) + 1);
-    out_ << traceLine({nextSequence_++, microseconds(started - origin_),
-                       microseconds(ended - started), thread.first->second, record})
-         << '\n'
-         << std::flush;
+    TracedCall traced{nextSequence_++, microseconds(started - origin_),
+                      microseconds(ended - started), thread.first->second, record};
+    if (traced.record.bytes.size() > kMostTracedBytes) traced.record.bytes.resize(kMostTracedBytes);
+    lines += traceLine(traced) + '\n';
+    // A first line that could not be written is written with the next call's.
+    if (file_->write(lines) || !first) begun_ = true;
+}
+
+void TraceWriter::setFailureReport(AppendFile::FailureReport report) {
+    std::lock_guard lock(mutex_);
+    file_->setFailureReport(std::move(report));
+}
+
+bool TraceWriter::failed() const {
+    std::lock_guard lock(mutex_);
+    return file_->failed();
 }
 
 }  // namespace gpib

@@ -14,9 +14,12 @@ using text::translated;
 
 // Two names of one file: the same path once made absolute and normal, or, for files that exist,
 // the same file (device and inode) through a link, a bind mount or another spelling.
+// Whether a and b name one file that two writers would spoil. A character device (/dev/null, a
+// terminal) keeps nothing that could be spoiled, so it may be named twice.
 bool nameOneFile(const std::string& a, const std::string& b) {
     namespace fs = std::filesystem;
     std::error_code error;
+    if (fs::is_character_file(a, error)) return false;
     const fs::path absoluteA = fs::absolute(a, error).lexically_normal();
     const fs::path absoluteB = fs::absolute(b, error).lexically_normal();
     if (!error && absoluteA == absoluteB) return true;

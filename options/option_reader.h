@@ -31,7 +31,8 @@ struct ReadWords {
 // option), but a text after an address is taken as it is. Refused, with the first fault: a word
 // that is no option of the program, a missing or unexpected value, an empty file name, an option
 // given twice that may be given once, --help or --version with anything else, and two options
-// that name one file (the same path, or the same existing file however it is reached).
+// that name one file (the same path, or the same existing file however it is reached; a
+// character device such as /dev/null may be named twice).
 ReadWords readOptionWords(Program program, const std::vector<std::string>& words);
 
 // A refusal as the program shows it: the message, then where the options are listed.

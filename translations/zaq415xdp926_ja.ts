@@ -157,6 +157,22 @@ Qt %2
         <source>nor may the group %1: its mode must give the group read and write (for example a udev rule with GROUP=&quot;gpib&quot;, MODE=&quot;0660&quot;), then add %2 to the group</source>
         <translation>グループ %1 も読み書きできません: グループに読み書きを許すモードにし(たとえば GROUP=&quot;gpib&quot;, MODE=&quot;0660&quot; の udev ルール)、%2 をそのグループに加えてください</translation>
     </message>
+    <message>
+        <source>%1: present, but %2, not a character device (is the GPIB driver&apos;s kernel module loaded, and board 0 set up with gpib_config?)</source>
+        <translation>%1: ありますが、キャラクタデバイスではなく%2です(GPIBドライバのカーネルモジュールが読み込まれ、gpib_config でボード0が設定されていますか?)</translation>
+    </message>
+    <message>
+        <source>, which has no name on this system</source>
+        <translation>(このシステムでは名前のないグループです)</translation>
+    </message>
+    <message>
+        <source>to name that group and add %1 to it: sudo groupadd -g %2 gpib &amp;&amp; sudo usermod -a -G gpib %1 (then log in again)</source>
+        <translation>そのグループに名前を付けて %1 を加えるには: sudo groupadd -g %2 gpib &amp;&amp; sudo usermod -a -G gpib %1 (そのあとログインし直してください)</translation>
+    </message>
+    <message>
+        <source>to name that group and add %1 to it: sudo groupadd -g %2 gpib &amp;&amp; sudo usermod -a -G gpib %1 (then log in again); its mode must also give the group read and write</source>
+        <translation>そのグループに名前を付けて %1 を加えるには: sudo groupadd -g %2 gpib &amp;&amp; sudo usermod -a -G gpib %1 (そのあとログインし直してください)。モードもグループに読み書きを許すものにしてください</translation>
+    </message>
 </context>
 <context>
     <name>DeviceScan</name>
@@ -289,6 +305,18 @@ Qt %2
         <source>Verdict: ready: board %1 is online with %2; listeners: %3</source>
         <translation>判定: 使えます: %2 でボード %1 がオンラインです。リスナー: %3</translation>
     </message>
+    <message>
+        <source>%1: no answer within %2 ms (the press&apos;s timeout and %3 ms more): the driver hangs</source>
+        <translation>%1: %2 ms (ボタン操作のタイムアウトに %3 ms を足した時間)のうちに答えがありません: ドライバが止まっています</translation>
+    </message>
+    <message>
+        <source>Verdict: not ready: the driver hangs in %1</source>
+        <translation>判定: 使えません: ドライバが %1 で止まっています</translation>
+    </message>
+    <message>
+        <source>loading the driver library</source>
+        <translation>ドライバライブラリの読み込み</translation>
+    </message>
 </context>
 <context>
     <name>DriverFailure</name>
@@ -310,6 +338,62 @@ Qt %2
     <message>
         <source>cannot open %1 for appending</source>
         <translation>%1 を追記用に開けません</translation>
+    </message>
+    <message>
+        <source>the log</source>
+        <translation>ログ</translation>
+    </message>
+    <message>
+        <source> (a pipe that nothing reads)</source>
+        <translation>(読み手のいないパイプです)</translation>
+    </message>
+    <message>
+        <source>%1 on standard error</source>
+        <translation>標準エラーの%1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; each later write is tried again, and a gap marked where writing resumes</source>
+        <translation>%1 に書けません: %2。このあとの書き込みもそのつど試し、書けるようになった所に抜けの印を付けます</translation>
+    </message>
+    <message>
+        <source>a regular file</source>
+        <translation>通常のファイル</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>フォルダ</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>シンボリックリンク</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ブロックデバイス</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>キャラクタデバイス</translation>
+    </message>
+    <message>
+        <source>a pipe (FIFO)</source>
+        <translation>パイプ(FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ソケット</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>ありません</translation>
+    </message>
+    <message>
+        <source>a file of an unknown kind</source>
+        <translation>種類のわからないファイル</translation>
+    </message>
+    <message>
+        <source>the trace</source>
+        <translation>トレース</translation>
     </message>
 </context>
 <context>
@@ -702,6 +786,22 @@ GPIBボードなしで試すには zaq415xdp926-sim を起動してください:
     <message>
         <source>replay departs at line %1: recorded %2; came %3</source>
         <translation>再生が %1 行目で外れました: 記録は %2、来たのは %3</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than a trace line can be (%2 bytes): %3</source>
+        <translation>%1 行目がトレースの行の上限(%2 バイト)より長くなっています: %3</translation>
+    </message>
+    <message>
+        <source>line %1 records a call of %2us, longer than any call of the panel takes (%3us)</source>
+        <translation>%1 行目は %2us かかった呼び出しの記録で、パネルのどの呼び出しよりも長すぎます(%3us)</translation>
+    </message>
+    <message>
+        <source>it holds more calls than this program has memory for</source>
+        <translation>このプログラムのメモリに収まらないほど多くの呼び出しがあります</translation>
+    </message>
+    <message>
+        <source>it is %1, not a recording</source>
+        <translation>記録ではなく%1です</translation>
     </message>
 </context>
 <context>

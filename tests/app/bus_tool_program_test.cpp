@@ -66,6 +66,27 @@ TEST(BusToolPrograms, QueryPollAndAFailureAlikeInBothPrograms) {
     }
 }
 
+// A trace that cannot be written: the tool still does its work and prints its reply, the failure
+// is said once as the panels say it, and the status is 1, as the trace lacks what was asked for.
+TEST(BusToolPrograms, SayATraceThatCannotBeWrittenAndEndWithStatusOne) {
+    for (const bool real : {false, true}) {
+        const std::string program = real ? "zaq415xdp926" : "zaq415xdp926-sim";
+        SCOPED_TRACE(program);
+        const ProgramRun query =
+            runTool(real, {}, {"--trace", "/dev/full", "--query", "2", ":INPUT? BYTE0"});
+        EXPECT_EQ(query.status, 1) << query.err;
+        EXPECT_EQ(query.out, "IN0\r\n");
+        const std::string said = program +
+                                 ": cannot write the trace \"/dev/full\": No space left on "
+                                 "device; each later write is tried again, and a gap marked "
+                                 "where writing resumes\n";
+        const std::size_t first = query.err.find(said);
+        EXPECT_NE(first, std::string::npos) << query.err;
+        EXPECT_EQ(query.err.find(said, first + 1), std::string::npos) << query.err;
+        EXPECT_NE(query.err.find("  GpCloseAll: "), std::string::npos) << query.err;
+    }
+}
+
 TEST(BusToolPrograms, OutputKeepsEveryByteOfTheReply) {
     const ProgramRun query =
         runTool(false, {"--reply", "7=\\x00\\xFF\\r\\n"}, {"--query", "7", "?"});

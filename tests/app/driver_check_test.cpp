@@ -155,4 +155,30 @@ TEST(DriverCheck, ShowsTheLibrarysPathAsPlainText) {
     EXPECT_TRUE(gpib::parseTraceLine(second)) << second;
 }
 
+// A driver whose ibdev never returns: what came before is printed, even into a pipe, and the check
+// says where the driver hangs and ends with status 1.
+TEST(DriverCheck, SaysWhereTheDriverHangsAndEndsWithStatusOne) {
+    const std::string folder = driverFolder("hanging", FAKE_HANGING_PATH);
+    const ProgramRun run = check(folder, std::nullopt);
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_TRUE(holds(run.out, "  libgpib.so.0: loaded from " + folder + "/libgpib.so.0\n"))
+        << run.out;
+    EXPECT_TRUE(holds(run.out,
+                      "Board 0, brought online as a press does:\n  GpInit: no answer within "
+                      "5000 ms (the press's timeout and 2000 ms more): the driver hangs\n"
+                      "Verdict: not ready: the driver hangs in GpInit\n"))
+        << run.out;
+}
+
+// A trace that cannot be written fails the check, which says so.
+TEST(DriverCheck, EndsWithStatusOneWhenItsTraceCannotBeWritten) {
+    const std::string folder = driverFolder("full", GPIB_SIM_PATH);
+    const ProgramRun run = check(folder, std::nullopt, {"--trace", "/dev/full"});
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_TRUE(holds(run.out, "Verdict: ready: ")) << run.out;
+    EXPECT_EQ(run.err,
+              "zaq415xdp926: cannot write the trace \"/dev/full\": No space left on device; each "
+              "later write is tried again, and a gap marked where writing resumes\n");
+}
+
 }  // namespace

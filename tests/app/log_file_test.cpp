@@ -1,15 +1,20 @@
 // The log kept in a file: every text the panel logs, after more presses than the pane keeps.
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
+
+#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "app/log_file.h"
+#include "app/write_failure_report.h"
 #include "tests/support/panel_rig.h"
 #include "window/zaq415xdp926.h"
 
@@ -58,6 +63,53 @@ TEST(LogFile, IsAppendedToAndOneThatCannotBeOpenedIsSaidSo) {
     EXPECT_EQ(contents(path), "before\r\n初期設定開始・・・\r\n");
     EXPECT_EQ(LogFile::open(testing::TempDir() + "no/such/folder/x.log", error), nullptr);
     EXPECT_NE(error.find("x.log\" for appending"), std::string::npos) << error;
+}
+
+// Presses whose log cannot be written, as on a full file system (here the file's size limit): the
+// panel goes on, the failure is said once in the pane after the press, and once the log can be
+// written again a line says how much is missing there.
+TEST(LogFile, AFailedWriteIsSaidInThePaneOnceAndTheGapIsMarked) {
+    const std::string path = testing::TempDir() + "log_file_failure_test.log";
+    std::remove(path.c_str());
+    std::string error;
+    const auto file = LogFile::open(path, error);
+    ASSERT_TRUE(file) << error;
+    WriteFailureReport report("log_file_test");
+    file->setFailureReport(report.report());
+
+    test_support::BenchPanel panel;
+    ZAQ415XDP926& window = panel.window;
+    file->keep(window);
+    report.showIn(*window.logPane());
+    auto* statusRead = panel.control<QAbstractButton>("Command3(0)");
+    statusRead->click();
+    const std::string onePress = contents(path);
+    ASSERT_FALSE(onePress.empty());
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    rlimit full = before;
+    full.rlim_cur = onePress.size();
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    statusRead->click();
+    statusRead->click();
+    setrlimit(RLIMIT_FSIZE, &before);
+    QCoreApplication::processEvents();
+    statusRead->click();
+
+    const std::string said = "cannot write the log \"" + path +
+                             "\": File too large; each later write is tried again, and a gap "
+                             "marked where writing resumes";
+    EXPECT_EQ(contents(path), onePress + "[" + std::to_string(2 * onePress.size()) +
+                                  " bytes of the log could not be written here: File too large]"
+                                  "\r\n" +
+                                  onePress);
+    const QString pane = window.logPane()->toPlainText();
+    EXPECT_EQ(pane.count(QString::fromStdString(said)), 1) << pane.toStdString();
+    // After the second press's lines, whole, and before the fourth's.
+    EXPECT_TRUE(pane.contains("err:&H0\n" + QString::fromStdString(said) + "\n\nZAQ-415 GPIB"))
+        << pane.toStdString();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "bus/mgpni.h"
 #include "gpib/trace_writer.h"
 #include "sim/replay.h"
+#include "tests/support/trace_file.h"
 #include "tests/window/panel_rig.h"
 #include "window/zaq415xdp926.h"
 
@@ -23,15 +24,15 @@ namespace {
 // One press of the XDP-926's input-port read at address 2, traced on the bench.
 std::vector<sim::RecordedCall> recordedPress() {
     Panel panel;
-    std::ostringstream trace;
-    gpib::TraceWriter writer(trace, "zaq415xdp926-sim 0", [] { return std::string("bench"); });
-    panel.onCall = [&writer](const gpib::CallRecord& call) {
+    const test_support::TraceFile trace("replay_departures_test", "zaq415xdp926-sim 0",
+                                        [] { return std::string("bench"); });
+    panel.onCall = [&trace](const gpib::CallRecord& call) {
         const auto now = gpib::TraceWriter::Clock::now();
-        writer.write(call, now, now);
+        trace.writer->write(call, now, now);
     };
     panel.press("Command4(3)");
     panel.onCall = nullptr;
-    std::istringstream in(trace.str());
+    std::istringstream in(trace.text());
     sim::Recording recording = sim::readRecording(in);
     EXPECT_EQ(recording.error, "");
     return std::move(recording.calls);

@@ -1,7 +1,10 @@
 // A stand-in for a vendor's driver library. Every entry point appends one line to a call log
 // and succeeds; the FAKE_WITHOUT_* definitions leave entry points out, so that one source gives
-// libraries with different sets of symbols. fakeCallLog / fakeClearCallLog let a test read the log.
+// libraries with different sets of symbols; FAKE_IBDEV_HANGS gives one whose ibdev never returns.
+// fakeCallLog / fakeClearCallLog let a test read the log.
+#include <chrono>
 #include <string>
+#include <thread>
 
 // A Windows DLL exports what is marked so; a shared object everything that is not hidden.
 #ifdef _WIN32
@@ -42,6 +45,9 @@ FAKE_EXPORT void fakeClearCallLog() {
 
 FAKE_EXPORT int ibdev(int boardIndex, int pad, int sad, int tmo, int eot, int eos) {
     record("ibdev" + arguments({boardIndex, pad, sad, tmo, eot, eos}));
+#ifdef FAKE_IBDEV_HANGS
+    for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+#endif
     return firstDescriptor;
 }
 

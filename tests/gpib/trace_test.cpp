@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -16,6 +17,7 @@
 #include "gpib/trace_writer.h"
 #include "gpib/tracing_driver.h"
 #include "tests/support/recording_driver.h"
+#include "tests/support/trace_file.h"
 
 namespace {
 
@@ -128,26 +130,30 @@ TEST(TraceLine, OtherLinesAreNotCalls) {
     for (const char* line : table) EXPECT_EQ(gpib::parseTraceLine(line), std::nullopt) << line;
 }
 
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> all;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) all.push_back(line);
+    return all;
+}
+
 // A trace as the writer leaves it: the first line, then each call in order, numbered, each flushed.
 class WrittenTrace : public testing::Test {
 protected:
-    std::ostringstream out;
     int driverNamed = 0;
-    gpib::TraceWriter writer{out, "zaq415xdp926 9.9.9", [this] {
-                                 ++driverNamed;
-                                 return std::string("/opt/gpib/libgpib.so.0");
-                             }};
+    const test_support::TraceFile file{
+        testing::UnitTest::GetInstance()->current_test_info()->name(), "zaq415xdp926 9.9.9",
+        [this] {
+            ++driverNamed;
+            return std::string("/opt/gpib/libgpib.so.0");
+        }};
+    gpib::TraceWriter& writer = *file.writer;
 
-    std::vector<std::string> lines() const {
-        std::vector<std::string> all;
-        std::istringstream in(out.str());
-        for (std::string line; std::getline(in, line);) all.push_back(line);
-        return all;
-    }
+    std::vector<std::string> lines() const { return linesOf(file.text()); }
 };
 
 TEST_F(WrittenTrace, BeginsWithTheProgramTheDriverAndTheDateOnceTheFirstCallIsWritten) {
-    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(file.text(), "");
     const auto now = gpib::TraceWriter::Clock::now();
     writer.write({Call::ibsic, {0}, "", 0x0130, {0x0130, 0, 0}}, now, now);
     writer.write({Call::ibonl, {0, 0}, "", 0x8000, {0x8000, 4, 0}}, now, now);
@@ -220,9 +226,8 @@ TEST(TracingDriver, TracesEachCallAsTheDriverAnsweredIt) {
     test_support::RecordingDriver driver;
     driver.answer(Call::ibrd, test_support::DriverAnswer{}.withBytes("IN5\r\n").with(0x2100, 0));
     driver.answer(Call::ibdev, test_support::DriverAnswer{}.withResult(-1).with(0x8000, 7));
-    std::ostringstream out;
-    gpib::TraceWriter writer(out, "p 1", [] { return std::string("d"); });
-    gpib::TracingDriver traced(driver, writer);
+    const test_support::TraceFile file("tracing_driver_test");
+    gpib::TracingDriver traced(driver, *file.writer);
 
     EXPECT_EQ(traced.ibdev(0, 2, 0, 11, 1, 2061), -1);
     EXPECT_EQ(traced.iberr(), 7);
@@ -235,8 +240,7 @@ TEST(TracingDriver, TracesEachCallAsTheDriverAnsweredIt) {
     EXPECT_EQ(listener, 7);
 
     std::vector<CallRecord> records;
-    std::istringstream in(out.str());
-    for (std::string line; std::getline(in, line);)
+    for (const std::string& line : linesOf(file.text()))
         if (auto call = gpib::parseTraceLine(line)) records.push_back(call->record);
     const std::vector<CallRecord> expected = {
         {Call::ibdev, {0, 2, 0, 11, 1, 2061}, "", -1, {0x8000, 7, 0}},

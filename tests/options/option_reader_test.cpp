@@ -201,6 +201,15 @@ TEST_F(OneFileTwice, IsRefusedThroughALinkOrASecondName) {
               R"(--log and --replay name one file: "hard")");
 }
 
+// A device keeps nothing two writers could spoil: a trace and a log may both be thrown away.
+TEST(OneDeviceTwice, IsTaken) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Linux's devices";
+#endif
+    EXPECT_EQ(refusal(Program::simPanel, {"--trace", "/dev/full", "--log", "/dev/full"}), "");
+    EXPECT_EQ(refusal(Program::realPanel, {"--trace", "/dev/null", "--log", "/dev/null"}), "");
+}
+
 TEST(ToolRequests, ReadTheirAddressAndText) {
     const struct {
         Program program;

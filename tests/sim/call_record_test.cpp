@@ -9,6 +9,7 @@
 #include "gpib/trace_line.h"
 #include "gpib/trace_writer.h"
 #include "gpib/tracing_driver.h"
+#include "tests/support/trace_file.h"
 
 namespace {
 
@@ -109,9 +110,9 @@ namespace {
 TEST_F(CallRecords, AreWhatTheBenchsTraceHolds) {
     sim::Bench bench(benchOptions({"--reply", "2=5\\r\\n"}));
     observe(bench);
-    std::ostringstream out;
-    gpib::TraceWriter trace(out, "p 1", [] { return std::string("the simulated bench"); });
-    gpib::TracingDriver tracing(bench, trace);
+    const test_support::TraceFile file("call_record_test", "p 1",
+                                       [] { return std::string("the simulated bench"); });
+    gpib::TracingDriver tracing(bench, *file.writer);
     const int ud = test_support::openDevice(tracing, 2);
     writeText(tracing, ud, "?");
     test_support::readText(tracing, ud);
@@ -120,7 +121,7 @@ TEST_F(CallRecords, AreWhatTheBenchsTraceHolds) {
     bench.ibsic(0);
 
     std::vector<CallRecord> traced;
-    std::istringstream in(out.str());
+    std::istringstream in(file.text());
     std::string first;
     std::getline(in, first);
     EXPECT_TRUE(first.starts_with("# p 1 trace; driver: the simulated bench; started ")) << first;

@@ -2,10 +2,13 @@
 // comes after the recording's end, fails and is reported with the recorded line it departs at.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <functional>
+#include <istream>
 #include <memory>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -161,6 +164,73 @@ TEST(Recording, HoldsTheCallsWithTheirLinesAndRefusesALineThatIsNoCall) {
     const std::string missing = testing::TempDir() + "no/such/trace";
     EXPECT_EQ(sim::readRecordingFile(missing).error,
               "cannot replay " + text::quoteBytes(missing) + ": it cannot be opened");
+}
+
+// Input that never ends: the same byte for ever.
+class EndlessBytes : public std::streambuf {
+public:
+    explicit EndlessBytes(char byte) { buffer_.fill(byte); }
+
+protected:
+    int_type underflow() override {
+        setg(buffer_.data(), buffer_.data(), buffer_.data() + buffer_.size());
+        return traits_type::to_int_type(buffer_[0]);
+    }
+
+private:
+    std::array<char, 4096> buffer_{};
+};
+
+// A recording from outside is read within bounds: a line is read no further than the longest a
+// trace can hold, a refusal shows at most 200 bytes of it, and a duration no press can take is
+// refused.
+TEST(Recording, IsReadWithinBounds) {
+    const std::string call =
+        "1 t=1us d=1us thread=1 ibsic(0) = 304 ibsta=0x0130 iberr=0 ibcntl=0\n";
+    const std::string first200 = text::quoteBytes(std::string(200, 'x')) + " (its first 200 bytes)";
+    {
+        EndlessBytes endless('x');
+        std::istream in(&endless);
+        const sim::Recording read = sim::readRecording(in);
+        EXPECT_EQ(read.error, "line 1 is longer than a trace line can be (" +
+                                  std::to_string(gpib::kLongestTraceLine) + " bytes): " + first200);
+    }
+    const struct {
+        std::string text;
+        std::string error;
+    } refused[] = {
+        {call + std::string(gpib::kLongestTraceLine + 1, 'x') + "\n" + call,
+         "line 2 is longer than a trace line can be (" + std::to_string(gpib::kLongestTraceLine) +
+             " bytes): " + first200},
+        {call + std::string(5000, 'x') + "\n", "line 2 is not a trace line: " + first200},
+        {"1 t=1us d=9223372036854775807us thread=1 ibsic(0) = 304 ibsta=0x0130 iberr=0 ibcntl=0\n",
+         "line 1 records a call of 9223372036854775807us, longer than any call of the panel takes "
+         "(6000000us)"},
+        {"1 t=1us d=6000001us thread=1 ibsic(0) = 304 ibsta=0x0130 iberr=0 ibcntl=0\n",
+         "line 1 records a call of 6000001us, longer than any call of the panel takes (6000000us)"},
+    };
+    for (const auto& c : refused) EXPECT_EQ(recording(c.text).error, c.error);
+    // The longest line a trace can hold is read.
+    const std::string longest(gpib::kMostTracedBytes, '\xFF');
+    const std::string line = gpib::traceLine({2147483647,
+                                              9223372036854775807,
+                                              6000000,
+                                              2147483647,
+                                              {gpib::Call::ibrd,
+                                               {-2147483647, 9223372036854775807},
+                                               longest,
+                                               -2147483647,
+                                               {-2147483647, -2147483647, -9223372036854775807}}});
+    EXPECT_LE(line.size(), gpib::kLongestTraceLine);
+    EXPECT_EQ(recording(line + "\n").error, "");
+}
+
+TEST(Recording, AFolderOrADeviceIsNotARecording) {
+    const std::string folder = testing::TempDir();
+    EXPECT_EQ(sim::readRecordingFile(folder).error,
+              "cannot replay " + text::quoteBytes(folder) + ": it is a folder, not a recording");
+    EXPECT_EQ(sim::readRecordingFile("/dev/zero").error,
+              "cannot replay \"/dev/zero\": it is a character device, not a recording");
 }
 
 }  // namespace

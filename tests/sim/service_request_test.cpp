@@ -11,6 +11,7 @@
 #include "sim/bench.h"
 #include "sim/replay.h"
 #include "tests/support/bench_calls.h"
+#include "tests/support/trace_file.h"
 
 namespace {
 
@@ -112,15 +113,14 @@ TEST(ToolCalls, RefuseWhatNoDeviceOrNoBoardCanDo) {
 // Traced, the poll's line holds the byte it stored, and a replay of that trace stores it again.
 TEST(ToolCalls, TraceAndReplayTheStoredByte) {
     sim::Bench bench(requesting(1, 0));
-    std::ostringstream out;
-    gpib::TraceWriter trace(out, "p 1", [] { return std::string("bench"); });
-    gpib::TracingDriver traced(bench, trace);
+    const test_support::TraceFile file("service_request_test");
+    gpib::TracingDriver traced(bench, *file.writer);
     const int ud = openDevice(traced, 1);
     EXPECT_EQ(poll(traced, ud), kRqs);
     traced.ibclr(ud);
     traced.ibwait(0, sta::SRQI | sta::TIMO);
 
-    std::istringstream in(out.str());
+    std::istringstream in(file.text());
     sim::Recording recording = sim::readRecording(in);
     ASSERT_EQ(recording.error, "");
     ASSERT_EQ(recording.calls.size(), 5u);

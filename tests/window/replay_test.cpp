@@ -12,6 +12,7 @@
 #include "bus/mgpni.h"
 #include "gpib/trace_writer.h"
 #include "sim/replay.h"
+#include "tests/support/trace_file.h"
 #include "tests/window/panel_rig.h"
 #include "window/zaq415xdp926.h"
 
@@ -52,15 +53,16 @@ struct RecordedSession {
 RecordedSession record(const std::vector<std::string>& benchWords,
                        const std::vector<QString>& buttons) {
     Panel panel(benchWords);
-    std::ostringstream trace;
-    gpib::TraceWriter writer(trace, "zaq415xdp926-sim 0", [] { return std::string("bench"); });
+    const test_support::TraceFile trace("replay_test", "zaq415xdp926-sim 0",
+                                        [] { return std::string("bench"); });
+    gpib::TraceWriter& writer = *trace.writer;
     panel.onCall = [&writer](const gpib::CallRecord& call) {
         const auto now = gpib::TraceWriter::Clock::now();
         writer.write(call, now, now);
     };
     for (const QString& button : buttons) panel.press(button);
     panel.onCall = nullptr;
-    return {trace.str(), panel.window.logText()};
+    return {trace.text(), panel.window.logText()};
 }
 
 struct PressKind {
