@@ -232,8 +232,10 @@ TEST(Recording, AFolderOrADeviceIsNotARecording) {
     const std::string folder = testing::TempDir();
     EXPECT_EQ(sim::readRecordingFile(folder).error,
               "cannot replay " + text::quoteBytes(folder) + ": it is a folder, not a recording");
+#ifndef _WIN32  // a device by its POSIX path
     EXPECT_EQ(sim::readRecordingFile("/dev/zero").error,
               "cannot replay \"/dev/zero\": it is a character device, not a recording");
+#endif
 }
 
 }  // namespace
