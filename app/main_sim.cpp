@@ -1,7 +1,6 @@
 // The panel on the simulated bench, or on a recorded trace replayed. The command line configures
 // the bench, not the panel.
 #include <QGuiApplication>
-#include <QIcon>
 
 #include <iostream>
 #include <memory>
@@ -17,6 +16,7 @@
 #include "app/program_start.h"
 #include "app/program_texts.h"
 #include "app/replay_departures.h"
+#include "app/sim_icon.h"
 #include "app/write_failure_report.h"
 #include "bus/mgpni.h"
 #include "gpib/trace_writer.h"
@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
     ZAQ415XDP926 window(gp);
     window.setWindowTitle(kSimulatedWindowTitle);
     window.setProgramAbout(benchProgramAbout(SIM_VERSION_LINE, parsed.replayFile));
-    window.setWindowIcon(QIcon(QStringLiteral(":/zaq415xdp926-sim.png")));
+    window.setWindowIcon(simulatedPanelIcon());
     if (logFile) logFile->keep(window);
     writeFailures.showIn(*window.logPane());
     if (made.replay) departures.presentAfterPresses(window);
