@@ -33,6 +33,8 @@ std::string panelUsage() {
                TEXT_NOOP("PanelUsage",
                          "Usage: zaq415xdp926 [--trace FILE] [--log FILE] | --check [--trace FILE] "
                          "| --help | --version\n"
+                         "   or: zaq415xdp926 TOOL [--trace FILE]\n"
+                         "   (TOOL: --query, --send, --serial-poll, --clear or --wait-srq, below)\n"
                          "Opens the ZAQ-415 / XDP-926 test panel on GPIB board 0. At the first "
                          "press it loads an\nNI-488.2-compatible driver library, the first that "
                          "has every call the panel needs of:\n  %1\n"),

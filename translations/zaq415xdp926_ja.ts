@@ -716,11 +716,15 @@ ZAQ-415 / XDP-926 テストパネルを、GPIBボードなしで使えるシミ�
     </message>
     <message>
         <source>Usage: zaq415xdp926 [--trace FILE] [--log FILE] | --check [--trace FILE] | --help | --version
+   or: zaq415xdp926 TOOL [--trace FILE]
+   (TOOL: --query, --send, --serial-poll, --clear or --wait-srq, below)
 Opens the ZAQ-415 / XDP-926 test panel on GPIB board 0. At the first press it loads an
 NI-488.2-compatible driver library, the first that has every call the panel needs of:
   %1
 </source>
         <translation>使い方: zaq415xdp926 [--trace FILE] [--log FILE] | --check [--trace FILE] | --help | --version
+ または: zaq415xdp926 TOOL [--trace FILE]
+   (TOOL は下の --query、--send、--serial-poll、--clear、--wait-srq のどれか)
 ZAQ-415 / XDP-926 テストパネルを GPIB ボード0で開きます。最初のボタン操作で、NI-488.2互換の
 ドライバライブラリのうち、パネルが使う呼び出しをすべて持つ最初のものを次から読み込みます:
   %1
