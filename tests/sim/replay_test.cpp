@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <istream>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <streambuf>
@@ -212,15 +213,18 @@ TEST(Recording, IsReadWithinBounds) {
     for (const auto& c : refused) EXPECT_EQ(recording(c.text).error, c.error);
     // The longest line a trace can hold is read.
     const std::string longest(gpib::kMostTracedBytes, '\xFF');
-    const std::string line = gpib::traceLine({2147483647,
-                                              9223372036854775807,
+    // Each number at its widest on this system.
+    using Int = std::numeric_limits<int>;
+    using Long = std::numeric_limits<long>;
+    const std::string line = gpib::traceLine({Long::max(),
+                                              std::numeric_limits<long long>::max(),
                                               6000000,
-                                              2147483647,
+                                              Int::max(),
                                               {gpib::Call::ibrd,
-                                               {-2147483647, 9223372036854775807},
+                                               {Long::min(), Long::min()},
                                                longest,
-                                               -2147483647,
-                                               {-2147483647, -2147483647, -9223372036854775807}}});
+                                               Int::min(),
+                                               {Int::min(), Int::min(), Long::min()}}});
     EXPECT_LE(line.size(), gpib::kLongestTraceLine);
     EXPECT_EQ(recording(line + "\n").error, "");
 }
@@ -229,8 +233,10 @@ TEST(Recording, AFolderOrADeviceIsNotARecording) {
     const std::string folder = testing::TempDir();
     EXPECT_EQ(sim::readRecordingFile(folder).error,
               "cannot replay " + text::quoteBytes(folder) + ": it is a folder, not a recording");
+#ifndef _WIN32  // Linux's devices
     EXPECT_EQ(sim::readRecordingFile("/dev/zero").error,
               "cannot replay \"/dev/zero\": it is a character device, not a recording");
+#endif
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
+
 #include <csignal>
 
 #include "window/save_file.h"
