@@ -25,14 +25,24 @@ constexpr std::chrono::milliseconds kHangMargin{2000};
 constexpr std::chrono::milliseconds kLongestStep =
     std::chrono::milliseconds(static_cast<long>(kPressTimeoutMs)) + kHangMargin;
 
+// A path from the system as the system writes it, its control bytes escaped: on Windows, where no
+// file name holds '"', its backslashes are left single.
+std::string shownPath(const std::string& path) {
+#ifdef _WIN32
+    return text::escapeControlBytes(path);
+#else
+    return text::escapeBytes(path);
+#endif
+}
+
 void reportLibraries(const gpib::LoadReport& report, std::ostream& out) {
     out << "Driver library, tried in order:\n";
     for (const gpib::LoadAttempt& attempt : report.passedOver)
         out << "  " << attempt.library << ": passed over (" << text::escapeBytes(attempt.reason)
             << ")\n";
     if (report.loaded())
-        out << "  " << report.loadedLibrary << ": loaded from "
-            << text::escapeBytes(report.loadedPath) << '\n';
+        out << "  " << report.loadedLibrary << ": loaded from " << shownPath(report.loadedPath)
+            << '\n';
     else
         out << "  none loaded\n  " << driverAdvice().install.source << ' '
             << driverAdvice().searched.source << '\n';
@@ -93,7 +103,7 @@ void reportDeviceFile(const std::string& deviceFile, const gpib::LoadReport& rep
                       std::ostream& out) {
     out << "Device file of board " << kBoardIndex << ":\n";
     if (online && !processHoldsOpen(deviceFile)) {
-        out << "  " << deviceFile << ": not used by " << text::escapeBytes(report.loadedPath)
+        out << "  " << deviceFile << ": not used by " << shownPath(report.loadedPath)
             << ", with which board " << kBoardIndex << " came online without opening it\n";
         return;
     }
@@ -137,10 +147,10 @@ int runDriverCheck(const gpib::LibraryDriver& library, gpib::Driver& driver, std
     out << "  GpCloseAll: " << gp.GpStatusText() << '\n';
     if (!online) {
         out << "Verdict: not ready: board " << kBoardIndex << " did not come online with "
-            << text::escapeBytes(report.loadedPath) << '\n';
+            << shownPath(report.loadedPath) << '\n';
         return 1;
     }
     out << "Verdict: ready: board " << kBoardIndex << " is online with "
-        << text::escapeBytes(report.loadedPath) << "; listeners: " << listened << '\n';
+        << shownPath(report.loadedPath) << "; listeners: " << listened << '\n';
     return 0;
 }
