@@ -6,10 +6,13 @@
 
 #include "bus/status_byte.h"
 #include "text/quote_bytes.h"
+#include "text/translated.h"
 
 namespace {
 
 constexpr int kPressTimeoutMs = 3000;
+
+using text::translated;
 
 using Kind = options::ToolRequest::Kind;
 
@@ -21,12 +24,19 @@ public:
     bool step(const std::string& name, std::optional<uint16_t> status,
               const std::string& more = {}) {
         if (!status) {
-            steps_ << "  " << name << ": the driver library lacks this call" << std::endl;
+            steps_ << "  "
+                   << translated(TEXT_NOOP("BusTool", "%1: the driver library lacks this call"),
+                                 {name})
+                   << std::endl;
             return false;
         }
         const bool failed = (*status & bus::kFailMask) != 0;
-        steps_ << "  " << name << ": " << gp_.GpStatusText() << (failed ? " failed" : " done")
-               << (failed ? std::string() : more) << std::endl;
+        steps_ << "  "
+               << (failed ? translated(TEXT_NOOP("BusTool", "%1: %2 failed"),
+                                       {name, gp_.GpStatusText()})
+                          : translated(TEXT_NOOP("BusTool", "%1: %2 done%3"),
+                                       {name, gp_.GpStatusText(), more}))
+               << std::endl;
         return !failed;
     }
 
@@ -47,13 +57,16 @@ public:
         const uint16_t status = gp_.GpRead(address, buffer, count);
         reply.assign(buffer, 0, static_cast<std::size_t>(count));
         return step("GpRead", status,
-                    ", " + std::to_string(count) + " bytes: " + text::quoteBytes(reply));
+                    translated(TEXT_NOOP("BusTool", ", %1 bytes: %2"),
+                               {std::to_string(count), text::quoteBytes(reply)}));
     }
 
     bool poll(int16_t address, uint8_t& statusByte) {
         const std::optional<uint16_t> status = gp_.GpSerialPoll(address, statusByte);
         return step("GpSerialPoll", status,
-                    status ? ", status byte " + bus::statusByteText(statusByte) : std::string());
+                    status ? translated(TEXT_NOOP("BusTool", ", status byte %1"),
+                                        {bus::statusByteText(statusByte)})
+                           : std::string());
     }
 
     void close() {
@@ -101,15 +114,19 @@ int runBusTool(bus::MGPNI& gp, const options::ToolRequest& request, std::ostream
     if (request.kind == Kind::query || request.kind == Kind::send) {
         const std::optional<std::string> decoded = text::decodeEscapes(request.text);
         if (!decoded) {
-            steps << "The command " << text::quoteBytes(request.text)
-                  << " has a backslash that begins none of the escapes \\r \\n \\t \\\\ \\xHH"
+            steps << translated(TEXT_NOOP("BusTool",
+                                          "The command %1 has a backslash that begins none of "
+                                          "the escapes \\r \\n \\t \\\\ \\xHH"),
+                                {text::quoteBytes(request.text)})
                   << std::endl;
             return 1;
         }
         bytes = *decoded;
     }
     ToolRun run(gp, steps);
-    steps << "Address " << request.address << ", as a press reaches it:" << std::endl;
+    steps << translated(TEXT_NOOP("BusTool", "Address %1, as a press reaches it:"),
+                        {std::to_string(request.address)})
+          << std::endl;
     const bool succeeded =
         run.open(static_cast<int16_t>(request.address)) && transfer(gp, run, request, bytes, out);
     run.close();

@@ -14,6 +14,7 @@
 #include "bus/mgpni.h"
 #include "gpib/driver_names.h"
 #include "text/quote_bytes.h"
+#include "text/translated.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ constexpr double kPressTimeoutMs = 3000;
 constexpr std::chrono::milliseconds kHangMargin{2000};
 constexpr std::chrono::milliseconds kLongestStep =
     std::chrono::milliseconds(static_cast<long>(kPressTimeoutMs)) + kHangMargin;
+
+using text::translated;
 
 // A path from the system as the system writes it, its control bytes escaped: on Windows, where no
 // file name holds '"', its backslashes are left single.
@@ -36,21 +39,29 @@ std::string shownPath(const std::string& path) {
 }
 
 void reportLibraries(const gpib::LoadReport& report, std::ostream& out) {
-    out << "Driver library, tried in order:\n";
+    out << translated(TEXT_NOOP("DriverCheck", "Driver library, tried in order:")) << '\n';
     for (const gpib::LoadAttempt& attempt : report.passedOver)
-        out << "  " << attempt.library << ": passed over (" << text::escapeBytes(attempt.reason)
-            << ")\n";
+        out << "  "
+            << translated(TEXT_NOOP("DriverCheck", "%1: passed over (%2)"),
+                          {attempt.library, text::escapeBytes(attempt.reason)})
+            << '\n';
     if (report.loaded())
-        out << "  " << report.loadedLibrary << ": loaded from " << shownPath(report.loadedPath)
+        out << "  "
+            << translated(TEXT_NOOP("DriverCheck", "%1: loaded from %2"),
+                          {report.loadedLibrary, shownPath(report.loadedPath)})
             << '\n';
     else
-        out << "  none loaded\n  " << driverAdvice().install.source << ' '
-            << driverAdvice().searched.source << '\n';
+        out << "  " << translated(TEXT_NOOP("DriverCheck", "none loaded")) << "\n  "
+            << translated(TEXT_NOOP("DriverCheck", "%1 %2"),
+                          {translated(driverAdvice().install), translated(driverAdvice().searched)})
+            << '\n';
 }
 
 // Brings board 0 online as a press does, each step with its status text; whether it came online.
 bool bringBoardOnline(bus::MGPNI& gp, StepWatchdog& watchdog, std::ostream& out) {
-    out << "Board " << kBoardIndex << ", brought online as a press does:\n";
+    out << translated(TEXT_NOOP("DriverCheck", "Board %1, brought online as a press does:"),
+                      {std::to_string(kBoardIndex)})
+        << '\n';
     const std::array<int16_t, 1> noDevices{-1};
     const struct {
         const char* name;
@@ -62,7 +73,10 @@ bool bringBoardOnline(bus::MGPNI& gp, StepWatchdog& watchdog, std::ostream& out)
     };
     for (const auto& step : steps) {
         const bool failed = (watchdog.watch(step.name, step.run) & bus::kFailMask) != 0;
-        out << "  " << step.name << ": " << gp.GpStatusText() << (failed ? " failed" : " done")
+        out << "  "
+            << translated(failed ? TEXT_NOOP("BusTool", "%1: %2 failed")
+                                 : TEXT_NOOP("BusTool", "%1: %2 done%3"),
+                          {step.name, gp.GpStatusText(), ""})
             << '\n';
         if (failed) return false;
     }
@@ -81,8 +95,11 @@ std::optional<std::vector<int>> findListeners(gpib::Driver& driver, StepWatchdog
         if (!status) return std::nullopt;
         if ((*status & gpib::sta::ERR) != 0) {
             const int code = driver.iberr();
-            out << "  ibln at address " << pad << " failed: iberr "
-                << gpib::errorName(code).value_or(std::to_string(code)) << '\n';
+            out << "  "
+                << translated(
+                       TEXT_NOOP("DriverCheck", "ibln at address %1 failed: iberr %2"),
+                       {std::to_string(pad), gpib::errorName(code).value_or(std::to_string(code))})
+                << '\n';
             continue;
         }
         if (listener != 0) listeners.push_back(pad);
@@ -94,17 +111,24 @@ std::string addressList(const std::vector<int>& addresses) {
     std::string text;
     for (const int address : addresses)
         text += (text.empty() ? "" : ", ") + std::to_string(address);
-    return text.empty() ? "none" : text;
+    return text.empty() ? translated(TEXT_NOOP("DriverCheck", "none")) : text;
 }
 
 // What the check says of board 0's device file. Once the board is online, a driver that uses the
 // file holds it open; one that does not is said not to use it, whatever the file's state.
 void reportDeviceFile(const std::string& deviceFile, const gpib::LoadReport& report, bool online,
                       std::ostream& out) {
-    out << "Device file of board " << kBoardIndex << ":\n";
+    out << translated(TEXT_NOOP("DriverCheck", "Device file of board %1:"),
+                      {std::to_string(kBoardIndex)})
+        << '\n';
     if (online && !processHoldsOpen(deviceFile)) {
-        out << "  " << deviceFile << ": not used by " << shownPath(report.loadedPath)
-            << ", with which board " << kBoardIndex << " came online without opening it\n";
+        out << "  "
+            << translated(
+                   TEXT_NOOP("DriverCheck",
+                             "%1: not used by %2, with which board %3 came online without "
+                             "opening it"),
+                   {deviceFile, shownPath(report.loadedPath), std::to_string(kBoardIndex)})
+            << '\n';
         return;
     }
     for (const std::string& line : deviceFileLines(deviceFile, deviceFileAccess(deviceFile)))
@@ -117,19 +141,28 @@ int runDriverCheck(const gpib::LibraryDriver& library, gpib::Driver& driver, std
     // Each line reaches a pipe or a file as it is written, also when a step then hangs.
     out << std::unitbuf;
     StepWatchdog watchdog(kLongestStep, [&out](const std::string& step) {
-        out << "  " << step << ": no answer within " << kLongestStep.count()
-            << " ms (the press's timeout and " << kHangMargin.count()
-            << " ms more): the driver hangs\nVerdict: not ready: the driver hangs in " << step
+        out << "  "
+            << translated(TEXT_NOOP("DriverCheck",
+                                    "%1: no answer within %2 ms (the press's timeout and %3 ms "
+                                    "more): the driver hangs"),
+                          {step, std::to_string(kLongestStep.count()),
+                           std::to_string(kHangMargin.count())})
+            << '\n'
+            << translated(TEXT_NOOP("DriverCheck", "Verdict: not ready: the driver hangs in %1"),
+                          {step})
             << '\n';
         std::_Exit(1);
     });
     const gpib::LoadReport report =
-        watchdog.watch("loading the driver library", [&] { return library.loadReport(); });
+        watchdog.watch(translated(TEXT_NOOP("DriverCheck", "loading the driver library")),
+                       [&] { return library.loadReport(); });
     reportLibraries(report, out);
     const std::optional<std::string> deviceFile = boardDeviceFile();
     if (!report.loaded()) {
         if (deviceFile) reportDeviceFile(*deviceFile, report, false, out);
-        out << "Verdict: not ready: no GPIB driver library could be loaded\n";
+        out << translated(TEXT_NOOP("DriverCheck",
+                                    "Verdict: not ready: no GPIB driver library could be loaded"))
+            << '\n';
         return 1;
     }
     bus::MGPNI gp(driver);
@@ -137,20 +170,32 @@ int runDriverCheck(const gpib::LibraryDriver& library, gpib::Driver& driver, std
     if (deviceFile) reportDeviceFile(*deviceFile, report, online, out);
     std::string listened;
     if (online) {
-        out << "Listeners, asked with ibln at addresses 0 to " << gpib::kHighestAddress << ":\n";
+        out << translated(
+                   TEXT_NOOP("DriverCheck", "Listeners, asked with ibln at addresses 0 to %1:"),
+                   {std::to_string(gpib::kHighestAddress)})
+            << '\n';
         const std::optional<std::vector<int>> listeners = findListeners(driver, watchdog, out);
-        listened = listeners ? addressList(*listeners) : "unknown (the driver lacks ibln)";
+        listened = listeners
+                       ? addressList(*listeners)
+                       : translated(TEXT_NOOP("DriverCheck", "unknown (the driver lacks ibln)"));
         out << "  " << listened << '\n';
     }
-    out << "Board " << kBoardIndex << ", taken offline as a press ends:\n";
+    out << translated(TEXT_NOOP("DriverCheck", "Board %1, taken offline as a press ends:"),
+                      {std::to_string(kBoardIndex)})
+        << '\n';
     watchdog.watch("GpCloseAll", [&] { return gp.GpCloseAll(), 0; });
     out << "  GpCloseAll: " << gp.GpStatusText() << '\n';
     if (!online) {
-        out << "Verdict: not ready: board " << kBoardIndex << " did not come online with "
-            << shownPath(report.loadedPath) << '\n';
+        out << translated(TEXT_NOOP("DriverCheck",
+                                    "Verdict: not ready: board %1 did not come online with %2"),
+                          {std::to_string(kBoardIndex), shownPath(report.loadedPath)})
+            << '\n';
         return 1;
     }
-    out << "Verdict: ready: board " << kBoardIndex << " is online with "
-        << shownPath(report.loadedPath) << "; listeners: " << listened << '\n';
+    out << translated(TEXT_NOOP("DriverCheck",
+                                "Verdict: ready: board %1 is online with %2; "
+                                "listeners: %3"),
+                      {std::to_string(kBoardIndex), shownPath(report.loadedPath), listened})
+        << '\n';
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include "text/translated.h"
 #include "window/zaq415xdp926.h"
 
 namespace {
@@ -15,8 +16,8 @@ std::string gapMark(const gpib::AppendFile::Gap& gap) {
 }  // namespace
 
 std::unique_ptr<LogFile> LogFile::open(const std::string& path, std::string& error) {
-    std::unique_ptr<gpib::AppendFile> file =
-        gpib::AppendFile::open(path, "the log", gapMark, error);
+    std::unique_ptr<gpib::AppendFile> file = gpib::AppendFile::open(
+        path, text::translated(TEXT_NOOP("Files", "the log")), gapMark, error);
     if (!file) return nullptr;
     return std::make_unique<LogFile>(std::move(file));
 }

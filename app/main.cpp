@@ -12,6 +12,7 @@
 #include "app/panel_command_line.h"
 #include "app/program_about.h"
 #include "app/program_start.h"
+#include "app/program_texts.h"
 #include "app/write_failure_report.h"
 #include "bus/mgpni.h"
 #include "gpib/library_driver.h"
@@ -19,6 +20,7 @@
 #include "gpib/tracing_driver.h"
 #include "options/option_reader.h"
 #include "text/quote_bytes.h"
+#include "text/translated.h"
 #include "window/zaq415xdp926.h"
 
 namespace {
@@ -46,6 +48,7 @@ std::string loadedDriverName(const gpib::LibraryDriver& driver) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    text::setTranslator(programTextUtf8);
     startProgram(kProgram, argv);
     const PanelCommandLine words =
         readPanelCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -87,8 +90,11 @@ int main(int argc, char** argv) {
         bus::MGPNI gp(driver);
         const int status = runBusTool(gp, *words.tool, std::cout, std::cerr);
         if (!library.loadReport().loaded())
-            std::cerr << "No GPIB driver library could be loaded: " << kProgram
-                      << " --check tells which were tried and why.\n";
+            std::cerr << text::translated(TEXT_NOOP("BusTool",
+                                                    "No GPIB driver library could be loaded: %1 "
+                                                    "--check tells which were tried and why."),
+                                          {kProgram})
+                      << '\n';
         return traceFailed() ? 1 : status;
     }
 

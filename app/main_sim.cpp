@@ -1,7 +1,6 @@
 // The panel on the simulated bench, or on a recorded trace replayed. The command line configures
 // the bench, not the panel.
 #include <QGuiApplication>
-#include <QIcon>
 
 #include <iostream>
 #include <memory>
@@ -15,7 +14,9 @@
 #include "app/panel_application.h"
 #include "app/program_about.h"
 #include "app/program_start.h"
+#include "app/program_texts.h"
 #include "app/replay_departures.h"
+#include "app/sim_icon.h"
 #include "app/write_failure_report.h"
 #include "bus/mgpni.h"
 #include "gpib/trace_writer.h"
@@ -26,6 +27,7 @@
 #include "sim/bench_options.h"
 #include "sim/bench_trace.h"
 #include "sim/replay.h"
+#include "text/translated.h"
 #include "window/window_title.h"
 #include "window/zaq415xdp926.h"
 
@@ -34,30 +36,31 @@ namespace {
 constexpr options::Program kThisProgram = options::Program::simPanel;
 const char* const kProgram = options::programName(kThisProgram);
 
-constexpr const char* kUsage =
-    "Usage: zaq415xdp926-sim [OPTION]...\n"
-    "Opens the ZAQ-415 / XDP-926 test panel on a simulated GPIB bench, for use without a GPIB "
-    "board:\n"
-    "board 0 with the ZAQ-415 at address 1 and the XDP-926 at address 2, whose input port reads "
-    "back\n"
-    "its output byte. The options change the bench, not the panel, but for --log, which keeps "
-    "the\n"
-    "panel's log. For real instruments start zaq415xdp926 instead.\n"
-    "\n";
-
-// After the options: how they combine, and the bench's library (named as on this system, in
-// place of %1), which reads them from its environment.
-constexpr const char* kUsageEnd =
-    "Options combine:\n"
-    "  zaq415xdp926-sim --xdp 5 --trace\n"
-    "%1, the same bench behind the driver's C calls, reads the same words but --help,\n"
-    "--version, --replay, --log and the tools from the environment variable GPIB_SIM_OPTIONS:\n"
-    "  GPIB_SIM_OPTIONS='--xdp none --trace'\n";
-
 std::string usage() {
-    std::string end = kUsageEnd;
-    end.replace(end.find("%1"), 2, options::programName(options::Program::benchLibrary));
-    return kUsage + options::optionsHelp(kThisProgram) + end;
+    return text::translated(
+               TEXT_NOOP("PanelUsage",
+                         "Usage: zaq415xdp926-sim [OPTION]...\n"
+                         "Opens the ZAQ-415 / XDP-926 test panel on a simulated GPIB bench, for "
+                         "use without a GPIB board:\n"
+                         "board 0 with the ZAQ-415 at address 1 and the XDP-926 at address 2, "
+                         "whose input port reads back\n"
+                         "its output byte. The options change the bench, not the panel, but for "
+                         "--log, which keeps the\n"
+                         "panel's log. For real instruments start zaq415xdp926 instead.\n"
+                         "\n")) +
+           options::optionsHelp(kThisProgram) +
+           // How the options combine, and the bench's library (named as on this system), which
+           // reads them from its environment.
+           text::translated(
+               TEXT_NOOP("PanelUsage",
+                         "Options combine:\n"
+                         "  zaq415xdp926-sim --xdp 5 --trace\n"
+                         "%1, the same bench behind the driver's C calls, reads the same words but "
+                         "--help,\n"
+                         "--version, --replay, --log and the tools from the environment variable "
+                         "GPIB_SIM_OPTIONS:\n"
+                         "  GPIB_SIM_OPTIONS='--xdp none --trace'\n"),
+               {options::programName(options::Program::benchLibrary)});
 }
 
 int refuse(const std::string& message) {
@@ -110,6 +113,7 @@ PanelDriver makeDriver(const sim::ParsedOptions& parsed, ReplayDepartures& depar
 }  // namespace
 
 int main(int argc, char** argv) {
+    text::setTranslator(programTextUtf8);
     startProgram(kProgram, argv);
     const sim::ParsedOptions parsed =
         sim::parseBenchOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -147,7 +151,7 @@ int main(int argc, char** argv) {
     ZAQ415XDP926 window(gp);
     window.setWindowTitle(kSimulatedWindowTitle);
     window.setProgramAbout(benchProgramAbout(SIM_VERSION_LINE, parsed.replayFile));
-    window.setWindowIcon(QIcon(QStringLiteral(":/zaq415xdp926-sim.png")));
+    window.setWindowIcon(simulatedPanelIcon());
     if (logFile) logFile->keep(window);
     writeFailures.showIn(*window.logPane());
     if (made.replay) departures.presentAfterPresses(window);

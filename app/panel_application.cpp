@@ -28,10 +28,14 @@ PanelApplication::QtArguments::QtArguments(const char* program, char** words)
     // the program's). So its first word is the program's own file, named in full.
     const std::optional<ProgramFile> file = programFile();
     if (!file) {
-        std::fprintf(stderr,
-                     "%s: cannot open its window: neither /proc nor the name it was started by "
-                     "leads to its own file\n",
-                     program);
+        const std::string said =
+            programText("PanelApplication",
+                        QT_TRANSLATE_NOOP("PanelApplication",
+                                          "%1: cannot open its window: neither /proc nor the "
+                                          "name it was started by leads to its own file"))
+                .arg(QString::fromUtf8(program))
+                .toStdString();
+        std::fprintf(stderr, "%s\n", said.c_str());
         std::exit(1);
     }
     firstWord = file->path;

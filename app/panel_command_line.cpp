@@ -4,6 +4,7 @@
 #include "gpib/library_driver.h"
 #include "options/option_help.h"
 #include "options/option_reader.h"
+#include "text/translated.h"
 
 PanelCommandLine readPanelCommandLine(const std::vector<std::string>& words) {
     PanelCommandLine read;
@@ -18,7 +19,9 @@ PanelCommandLine readPanelCommandLine(const std::vector<std::string>& words) {
     if (const options::GivenOption* log = given.find("--log")) read.logFile = log->values.front();
     read.error = options::readToolRequest(given, read.tool);
     if (read.error.empty() && read.check && read.logFile)
-        read.error = "--log has nothing to keep with --check, which opens no window";
+        read.error = text::translated(
+            TEXT_NOOP("OptionRefusal", "%1 has nothing to keep with %2, which opens no window"),
+            {"--log", "--check"});
     return read;
 }
 
@@ -26,14 +29,21 @@ std::string panelUsage() {
     std::string names;
     for (const std::string& name : gpib::defaultLibraryNames())
         names += (names.empty() ? "" : ", ") + name;
-    return "Usage: zaq415xdp926 [--trace FILE] [--log FILE] | --check [--trace FILE] | --help | "
-           "--version\n"
-           "Opens the ZAQ-415 / XDP-926 test panel on GPIB board 0. At the first press it loads "
-           "an\nNI-488.2-compatible driver library, the first that has every call the panel needs "
-           "of:\n  " +
-           names + '\n' + std::string(librarySearchHelp()) +
-           "The panel takes no other options and reads no settings.\n"
-           "To try it without a GPIB board, start zaq415xdp926-sim: the same panel on a simulated "
-           "bench.\n\n" +
+    return text::translated(
+               TEXT_NOOP("PanelUsage",
+                         "Usage: zaq415xdp926 [--trace FILE] [--log FILE] | --check [--trace FILE] "
+                         "| --help | --version\n"
+                         "   or: zaq415xdp926 TOOL [--trace FILE]\n"
+                         "   (TOOL: --query, --send, --serial-poll, --clear or --wait-srq, below)\n"
+                         "Opens the ZAQ-415 / XDP-926 test panel on GPIB board 0. At the first "
+                         "press it loads an\nNI-488.2-compatible driver library, the first that "
+                         "has every call the panel needs of:\n  %1\n"),
+               {names}) +
+           text::translated(librarySearchHelp()) +
+           text::translated(TEXT_NOOP(
+               "PanelUsage",
+               "The panel takes no other options and reads no settings.\n"
+               "To try it without a GPIB board, start zaq415xdp926-sim: the same panel on a "
+               "simulated bench.\n\n")) +
            options::optionsHelp(options::Program::realPanel);
 }

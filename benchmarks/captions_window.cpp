@@ -54,6 +54,8 @@ const char* const kCaptions[] = {
     "0.0",
     "0",
     "ファイル(F)",
+    "Tools",  // the menu titles as the panel shows them in English, the locale scripts/bench sets
+    "Help",
 };
 // The lamp-row legends, in the legend font.
 const char* const kLegends[] = {"TD8 → TD1", "/ST8 → /ST1", "TD8 → TD1", "/ST8 → /ST1",

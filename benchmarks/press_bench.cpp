@@ -1,7 +1,8 @@
 // One status-read press through the window, counted in instructions under callgrind: the first
-// press of the run; later presses with the log full at its 9000 characters, against the same press
-// with an empty log, against the least a pane showing the same log must do, and against the
-// press's driver calls alone, interleaved round by round.
+// press of the run, once the window is idle after its first frame; later presses with the log full
+// at its 9000 characters, against the same press with an empty log, against the least a pane
+// showing the same log must do, and against the press's driver calls alone, interleaved round by
+// round.
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -95,6 +96,8 @@ int main(int argc, char** argv) {
     instructions::Counter counter(instructions::runUnderCallgrind(argc, argv));
     QApplication app(argc, argv);
     ShownPanel full;
+    // What the window does once idle after its first frame, long before an operator can press.
+    const double idleAfterFirstFrame = counter.count([] { BenchPanel::settleIdle(); });
     const double firstPress = counter.count([&] { full.press(); });
     const QString pressLog = full.panel.window.logText();
     for (std::size_t press = 1; press < kFillingPresses; ++press) full.press();
@@ -128,6 +131,7 @@ int main(int argc, char** argv) {
     figures::printReported("press_minstr", press / 1e6);
     figures::printReported("empty_log_press_minstr", emptyPress / 1e6);
     figures::printReported("first_press_minstr", firstPress / 1e6);
+    figures::printReported("idle_after_first_frame_minstr", idleAfterFirstFrame / 1e6);
     figures::printReported("log_floor_minstr", figures::median(logFloors) / 1e6);
     figures::printReported("driver_floor_minstr", figures::median(driverFloors) / 1e6);
     return 0;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "text/quote_bytes.h"
+#include "text/translated.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -89,12 +90,16 @@ std::unique_ptr<AppendFile> AppendFile::open(const std::string& path, std::strin
     const int descriptor = openAppending(path.c_str());
     if (descriptor < 0) {
         const int reason = errno;
-        error = "cannot open " + text::quoteBytes(path) + " for appending" +
-                (reason != 0 ? std::string(": ") + std::strerror(reason) : std::string());
+        // The system's reason is in its own words.
+        error = reason != 0
+                    ? text::translated(TEXT_NOOP("Files", "cannot open %1 for appending: %2"),
+                                       {text::quoteBytes(path), std::strerror(reason)})
+                    : text::translated(TEXT_NOOP("Files", "cannot open %1 for appending"),
+                                       {text::quoteBytes(path)});
 #ifndef _WIN32
         struct stat status {};
         if (reason == ENXIO && ::stat(path.c_str(), &status) == 0 && S_ISFIFO(status.st_mode))
-            error += " (a pipe that nothing reads)";
+            error += text::translated(TEXT_NOOP("Files", " (a pipe that nothing reads)"));
 #endif
         return nullptr;
     }
@@ -103,8 +108,9 @@ std::unique_ptr<AppendFile> AppendFile::open(const std::string& path, std::strin
 }
 
 std::unique_ptr<AppendFile> AppendFile::standardError(std::string what, GapMark gapMark) {
-    return std::unique_ptr<AppendFile>(
-        new AppendFile(kStandardError, false, what + " on standard error", std::move(gapMark)));
+    return std::unique_ptr<AppendFile>(new AppendFile(
+        kStandardError, false, text::translated(TEXT_NOOP("Files", "%1 on standard error"), {what}),
+        std::move(gapMark)));
 }
 
 AppendFile::AppendFile(int descriptor, bool owned, std::string name, GapMark gapMark)
@@ -140,9 +146,11 @@ void AppendFile::fail(std::string_view bytes, std::size_t written, const std::st
     gap_.midLine = !endsLine_;
     if (failed_) return;
     failed_ = true;
-    const std::string line =
-        "cannot write " + name_ + ": " + reason +
-        "; each later write is tried again, and a gap marked where writing resumes";
+    const std::string line = text::translated(
+        TEXT_NOOP("Files",
+                  "cannot write %1: %2; each later write is tried again, and a gap marked where "
+                  "writing resumes"),
+        {name_, reason});
     if (report_)
         report_(line);
     else

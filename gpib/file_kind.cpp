@@ -1,28 +1,30 @@
 #include "gpib/file_kind.h"
 
+#include "text/translated.h"
+
 namespace gpib {
 
-const char* fileKind(std::filesystem::file_type type) {
+std::string fileKind(std::filesystem::file_type type) {
     using std::filesystem::file_type;
     switch (type) {
         case file_type::regular:
-            return "a regular file";
+            return text::translated(TEXT_NOOP("Files", "a regular file"));
         case file_type::directory:
-            return "a folder";
+            return text::translated(TEXT_NOOP("Files", "a folder"));
         case file_type::symlink:
-            return "a symbolic link";
+            return text::translated(TEXT_NOOP("Files", "a symbolic link"));
         case file_type::block:
-            return "a block device";
+            return text::translated(TEXT_NOOP("Files", "a block device"));
         case file_type::character:
-            return "a character device";
+            return text::translated(TEXT_NOOP("Files", "a character device"));
         case file_type::fifo:
-            return "a pipe (FIFO)";
+            return text::translated(TEXT_NOOP("Files", "a pipe (FIFO)"));
         case file_type::socket:
-            return "a socket";
+            return text::translated(TEXT_NOOP("Files", "a socket"));
         case file_type::not_found:
-            return "missing";
+            return text::translated(TEXT_NOOP("Files", "missing"));
         default:
-            return "a file of an unknown kind";
+            return text::translated(TEXT_NOOP("Files", "a file of an unknown kind"));
     }
 }
 

@@ -36,11 +36,11 @@ void RecordedDriver::complete(CallRecord& record, const CallStatus& status) {
     record.returned = status.ibsta;
 }
 
-CallRecord RecordedDriver::run(CallRecord record, bool argumentsGiven) {
+std::optional<CallRecord> RecordedDriver::run(CallRecord record, bool argumentsGiven) {
     std::lock_guard lock(mutex_);
     const CallRow& row = callRow(record.call);
     if (argumentsGiven) {
-        perform(record);
+        if (!perform(record)) return std::nullopt;
     } else {
         complete(record, {sta::ERR, err::EARG, 0});
         if (record.call == Call::ibdev) record.returned = -1;
@@ -57,33 +57,33 @@ CallRecord RecordedDriver::run(CallRecord record, bool argumentsGiven) {
     return record;
 }
 
-std::optional<CallRecord> RecordedDriver::runOptional(CallRecord record, bool argumentsGiven) {
-    if (!offers(record.call)) return std::nullopt;
-    return run(std::move(record), argumentsGiven);
+int RecordedDriver::runRequired(CallRecord record, bool argumentsGiven) {
+    const std::optional<CallRecord> done = run(std::move(record), argumentsGiven);
+    return done ? done->returned : sta::ERR;
 }
 
 int RecordedDriver::ibdev(int boardIndex, int pad, int sad, int tmo, int eot, int eos) {
-    return run(asking(Call::ibdev, {boardIndex, pad, sad, tmo, eot, eos}), true).returned;
+    return runRequired(asking(Call::ibdev, {boardIndex, pad, sad, tmo, eot, eos}), true);
 }
 
 int RecordedDriver::ibeos(int ud, int eos) {
-    return run(asking(Call::ibeos, {ud, eos}), true).returned;
+    return runRequired(asking(Call::ibeos, {ud, eos}), true);
 }
 
 int RecordedDriver::ibtmo(int ud, int tmo) {
-    return run(asking(Call::ibtmo, {ud, tmo}), true).returned;
+    return runRequired(asking(Call::ibtmo, {ud, tmo}), true);
 }
 
 int RecordedDriver::ibconfig(int ud, int option, int value) {
-    return run(asking(Call::ibconfig, {ud, option, value}), true).returned;
+    return runRequired(asking(Call::ibconfig, {ud, option, value}), true);
 }
 
 int RecordedDriver::ibsic(int ud) {
-    return run(asking(Call::ibsic, {ud}), true).returned;
+    return runRequired(asking(Call::ibsic, {ud}), true);
 }
 
 int RecordedDriver::ibonl(int ud, int online) {
-    return run(asking(Call::ibonl, {ud, online}), true).returned;
+    return runRequired(asking(Call::ibonl, {ud, online}), true);
 }
 
 int RecordedDriver::ibwrt(int ud, const void* buffer, long count) {
@@ -91,18 +91,20 @@ int RecordedDriver::ibwrt(int ud, const void* buffer, long count) {
     std::string bytes;
     if (buffer != nullptr && count > 0)
         bytes.assign(static_cast<const char*>(buffer), static_cast<std::size_t>(count));
-    return run(asking(Call::ibwrt, {ud, count}, std::move(bytes)), given).returned;
+    return runRequired(asking(Call::ibwrt, {ud, count}, std::move(bytes)), given);
 }
 
 int RecordedDriver::ibrd(int ud, void* buffer, long count) {
-    const CallRecord done = run(asking(Call::ibrd, {ud, count}), buffer != nullptr || count <= 0);
-    if (!done.bytes.empty()) std::memcpy(buffer, done.bytes.data(), done.bytes.size());
-    return done.returned;
+    const std::optional<CallRecord> done =
+        run(asking(Call::ibrd, {ud, count}), buffer != nullptr || count <= 0);
+    if (!done) return sta::ERR;
+    if (!done->bytes.empty()) std::memcpy(buffer, done->bytes.data(), done->bytes.size());
+    return done->returned;
 }
 
 std::optional<int> RecordedDriver::ibln(int ud, int pad, int sad, short* listener) {
     const std::optional<CallRecord> done =
-        runOptional(asking(Call::ibln, {ud, pad, sad}), listener != nullptr);
+        run(asking(Call::ibln, {ud, pad, sad}), listener != nullptr);
     if (!done) return std::nullopt;
     if (listener != nullptr && !(done->status.ibsta & sta::ERR))
         *listener = static_cast<short>(stored(*done, 3) != 0);
@@ -110,8 +112,7 @@ std::optional<int> RecordedDriver::ibln(int ud, int pad, int sad, short* listene
 }
 
 std::optional<int> RecordedDriver::ibrsp(int ud, char* statusByte) {
-    const std::optional<CallRecord> done =
-        runOptional(asking(Call::ibrsp, {ud}), statusByte != nullptr);
+    const std::optional<CallRecord> done = run(asking(Call::ibrsp, {ud}), statusByte != nullptr);
     if (!done) return std::nullopt;
     if (statusByte != nullptr && !(done->status.ibsta & sta::ERR))
         *statusByte = static_cast<char>(stored(*done, 1));
@@ -119,13 +120,13 @@ std::optional<int> RecordedDriver::ibrsp(int ud, char* statusByte) {
 }
 
 std::optional<int> RecordedDriver::ibclr(int ud) {
-    const std::optional<CallRecord> done = runOptional(asking(Call::ibclr, {ud}), true);
+    const std::optional<CallRecord> done = run(asking(Call::ibclr, {ud}), true);
     if (!done) return std::nullopt;
     return done->returned;
 }
 
 std::optional<int> RecordedDriver::ibwait(int ud, int mask) {
-    const std::optional<CallRecord> done = runOptional(asking(Call::ibwait, {ud, mask}), true);
+    const std::optional<CallRecord> done = run(asking(Call::ibwait, {ud, mask}), true);
     if (!done) return std::nullopt;
     return done->returned;
 }

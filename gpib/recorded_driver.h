@@ -43,18 +43,19 @@ public:
 protected:
     // Answers the call that `record` asks (its call, the integers it is given and, for ibwrt, the
     // bytes handed over): sets its result and status, and appends what it stores (ibln's flag,
-    // ibrsp's byte) and, for ibrd, the bytes delivered (at most the count asked for).
-    virtual void perform(CallRecord& record) = 0;
-    // Whether the driver has this optional call; one it lacks is asked nothing and not recorded.
-    virtual bool offers(Call /*call*/) const { return true; }
+    // ibrsp's byte) and, for ibrd, the bytes delivered (at most the count asked for). False when
+    // the driver lacks the optional call: the caller is told so, and nothing is recorded.
+    virtual bool perform(CallRecord& record) = 0;
 
     // Sets a call's status, and its result to the status word as every call but ibdev returns.
     static void complete(CallRecord& record, const CallStatus& status);
 
 private:
-    // Answers and observes a record whose asked part is filled; the returned record is complete.
-    CallRecord run(CallRecord record, bool argumentsGiven);
-    std::optional<CallRecord> runOptional(CallRecord record, bool argumentsGiven);
+    // Answers and observes a record whose asked part is filled; the returned record is complete,
+    // nullopt when the driver lacks the call.
+    std::optional<CallRecord> run(CallRecord record, bool argumentsGiven);
+    // The same for a call every driver has: its result.
+    int runRequired(CallRecord record, bool argumentsGiven);
 
     std::mutex mutex_;
     CallObserver observer_;

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "text/translated.h"
+
 namespace gpib {
 
 namespace {
@@ -25,6 +27,11 @@ std::string utcText(std::chrono::system_clock::time_point time) {
     return text;
 }
 
+// The trace as a message about its writing names it.
+std::string traceName() {
+    return text::translated(TEXT_NOOP("Files", "the trace"));
+}
+
 // A comment line where lines were lost, which the trace's reader passes over; the numbers of the
 // calls around it show which.
 std::string gapMark(const AppendFile::Gap& gap) {
@@ -45,7 +52,7 @@ TraceWriter::TraceWriter(std::unique_ptr<AppendFile> file, std::string program,
 
 std::unique_ptr<TraceWriter> TraceWriter::toFile(const std::string& path, std::string program,
                                                  DriverName driverName, std::string& error) {
-    std::unique_ptr<AppendFile> file = AppendFile::open(path, "the trace", gapMark, error);
+    std::unique_ptr<AppendFile> file = AppendFile::open(path, traceName(), gapMark, error);
     if (!file) return nullptr;
     return std::make_unique<TraceWriter>(std::move(file), std::move(program),
                                          std::move(driverName));
@@ -53,7 +60,7 @@ std::unique_ptr<TraceWriter> TraceWriter::toFile(const std::string& path, std::s
 
 std::unique_ptr<TraceWriter> TraceWriter::toStandardError(std::string program,
                                                           DriverName driverName) {
-    return std::make_unique<TraceWriter>(AppendFile::standardError("the trace", gapMark),
+    return std::make_unique<TraceWriter>(AppendFile::standardError(traceName(), gapMark),
                                          std::move(program), std::move(driverName));
 }
 

@@ -1,8 +1,10 @@
 #include "options/option_help.h"
 
 #include <algorithm>
-#include <string_view>
 #include <vector>
+
+#include "text/line_wrap.h"
+#include "text/translated.h"
 
 namespace options {
 namespace {
@@ -13,30 +15,6 @@ std::string synopsis(const OptionRow& row) {
     std::string text(row.name);
     if (!row.valueName.empty()) text += ' ' + std::string(row.valueName);
     return text;
-}
-
-// The text's words in lines that start at `indent` and end before kLineWidth; the first line's
-// indent is already written.
-std::string wrapped(std::string_view text, std::size_t indent) {
-    std::string lines;
-    std::size_t column = indent;
-    while (!text.empty()) {
-        const std::size_t blank = text.find(' ');
-        const std::string_view word = text.substr(0, blank);
-        text = blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
-        if (word.empty()) continue;
-        if (column > indent && column + 1 + word.size() > kLineWidth) {
-            lines += '\n' + std::string(indent, ' ');
-            column = indent;
-        }
-        if (column > indent) {
-            lines += ' ';
-            ++column;
-        }
-        lines += word;
-        column += word.size();
-    }
-    return lines + '\n';
 }
 
 }  // namespace
@@ -51,10 +29,15 @@ std::string optionsHelp(Program program) {
     std::string help;
     for (const OptionRow* row : listed) {
         const std::string head = "  " + synopsis(*row);
-        help += head + std::string(indent - head.size(), ' ') + wrapped(row->help, indent);
-        help += std::string(indent + 2, ' ') + "e.g. " + std::string(row->example) + '\n';
+        help += head + std::string(indent - head.size(), ' ') +
+                text::wrapText(text::translated(row->help), indent, kLineWidth);
+        help += std::string(indent + 2, ' ') +
+                text::translated(TEXT_NOOP("OptionHelp", "e.g. %1"), {row->example}) + '\n';
     }
-    return help + "Each option may be written --opt VALUE or --opt=VALUE.\n";
+    return help +
+           text::translated(
+               TEXT_NOOP("OptionHelp", "Each option may be written --opt VALUE or --opt=VALUE.")) +
+           '\n';
 }
 
 }  // namespace options

@@ -5,9 +5,12 @@
 #include <system_error>
 
 #include "text/quote_bytes.h"
+#include "text/translated.h"
 
 namespace options {
 namespace {
+
+using text::translated;
 
 // Two names of one file: the same path once made absolute and normal, or, for files that exist,
 // the same file (device and inode) through a link, a bind mount or another spelling.
@@ -49,34 +52,35 @@ private:
             return;
         }
         if (!row->repeatable && read_.find(row->name)) {
-            fail(std::string(row->name) + " given twice");
+            fail(translated(TEXT_NOOP("OptionRefusal", "%1 given twice"), {row->name}));
             return;
         }
         GivenOption given{row, {}};
         if (row->takes == Takes::nothing) {
             if (attached) {
-                fail("unexpected value for " + std::string(row->name) + ": " +
-                     text::quoteBytes(*attached));
+                fail(translated(TEXT_NOOP("OptionRefusal", "unexpected value for %1: %2"),
+                                {row->name, text::quoteBytes(*attached)}));
                 return;
             }
         } else {
             if (!attached && nextIsValue()) attached = words_[next_++];
             if (!attached && row->takes != Takes::optionalValue) {
-                fail("missing value for " + std::string(row->name));
+                fail(translated(TEXT_NOOP("OptionRefusal", "missing value for %1"), {row->name}));
                 return;
             }
             if (attached) given.values.push_back(std::move(*attached));
             if (row->takes == Takes::addressAndText) {
                 // The text is the next word whatever it holds: a command may begin with anything.
                 if (next_ == words_.size()) {
-                    fail("missing text for " + std::string(row->name));
+                    fail(
+                        translated(TEXT_NOOP("OptionRefusal", "missing text for %1"), {row->name}));
                     return;
                 }
                 given.values.push_back(words_[next_++]);
             }
         }
         if (row->namesFile && !given.values.empty() && given.values.front().empty()) {
-            fail("empty file name for " + std::string(row->name));
+            fail(translated(TEXT_NOOP("OptionRefusal", "empty file name for %1"), {row->name}));
             return;
         }
         read_.given.push_back(std::move(given));
@@ -91,9 +95,11 @@ private:
         const bool another = std::any_of(optionTable().begin(), optionTable().end(),
                                          [name](const OptionRow& row) { return row.name == name; });
         if (another)
-            fail(std::string(name) + " is not an option of " + std::string(programName(program_)));
+            fail(translated(TEXT_NOOP("OptionRefusal", "%1 is not an option of %2"),
+                            {name, programName(program_)}));
         else
-            fail("unknown option: " + text::quoteBytes(word));
+            fail(translated(TEXT_NOOP("OptionRefusal", "unknown option: %1"),
+                            {text::quoteBytes(word)}));
     }
 
     void checkTogether() {
@@ -101,8 +107,8 @@ private:
         for (const GivenOption& option : given) {
             if (option.row->standsAlone && given.size() > 1) {
                 const GivenOption& other = &option == &given.front() ? given[1] : given.front();
-                fail(std::string(option.name()) + " stands alone, not with " +
-                     std::string(other.name()));
+                fail(translated(TEXT_NOOP("OptionRefusal", "%1 stands alone, not with %2"),
+                                {option.name(), other.name()}));
                 return;
             }
         }
@@ -111,8 +117,9 @@ private:
             for (auto earlier = given.begin(); earlier != later; ++earlier) {
                 if (!earlier->row->namesFile || earlier->values.empty()) continue;
                 if (nameOneFile(earlier->values.front(), later->values.front())) {
-                    fail(std::string(earlier->name()) + " and " + std::string(later->name()) +
-                         " name one file: " + text::quoteBytes(later->values.front()));
+                    fail(translated(
+                        TEXT_NOOP("OptionRefusal", "%1 and %2 name one file: %3"),
+                        {earlier->name(), later->name(), text::quoteBytes(later->values.front())}));
                     return;
                 }
             }
@@ -140,8 +147,8 @@ ReadWords readOptionWords(Program program, const std::vector<std::string>& words
 }
 
 std::string refusalWithHint(Program program, std::string_view message) {
-    return std::string(message) + " (" + std::string(helpProgram(program)) +
-           " --help lists the options)";
+    return text::translated(TEXT_NOOP("OptionRefusal", "%1 (%2 --help lists the options)"),
+                            {message, helpProgram(program)});
 }
 
 std::optional<std::vector<std::string>> splitOptionText(std::string_view text) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "options/bench_library_file.h"
+#include "text/translatable.h"
 
 namespace options {
 namespace {
@@ -19,8 +20,10 @@ constexpr std::array kOptions = {
         .valueName = "ADDR|none",
         .takes = Takes::value,
         .programs = kBench,
-        .help = "put the ZAQ-415 analog module at address ADDR, 0..30 (default 1), or leave it "
-                "out with none",
+        .help = TEXT_NOOP(
+            "OptionHelp",
+            "put the ZAQ-415 analog module at address ADDR, 0..30 (default 1), or leave it "
+            "out with none"),
         .example = "--zaq 5",
     },
     OptionRow{
@@ -28,8 +31,10 @@ constexpr std::array kOptions = {
         .valueName = "ADDR|none",
         .takes = Takes::value,
         .programs = kBench,
-        .help = "put the XDP-926 digital module at address ADDR, 0..30 (default 2), or leave it "
-                "out with none",
+        .help = TEXT_NOOP(
+            "OptionHelp",
+            "put the XDP-926 digital module at address ADDR, 0..30 (default 2), or leave it "
+            "out with none"),
         .example = "--xdp none",
     },
     OptionRow{
@@ -37,8 +42,9 @@ constexpr std::array kOptions = {
         .valueName = "ADDR=TEXT",
         .takes = Takes::value,
         .programs = kBench,
-        .help =
-            R"(the device at ADDR answers every query with TEXT exactly, escapes \r \n \t \\ \xHH allowed (with no instrument at ADDR, a bare device is put there))",
+        .help = TEXT_NOOP(
+            "OptionHelp",
+            R"(the device at ADDR answers every query with TEXT exactly, escapes \r \n \t \\ \xHH allowed (with no instrument at ADDR, a bare device is put there))"),
         .example = R"(--reply '2=IN255\r\n')",
         .repeatable = true,
     },
@@ -47,11 +53,13 @@ constexpr std::array kOptions = {
         .valueName = "CALL[#N]=CODE",
         .takes = Takes::value,
         .programs = kBench,
-        .help = "the Nth call of CALL since the start (every call, without #N) fails with the "
-                "iberr CODE: EDVR ECIC ENOL EADR EARG ESAC EABO ENEB EDMA EOIP ECAP EFSO EBUS "
-                "ESTB ESRQ ETAB (EABO also sets TIMO); or, with CODE TIMO, the call takes effect "
-                "and TIMO is added to its status. CALL is one of ibdev ibeos ibtmo ibconfig ibsic "
-                "ibonl ibwrt ibrd ibln ibrsp ibclr ibwait",
+        .help = TEXT_NOOP(
+            "OptionHelp",
+            "the Nth call of CALL since the start (every call, without #N) fails with the "
+            "iberr CODE: EDVR ECIC ENOL EADR EARG ESAC EABO ENEB EDMA EOIP ECAP EFSO EBUS "
+            "ESTB ESRQ ETAB (EABO also sets TIMO); or, with CODE TIMO, the call takes effect "
+            "and TIMO is added to its status. CALL is one of ibdev ibeos ibtmo ibconfig ibsic "
+            "ibonl ibwrt ibrd ibln ibrsp ibclr ibwait"),
         .example = "--fault ibrd#2=EABO",
         .repeatable = true,
     },
@@ -60,16 +68,20 @@ constexpr std::array kOptions = {
         .valueName = "ADDR[#N]",
         .takes = Takes::value,
         .programs = kBench,
-        .help = "the device at ADDR requests service after its Nth message since the start (at "
-                "once, without #N); one --srq for each address",
+        .help = TEXT_NOOP(
+            "OptionHelp",
+            "the device at ADDR requests service after its Nth message since the start (at "
+            "once, without #N); one --srq for each address"),
         .example = "--srq 1#2",
         .repeatable = true,
     },
     OptionRow{
         .name = "--real-time",
         .programs = kBench,
-        .help = "timeouts wait their real length and transfers take bus time (without it the "
-                "bench answers at once)",
+        .help =
+            TEXT_NOOP("OptionHelp",
+                      "timeouts wait their real length and transfers take bus time (without it the "
+                      "bench answers at once)"),
         .example = "--real-time",
     },
     OptionRow{
@@ -77,10 +89,12 @@ constexpr std::array kOptions = {
         .valueName = "[FILE]",
         .takes = Takes::optionalValue,
         .programs = kBench,
-        .help = "one line for every driver call, appended to FILE, or on standard error without "
-                "one: its number, start and duration in microseconds, thread, arguments and "
-                "bytes, result, ibsta, iberr and ibcntl (a word after --trace that begins with -- "
-                "is the next option)",
+        .help = TEXT_NOOP(
+            "OptionHelp",
+            "one line for every driver call, appended to FILE, or on standard error without "
+            "one: its number, start and duration in microseconds, thread, arguments and "
+            "bytes, result, ibsta, iberr and ibcntl (a word after --trace that begins with -- "
+            "is the next option)"),
         .example = "--trace bench.trace",
         .namesFile = true,
     },
@@ -89,9 +103,11 @@ constexpr std::array kOptions = {
         .valueName = "FILE",
         .takes = Takes::value,
         .programs = kReal,
-        .help = "append one line per driver call to FILE, flushed as the call returns: its "
-                "number, start and duration in microseconds, thread, arguments and bytes, "
-                "result, ibsta, iberr and ibcntl",
+        .help =
+            TEXT_NOOP("OptionHelp",
+                      "append one line per driver call to FILE, flushed as the call returns: its "
+                      "number, start and duration in microseconds, thread, arguments and bytes, "
+                      "result, ibsta, iberr and ibcntl"),
         .example = "--trace bench.trace",
         .namesFile = true,
     },
@@ -100,11 +116,13 @@ constexpr std::array kOptions = {
         .valueName = "FILE",
         .takes = Takes::value,
         .programs = kSim,
-        .help = "the bench answers as the trace FILE recorded: each call as recorded gets the "
-                "recorded result, status and bytes; a call that departs from it, and every call "
-                "past its end, fails (ERR, EDVR) with one line on standard error naming the "
-                "trace's line. Takes no other option but --real-time, with which each call takes "
-                "its recorded duration, and --log",
+        .help = TEXT_NOOP(
+            "OptionHelp",
+            "the bench answers as the trace FILE recorded: each call as recorded gets the "
+            "recorded result, status and bytes; a call that departs from it, and every call "
+            "past its end, fails (ERR, EDVR) with one line on standard error naming the "
+            "trace's line. Takes no other option but --real-time, with which each call takes "
+            "its recorded duration, and --log"),
         .example = "--replay bench.trace",
         .namesFile = true,
     },
@@ -113,18 +131,22 @@ constexpr std::array kOptions = {
         .valueName = "FILE",
         .takes = Takes::value,
         .programs = kPanels,
-        .help = "append every text the panel logs to FILE, UTF-8, exactly as logged and never "
-                "cut, flushed at the end of each press",
+        .help = TEXT_NOOP(
+            "OptionHelp",
+            "append every text the panel logs to FILE, UTF-8, exactly as logged and never "
+            "cut, flushed at the end of each press"),
         .example = "--log bench.log",
         .namesFile = true,
     },
     OptionRow{
         .name = "--check",
         .programs = kReal,
-        .help = "open no window: load the driver as a press would, check board 0's device file "
-                "where the system has one, bring board 0 online, list the addresses where a "
-                "listener answers, and end with status 0 when the board came online, 1 when it "
-                "did not",
+        .help = TEXT_NOOP(
+            "OptionHelp",
+            "open no window: load the driver as a press would, check board 0's device file "
+            "where the system has one, bring board 0 online, list the addresses where a "
+            "listener answers, and end with status 0 when the board came online, 1 when it "
+            "did not"),
         .example = "--check",
     },
     OptionRow{
@@ -132,8 +154,9 @@ constexpr std::array kOptions = {
         .valueName = "ADDR TEXT",
         .takes = Takes::addressAndText,
         .programs = kPanels,
-        .help =
-            R"(open no window: write TEXT to the device at ADDR, 0..30, then read its reply and print the reply's bytes on standard output; escapes \r \n \t \\ \xHH allowed)",
+        .help = TEXT_NOOP(
+            "OptionHelp",
+            R"(open no window: write TEXT to the device at ADDR, 0..30, then read its reply and print the reply's bytes on standard output; escapes \r \n \t \\ \xHH allowed)"),
         .example = "--query 2 ':INPUT? BYTE0'",
     },
     OptionRow{
@@ -141,8 +164,9 @@ constexpr std::array kOptions = {
         .valueName = "ADDR TEXT",
         .takes = Takes::addressAndText,
         .programs = kPanels,
-        .help =
-            R"(open no window: write TEXT to the device at ADDR, 0..30, and read nothing; escapes \r \n \t \\ \xHH allowed)",
+        .help = TEXT_NOOP(
+            "OptionHelp",
+            R"(open no window: write TEXT to the device at ADDR, 0..30, and read nothing; escapes \r \n \t \\ \xHH allowed)"),
         .example = "--send 2 ':OUT BYTE0,0,165'",
     },
     OptionRow{
@@ -150,8 +174,10 @@ constexpr std::array kOptions = {
         .valueName = "ADDR",
         .takes = Takes::value,
         .programs = kPanels,
-        .help = "open no window: serial-poll the device at ADDR, 0..30, and print its status "
-                "byte in decimal",
+        .help =
+            TEXT_NOOP("OptionHelp",
+                      "open no window: serial-poll the device at ADDR, 0..30, and print its status "
+                      "byte in decimal"),
         .example = "--serial-poll 1",
     },
     OptionRow{
@@ -159,7 +185,8 @@ constexpr std::array kOptions = {
         .valueName = "ADDR",
         .takes = Takes::value,
         .programs = kPanels,
-        .help = "open no window: send device clear to the device at ADDR, 0..30",
+        .help = TEXT_NOOP("OptionHelp",
+                          "open no window: send device clear to the device at ADDR, 0..30"),
         .example = "--clear 1",
     },
     OptionRow{
@@ -167,21 +194,23 @@ constexpr std::array kOptions = {
         .valueName = "ADDR",
         .takes = Takes::value,
         .programs = kPanels,
-        .help = "open no window: wait up to the timeout for a service request on board 0, then "
-                "serial-poll the device at ADDR, 0..30, and print its status byte in decimal",
+        .help = TEXT_NOOP(
+            "OptionHelp",
+            "open no window: wait up to the timeout for a service request on board 0, then "
+            "serial-poll the device at ADDR, 0..30, and print its status byte in decimal"),
         .example = "--wait-srq 1",
     },
     OptionRow{
         .name = "--help",
         .programs = kPanels,
-        .help = "print this text and stop",
+        .help = TEXT_NOOP("OptionHelp", "print this text and stop"),
         .example = "--help",
         .standsAlone = true,
     },
     OptionRow{
         .name = "--version",
         .programs = kPanels,
-        .help = "print the program's name and version and stop",
+        .help = TEXT_NOOP("OptionHelp", "print the program's name and version and stop"),
         .example = "--version",
         .standsAlone = true,
     },

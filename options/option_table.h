@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "text/translatable.h"
+
 namespace options {
 
 // The programs that read options: the real panel, the simulated panel and the bench's library
@@ -29,8 +31,8 @@ struct OptionRow {
     std::string_view name;            // e.g. "--zaq"
     std::string_view valueName = {};  // what --help shows after the name, e.g. "ADDR|none"
     Takes takes = Takes::nothing;
-    unsigned programs = 0;  // Program bits
-    std::string_view help = {};
+    unsigned programs = 0;          // Program bits
+    text::Translatable help = {};   // what it does, translated where --help is printed
     std::string_view example = {};  // the words of an example, after "e.g."
     bool namesFile = false;         // the value is a file, which no other option may name too
     bool repeatable = false;        // may be given more than once

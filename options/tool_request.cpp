@@ -6,6 +6,7 @@
 #include "gpib/driver.h"
 #include "text/digits.h"
 #include "text/quote_bytes.h"
+#include "text/translated.h"
 
 namespace options {
 namespace {
@@ -35,20 +36,21 @@ std::string readToolRequest(const ReadWords& read, std::optional<ToolRequest>& t
         for (const auto& [name, kind] : kTools) {
             if (given.name() != name) continue;
             if (first != nullptr)
-                return "one tool at a time: " + std::string(first->name()) + " and " +
-                       std::string(name);
+                return text::translated(TEXT_NOOP("OptionRefusal", "one tool at a time: %1 and %2"),
+                                        {first->name(), name});
             first = &given;
             const std::optional<int> address = readAddress(given.values.front());
             if (!address)
-                return "bad address in " + std::string(name) + ": " +
-                       text::quoteBytes(given.values.front());
+                return text::translated(TEXT_NOOP("OptionRefusal", "bad address in %1: %2"),
+                                        {name, text::quoteBytes(given.values.front())});
             tool = ToolRequest{kind, *address, given.values.size() > 1 ? given.values[1] : ""};
         }
     }
     if (first == nullptr) return {};
     for (const std::string_view other : kNotWithATool)
         if (read.find(other))
-            return std::string(first->name()) + " does not combine with " + std::string(other);
+            return text::translated(TEXT_NOOP("OptionRefusal", "%1 does not combine with %2"),
+                                    {first->name(), other});
     return {};
 }
 

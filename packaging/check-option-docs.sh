@@ -29,7 +29,7 @@ compare() {
 # readme_table HEADING: the first cell of each row of the table under the README's "## HEADING",
 # without its backticks, "\|" read as "|".
 readme_table() {
-    sed -n "/^## $1\$/,/^##* /p" "$readme" | sed -n 's/^| `\(--[^`]*\)` |.*/\1/p' |
+    sed -n "/^## $1\$/,/^## /p" "$readme" | sed -n 's/^| `\(--[^`]*\)` |.*/\1/p' |
         sed 's/\\|/|/g' | sort
 }
 

@@ -69,7 +69,7 @@ std::vector<int> Bench::onlineDescriptors() const {
     return descriptors_.openDescriptors();
 }
 
-void Bench::perform(CallRecord& record) {
+bool Bench::perform(CallRecord& record) {
     std::lock_guard lock(mutex_);
     const FaultPlan::Verdict verdict = faults_.nextCall(record.call);
     if (verdict.errorCode) {
@@ -84,6 +84,7 @@ void Bench::perform(CallRecord& record) {
         record.status.ibsta |= sta::TIMO;
         if (record.call != Call::ibdev) record.returned = record.status.ibsta;
     }
+    return true;
 }
 
 void Bench::answer(CallRecord& record) {

@@ -43,7 +43,7 @@ public:
     const Xdp926* xdp() const { return xdp_; }
 
 protected:
-    void perform(CallRecord& record) override;
+    bool perform(CallRecord& record) override;
 
 private:
     static constexpr int kBoard = 0;

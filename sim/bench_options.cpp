@@ -9,12 +9,14 @@
 #include "options/option_reader.h"
 #include "text/digits.h"
 #include "text/quote_bytes.h"
+#include "text/translated.h"
 
 namespace sim {
 namespace {
 
 using options::GivenOption;
 using options::readAddress;
+using text::translated;
 
 // Applies the options one by one to the bench; the first bad value ends the reading.
 class Reader {
@@ -76,25 +78,30 @@ private:
             return;
         }
         address = readAddress(value);
-        if (!address) fail("bad address in " + std::string(name) + ": " + text::quoteBytes(value));
+        if (!address)
+            fail(translated(TEXT_NOOP("OptionRefusal", "bad address in %1: %2"),
+                            {name, text::quoteBytes(value)}));
     }
 
     void readReply(std::string_view value) {
         const std::size_t equals = value.find('=');
         if (equals == std::string_view::npos) {
-            fail("missing '=' in --reply: " + text::quoteBytes(value));
+            fail(translated(TEXT_NOOP("OptionRefusal", "missing '=' in %1: %2"),
+                            {"--reply", text::quoteBytes(value)}));
             return;
         }
         const std::string_view addressText = value.substr(0, equals);
         const std::string_view replyText = value.substr(equals + 1);
         const std::optional<int> address = readAddress(addressText);
         if (!address) {
-            fail("bad address in --reply: " + text::quoteBytes(addressText));
+            fail(translated(TEXT_NOOP("OptionRefusal", "bad address in %1: %2"),
+                            {"--reply", text::quoteBytes(addressText)}));
             return;
         }
         std::optional<std::string> reply = text::decodeEscapes(replyText);
         if (!reply) {
-            fail("bad escape in --reply: " + text::quoteBytes(replyText));
+            fail(translated(TEXT_NOOP("OptionRefusal", "bad escape in %1: %2"),
+                            {"--reply", text::quoteBytes(replyText)}));
             return;
         }
         parsed_.options.replies[*address] = std::move(*reply);
@@ -102,7 +109,7 @@ private:
 
     // Takes "#N" off the end of `text` ("--fault CALL#N=...", "--srq ADDR#N") into `count`, 1 or
     // more; without '#', count is 0. False, refused, when N is not such a number.
-    bool takeCount(std::string_view& text, std::string_view option, std::string_view what,
+    bool takeCount(std::string_view& text, std::string_view option, const text::Translatable& bad,
                    int& count) {
         count = 0;
         const std::size_t hash = text.find('#');
@@ -110,8 +117,7 @@ private:
         const std::string_view number = text.substr(hash + 1);
         const std::optional<int> read = text::parseDigits(number);
         if (!read || *read < 1) {
-            fail("bad " + std::string(what) + " in " + std::string(option) + ": " +
-                 text::quoteBytes(number));
+            fail(translated(bad, {option, text::quoteBytes(number)}));
             return false;
         }
         count = *read;
@@ -122,16 +128,20 @@ private:
     void readFault(std::string_view value) {
         const std::size_t equals = value.find('=');
         if (equals == std::string_view::npos) {
-            fail("missing '=' in --fault: " + text::quoteBytes(value));
+            fail(translated(TEXT_NOOP("OptionRefusal", "missing '=' in %1: %2"),
+                            {"--fault", text::quoteBytes(value)}));
             return;
         }
         std::string_view call = value.substr(0, equals);
         const std::string_view code = value.substr(equals + 1);
         Fault fault;
-        if (!takeCount(call, "--fault", "call number", fault.nth)) return;
+        if (!takeCount(call, "--fault", TEXT_NOOP("OptionRefusal", "bad call number in %1: %2"),
+                       fault.nth))
+            return;
         const std::optional<gpib::Call> faultyCall = gpib::callNamed(call);
         if (!faultyCall) {
-            fail("unknown call in --fault: " + text::quoteBytes(call));
+            fail(translated(TEXT_NOOP("OptionRefusal", "unknown call in %1: %2"),
+                            {"--fault", text::quoteBytes(call)}));
             return;
         }
         fault.call = *faultyCall;
@@ -140,7 +150,8 @@ private:
         } else {
             const std::optional<int> named = gpib::errorCode(code);
             if (!named) {
-                fail("unknown error in --fault: " + text::quoteBytes(code));
+                fail(translated(TEXT_NOOP("OptionRefusal", "unknown error in %1: %2"),
+                                {"--fault", text::quoteBytes(code)}));
                 return;
             }
             fault.code = *named;
@@ -151,17 +162,22 @@ private:
     void readServiceRequest(std::string_view value) {
         std::string_view addressText = value;
         ServiceRequest request;
-        if (!takeCount(addressText, "--srq", "message count", request.afterMessages)) return;
+        if (!takeCount(addressText, "--srq",
+                       TEXT_NOOP("OptionRefusal", "bad message count in %1: %2"),
+                       request.afterMessages))
+            return;
         const std::optional<int> address = readAddress(addressText);
         if (!address) {
-            fail("bad address in --srq: " + text::quoteBytes(addressText));
+            fail(translated(TEXT_NOOP("OptionRefusal", "bad address in %1: %2"),
+                            {"--srq", text::quoteBytes(addressText)}));
             return;
         }
         request.address = *address;
         std::vector<ServiceRequest>& requests = parsed_.options.serviceRequests;
         if (std::any_of(requests.begin(), requests.end(),
                         [&](const ServiceRequest& r) { return r.address == request.address; })) {
-            fail("--srq given twice for address " + std::to_string(request.address));
+            fail(translated(TEXT_NOOP("OptionRefusal", "%1 given twice for address %2"),
+                            {"--srq", std::to_string(request.address)}));
             return;
         }
         requests.push_back(request);
@@ -170,13 +186,15 @@ private:
     void checkPlacement() {
         const BenchOptions& options = parsed_.options;
         if (parsed_.replayFile && shapesBench_) {
-            fail(
-                "--replay takes no other bench option but --real-time: the recording is the "
-                "bench");
+            fail(translated(TEXT_NOOP("OptionRefusal",
+                                      "%1 takes no other bench option but %2: the recording is "
+                                      "the bench"),
+                            {"--replay", "--real-time"}));
             return;
         }
         if (options.zaqAddress && options.zaqAddress == options.xdpAddress)
-            fail("two instruments at address " + std::to_string(*options.zaqAddress));
+            fail(translated(TEXT_NOOP("OptionRefusal", "two instruments at address %1"),
+                            {std::to_string(*options.zaqAddress)}));
     }
 
     void fail(std::string message) { parsed_.error = std::move(message); }

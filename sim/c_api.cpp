@@ -16,6 +16,8 @@
 #include "options/option_reader.h"
 #include "sim/bench.h"
 #include "sim/bench_trace.h"
+#include "text/japanese_texts.h"
+#include "text/translated.h"
 
 namespace {
 
@@ -40,18 +42,22 @@ std::string libraryName() {
 }
 
 Host refuse(const std::string& message) {
-    std::fprintf(stderr,
-                 "%s: %s; GPIB_SIM_OPTIONS is refused: every GPIB call fails as with no board "
-                 "(ENEB)\n",
-                 libraryName().c_str(), message.c_str());
+    const std::string line = libraryName() + ": " +
+                             text::translated(TEXT_NOOP("BenchLibrary",
+                                                        "%1; GPIB_SIM_OPTIONS is refused: every "
+                                                        "GPIB call fails as with no board (ENEB)"),
+                                              {message});
+    std::fprintf(stderr, "%s\n", line.c_str());
     return {};
 }
 
 Host hostFromEnvironment() {
-    const char* text = std::getenv("GPIB_SIM_OPTIONS");
-    if (text == nullptr) return {std::make_unique<sim::Bench>(sim::BenchOptions{}), {}, {}};
-    const std::optional<std::vector<std::string>> words = options::splitOptionText(text);
-    if (!words) return refuse("unclosed quote");
+    // The library has no Qt: its texts are the table made from the programs' translation.
+    text::setTranslator(text::tableTranslation);
+    const char* optionText = std::getenv("GPIB_SIM_OPTIONS");
+    if (optionText == nullptr) return {std::make_unique<sim::Bench>(sim::BenchOptions{}), {}, {}};
+    const std::optional<std::vector<std::string>> words = options::splitOptionText(optionText);
+    if (!words) return refuse(text::translated(TEXT_NOOP("BenchLibrary", "unclosed quote")));
     const sim::ParsedOptions parsed = sim::parseBenchOptions(*words, Program::benchLibrary);
     if (!parsed.error.empty())
         return refuse(options::refusalWithHint(Program::benchLibrary, parsed.error));

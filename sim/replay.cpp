@@ -11,6 +11,7 @@
 
 #include "gpib/file_kind.h"
 #include "text/quote_bytes.h"
+#include "text/translated.h"
 
 namespace sim {
 
@@ -81,29 +82,33 @@ Recording readCalls(std::istream& in) {
     Recording recording;
     std::string line;
     for (std::size_t number = 1; readLine(*in.rdbuf(), line, gpib::kLongestTraceLine); ++number) {
-        const std::string where = "line " + std::to_string(number);
+        const std::string where = std::to_string(number);
         if (line.size() > gpib::kLongestTraceLine) {
-            recording.error = where + " is longer than a trace line can be (" +
-                              std::to_string(gpib::kLongestTraceLine) +
-                              " bytes): " + shownLine(line);
+            recording.error = text::translated(
+                TEXT_NOOP("Replay", "line %1 is longer than a trace line can be (%2 bytes): %3"),
+                {where, std::to_string(gpib::kLongestTraceLine), shownLine(line)});
             return recording;
         }
         if (line.empty() || line.front() == gpib::kTraceCommentMark) continue;
         std::optional<gpib::TracedCall> traced = gpib::parseTraceLine(line);
         if (!traced) {
-            recording.error = where + " is not a trace line: " + shownLine(line);
+            recording.error = text::translated(
+                TEXT_NOOP("Replay", "line %1 is not a trace line: %2"), {where, shownLine(line)});
             return recording;
         }
         if (traced->durationMicroseconds > kLongestCallMicroseconds) {
-            recording.error = where + " records a call of " +
-                              std::to_string(traced->durationMicroseconds) +
-                              "us, longer than any call of the panel takes (" +
-                              std::to_string(kLongestCallMicroseconds) + "us)";
+            recording.error = text::translated(
+                TEXT_NOOP("Replay",
+                          "line %1 records a call of %2us, longer than any call of the panel "
+                          "takes (%3us)"),
+                {where, std::to_string(traced->durationMicroseconds),
+                 std::to_string(kLongestCallMicroseconds)});
             return recording;
         }
         recording.calls.push_back({number, std::move(*traced)});
     }
-    if (recording.calls.empty()) recording.error = "it holds no call";
+    if (recording.calls.empty())
+        recording.error = text::translated(TEXT_NOOP("Replay", "it holds no call"));
     return recording;
 }
 
@@ -113,7 +118,9 @@ Recording readRecording(std::istream& in) {
     try {
         return readCalls(in);
     } catch (const std::bad_alloc&) {
-        return {{}, "it holds more calls than this program has memory for"};
+        return {{},
+                text::translated(
+                    TEXT_NOOP("Replay", "it holds more calls than this program has memory for"))};
     }
 }
 
@@ -124,16 +131,18 @@ Recording readRecordingFile(const std::string& path) {
     if (type == std::filesystem::file_type::directory ||
         type == std::filesystem::file_type::character ||
         type == std::filesystem::file_type::block) {
-        recording.error = std::string("it is ") + gpib::fileKind(type) + ", not a recording";
+        recording.error = text::translated(TEXT_NOOP("Replay", "it is %1, not a recording"),
+                                           {gpib::fileKind(type)});
     } else {
         std::ifstream in(path, std::ios::binary);
         if (!in)
-            recording.error = "it cannot be opened";
+            recording.error = text::translated(TEXT_NOOP("Replay", "it cannot be opened"));
         else
             recording = readRecording(in);
     }
     if (!recording.error.empty())
-        recording.error = "cannot replay " + text::quoteBytes(path) + ": " + recording.error;
+        recording.error = text::translated(TEXT_NOOP("Replay", "cannot replay %1: %2"),
+                                           {text::quoteBytes(path), recording.error});
     return recording;
 }
 
@@ -143,15 +152,19 @@ Replay::Replay(std::vector<RecordedCall> calls, bool realTime, DepartureReport o
 const CallRecord* Replay::answer(const CallRecord& request) {
     if (next_ == calls_.size()) {
         const std::size_t last = calls_.empty() ? 0 : calls_.back().line;
-        onDeparture_("replay departs after line " + std::to_string(last) +
-                     ", the recording's last call: recorded nothing more; came " +
-                     requestText(request));
+        onDeparture_(text::translated(
+            TEXT_NOOP("Replay",
+                      "replay departs after line %1, the recording's last call: recorded nothing "
+                      "more; came %2"),
+            {std::to_string(last), requestText(request)}));
         return nullptr;
     }
     const RecordedCall& recorded = calls_[next_];
     if (!asksTheSame(recorded.traced.record, request)) {
-        onDeparture_("replay departs at line " + std::to_string(recorded.line) + ": recorded " +
-                     requestText(recorded.traced.record) + "; came " + requestText(request));
+        onDeparture_(
+            text::translated(TEXT_NOOP("Replay", "replay departs at line %1: recorded %2; came %3"),
+                             {std::to_string(recorded.line), requestText(recorded.traced.record),
+                              requestText(request)}));
         return nullptr;
     }
     ++next_;
@@ -161,12 +174,12 @@ const CallRecord* Replay::answer(const CallRecord& request) {
     return &recorded.traced.record;
 }
 
-void Replay::perform(CallRecord& request) {
+bool Replay::perform(CallRecord& request) {
     const CallRecord* recorded = answer(request);
     if (recorded == nullptr) {
         complete(request, kDeparted);
         if (request.call == Call::ibdev) request.returned = -1;
-        return;
+        return true;
     }
     // What the recorded call stored and read; an edited recording may hold more bytes than the
     // buffer, and only what fits is delivered.
@@ -175,6 +188,7 @@ void Replay::perform(CallRecord& request) {
         request.bytes = recorded->bytes;
     request.status = recorded->status;
     request.returned = recorded->returned;
+    return true;
 }
 
 }  // namespace sim

@@ -41,7 +41,7 @@ public:
     Replay(std::vector<RecordedCall> calls, bool realTime, DepartureReport onDeparture);
 
 protected:
-    void perform(gpib::CallRecord& request) override;
+    bool perform(gpib::CallRecord& request) override;
 
 private:
     // The recorded call that answers this request, or nullptr when the request departs.

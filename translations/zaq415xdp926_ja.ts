@@ -27,6 +27,52 @@ Qt %2
     </message>
 </context>
 <context>
+    <name>BenchLibrary</name>
+    <message>
+        <source>%1; GPIB_SIM_OPTIONS is refused: every GPIB call fails as with no board (ENEB)</source>
+        <translation>%1。GPIB_SIM_OPTIONS を受け付けません: GPIBの呼び出しはすべて、ボードがないときと同じく失敗します(ENEB)</translation>
+    </message>
+    <message>
+        <source>unclosed quote</source>
+        <translation>引用符が閉じていません</translation>
+    </message>
+</context>
+<context>
+    <name>BusTool</name>
+    <message>
+        <source>%1: the driver library lacks this call</source>
+        <translation>%1: ドライバライブラリにこの呼び出しがありません</translation>
+    </message>
+    <message>
+        <source>%1: %2 failed</source>
+        <translation>%1: %2 失敗</translation>
+    </message>
+    <message>
+        <source>%1: %2 done%3</source>
+        <translation>%1: %2 完了%3</translation>
+    </message>
+    <message>
+        <source>, %1 bytes: %2</source>
+        <translation>、%1 バイト: %2</translation>
+    </message>
+    <message>
+        <source>, status byte %1</source>
+        <translation>、ステータスバイト %1</translation>
+    </message>
+    <message>
+        <source>The command %1 has a backslash that begins none of the escapes \r \n \t \\ \xHH</source>
+        <translation>コマンド %1 に、エスケープ \r \n \t \\ \xHH のどれでもないバックスラッシュがあります</translation>
+    </message>
+    <message>
+        <source>Address %1, as a press reaches it:</source>
+        <translation>アドレス %1 (ボタン操作と同じ手順):</translation>
+    </message>
+    <message>
+        <source>No GPIB driver library could be loaded: %1 --check tells which were tried and why.</source>
+        <translation>GPIBドライバライブラリを読み込めませんでした。試したライブラリとその理由は %1 --check で確かめられます。</translation>
+    </message>
+</context>
+<context>
     <name>CommandConsole</name>
     <message>
         <source>Command Console</source>
@@ -87,6 +133,45 @@ Qt %2
     <message>
         <source>Device clear sent.</source>
         <translation>デバイスクリアを送りました。</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceFile</name>
+    <message>
+        <source>%1: missing (is the GPIB driver&apos;s kernel module loaded, and board 0 set up with gpib_config?)</source>
+        <translation>%1: ありません(GPIBドライバのカーネルモジュールが読み込まれ、gpib_config でボード0が設定されていますか?)</translation>
+    </message>
+    <message>
+        <source>%1: present; %2 may read and write it</source>
+        <translation>%1: あります。%2 は読み書きできます</translation>
+    </message>
+    <message>
+        <source>%1: present, but %2 may not read and write it; it belongs to the group %3</source>
+        <translation>%1: ありますが、%2 は読み書きできません。グループ %3 のファイルです</translation>
+    </message>
+    <message>
+        <source>to add %1 to that group: sudo usermod -a -G %2 %1 (then log in again)</source>
+        <translation>%1 をそのグループに加えるには: sudo usermod -a -G %2 %1 (そのあとログインし直してください)</translation>
+    </message>
+    <message>
+        <source>nor may the group %1: its mode must give the group read and write (for example a udev rule with GROUP=&quot;gpib&quot;, MODE=&quot;0660&quot;), then add %2 to the group</source>
+        <translation>グループ %1 も読み書きできません: グループに読み書きを許すモードにし(たとえば GROUP=&quot;gpib&quot;, MODE=&quot;0660&quot; の udev ルール)、%2 をそのグループに加えてください</translation>
+    </message>
+    <message>
+        <source>%1: present, but %2, not a character device (is the GPIB driver&apos;s kernel module loaded, and board 0 set up with gpib_config?)</source>
+        <translation>%1: ありますが、キャラクタデバイスではなく%2です(GPIBドライバのカーネルモジュールが読み込まれ、gpib_config でボード0が設定されていますか?)</translation>
+    </message>
+    <message>
+        <source>, which has no name on this system</source>
+        <translation>(このシステムでは名前のないグループです)</translation>
+    </message>
+    <message>
+        <source>to name that group and add %1 to it: sudo groupadd -g %2 gpib &amp;&amp; sudo usermod -a -G gpib %1 (then log in again)</source>
+        <translation>そのグループに名前を付けて %1 を加えるには: sudo groupadd -g %2 gpib &amp;&amp; sudo usermod -a -G gpib %1 (そのあとログインし直してください)</translation>
+    </message>
+    <message>
+        <source>to name that group and add %1 to it: sudo groupadd -g %2 gpib &amp;&amp; sudo usermod -a -G gpib %1 (then log in again); its mode must also give the group read and write</source>
+        <translation>そのグループに名前を付けて %1 を加えるには: sudo groupadd -g %2 gpib &amp;&amp; sudo usermod -a -G gpib %1 (そのあとログインし直してください)。モードもグループに読み書きを許すものにしてください</translation>
     </message>
 </context>
 <context>
@@ -155,6 +240,85 @@ Qt %2
     </message>
 </context>
 <context>
+    <name>DriverCheck</name>
+    <message>
+        <source>Driver library, tried in order:</source>
+        <translation>ドライバライブラリ(試した順):</translation>
+    </message>
+    <message>
+        <source>%1: passed over (%2)</source>
+        <translation>%1: 見送り(%2)</translation>
+    </message>
+    <message>
+        <source>%1: loaded from %2</source>
+        <translation>%1: %2 から読み込みました</translation>
+    </message>
+    <message>
+        <source>none loaded</source>
+        <translation>読み込めたものはありません</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>Board %1, brought online as a press does:</source>
+        <translation>ボード %1 (ボタン操作と同じくオンラインにします):</translation>
+    </message>
+    <message>
+        <source>ibln at address %1 failed: iberr %2</source>
+        <translation>アドレス %1 の ibln が失敗: iberr %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Device file of board %1:</source>
+        <translation>ボード %1 のデバイスファイル:</translation>
+    </message>
+    <message>
+        <source>%1: not used by %2, with which board %3 came online without opening it</source>
+        <translation>%1: %2 はこのファイルを使いません(開かずにボード %3 がオンラインになりました)</translation>
+    </message>
+    <message>
+        <source>Verdict: not ready: no GPIB driver library could be loaded</source>
+        <translation>判定: 使えません: GPIBドライバライブラリを読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>Listeners, asked with ibln at addresses 0 to %1:</source>
+        <translation>リスナー(アドレス 0 から %1 まで ibln で確かめました):</translation>
+    </message>
+    <message>
+        <source>unknown (the driver lacks ibln)</source>
+        <translation>不明(ドライバに ibln がありません)</translation>
+    </message>
+    <message>
+        <source>Board %1, taken offline as a press ends:</source>
+        <translation>ボード %1 (ボタン操作の終わりと同じくオフラインにします):</translation>
+    </message>
+    <message>
+        <source>Verdict: not ready: board %1 did not come online with %2</source>
+        <translation>判定: 使えません: %2 ではボード %1 がオンラインになりませんでした</translation>
+    </message>
+    <message>
+        <source>Verdict: ready: board %1 is online with %2; listeners: %3</source>
+        <translation>判定: 使えます: %2 でボード %1 がオンラインです。リスナー: %3</translation>
+    </message>
+    <message>
+        <source>%1: no answer within %2 ms (the press&apos;s timeout and %3 ms more): the driver hangs</source>
+        <translation>%1: %2 ms (ボタン操作のタイムアウトに %3 ms を足した時間)のうちに答えがありません: ドライバが止まっています</translation>
+    </message>
+    <message>
+        <source>Verdict: not ready: the driver hangs in %1</source>
+        <translation>判定: 使えません: ドライバが %1 で止まっています</translation>
+    </message>
+    <message>
+        <source>loading the driver library</source>
+        <translation>ドライバライブラリの読み込み</translation>
+    </message>
+</context>
+<context>
     <name>DriverFailure</name>
     <message>
         <source>Tried, in this order:</source>
@@ -163,6 +327,73 @@ Qt %2
     <message>
         <source>No GPIB driver library could be loaded, so the press did not reach the bus. %1 Then press the button again; to try the panel without a GPIB board, start zaq415xdp926-sim, the same panel on a simulated bench.</source>
         <translation>GPIBドライバのライブラリを読み込めなかったため、この操作はバスに届きませんでした。%1その後、もう一度ボタンを押してください。GPIBボードなしでパネルを試すには、zaq415xdp926-sim (模擬ベンチ上の同じパネル) を起動してください。</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>cannot open %1 for appending: %2</source>
+        <translation>%1 を追記用に開けません: %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1 for appending</source>
+        <translation>%1 を追記用に開けません</translation>
+    </message>
+    <message>
+        <source>the log</source>
+        <translation>ログ</translation>
+    </message>
+    <message>
+        <source> (a pipe that nothing reads)</source>
+        <translation>(読み手のいないパイプです)</translation>
+    </message>
+    <message>
+        <source>%1 on standard error</source>
+        <translation>標準エラーの%1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; each later write is tried again, and a gap marked where writing resumes</source>
+        <translation>%1 に書けません: %2。このあとの書き込みもそのつど試し、書けるようになった所に抜けの印を付けます</translation>
+    </message>
+    <message>
+        <source>a regular file</source>
+        <translation>通常のファイル</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>フォルダ</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>シンボリックリンク</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ブロックデバイス</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>キャラクタデバイス</translation>
+    </message>
+    <message>
+        <source>a pipe (FIFO)</source>
+        <translation>パイプ(FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ソケット</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>ありません</translation>
+    </message>
+    <message>
+        <source>a file of an unknown kind</source>
+        <translation>種類のわからないファイル</translation>
+    </message>
+    <message>
+        <source>the trace</source>
+        <translation>トレース</translation>
     </message>
 </context>
 <context>
@@ -247,6 +478,278 @@ Status of the last call: %2</source>
     </message>
 </context>
 <context>
+    <name>OptionHelp</name>
+    <message>
+        <source>e.g. %1</source>
+        <translation>例: %1</translation>
+    </message>
+    <message>
+        <source>Each option may be written --opt VALUE or --opt=VALUE.</source>
+        <translation>どのオプションも --opt VALUE とも --opt=VALUE とも書けます。</translation>
+    </message>
+    <message>
+        <source>put the ZAQ-415 analog module at address ADDR, 0..30 (default 1), or leave it out with none</source>
+        <translation>ZAQ-415 アナログモジュールをアドレス ADDR (0..30、既定 1)に置きます。none で外します</translation>
+    </message>
+    <message>
+        <source>put the XDP-926 digital module at address ADDR, 0..30 (default 2), or leave it out with none</source>
+        <translation>XDP-926 デジタルモジュールをアドレス ADDR (0..30、既定 2)に置きます。none で外します</translation>
+    </message>
+    <message>
+        <source>the device at ADDR answers every query with TEXT exactly, escapes \r \n \t \\ \xHH allowed (with no instrument at ADDR, a bare device is put there)</source>
+        <translation>アドレス ADDR のデバイスが、どの問い合わせにも TEXT のとおりに答えます。エスケープ \r \n \t \\ \xHH が使えます(ADDR に計器がなければ、応答するだけのデバイスを置きます)</translation>
+    </message>
+    <message>
+        <source>the Nth call of CALL since the start (every call, without #N) fails with the iberr CODE: EDVR ECIC ENOL EADR EARG ESAC EABO ENEB EDMA EOIP ECAP EFSO EBUS ESTB ESRQ ETAB (EABO also sets TIMO); or, with CODE TIMO, the call takes effect and TIMO is added to its status. CALL is one of ibdev ibeos ibtmo ibconfig ibsic ibonl ibwrt ibrd ibln ibrsp ibclr ibwait</source>
+        <translation>開始から N 回目の CALL の呼び出し(#N がなければ毎回)を iberr CODE で失敗させます。CODE は EDVR ECIC ENOL EADR EARG ESAC EABO ENEB EDMA EOIP ECAP EFSO EBUS ESTB ESRQ ETAB のどれか(EABO は TIMO も立てます)。CODE が TIMO なら、呼び出しは実行され、そのステータスに TIMO が加わります。CALL は ibdev ibeos ibtmo ibconfig ibsic ibonl ibwrt ibrd ibln ibrsp ibclr ibwait のどれかです</translation>
+    </message>
+    <message>
+        <source>the device at ADDR requests service after its Nth message since the start (at once, without #N); one --srq for each address</source>
+        <translation>アドレス ADDR のデバイスが、開始から N 個目のメッセージのあとにサービスを要求します(#N がなければすぐに)。--srq はアドレスごとに一つです</translation>
+    </message>
+    <message>
+        <source>timeouts wait their real length and transfers take bus time (without it the bench answers at once)</source>
+        <translation>タイムアウトは実際の長さだけ待ち、転送にはバスの時間がかかります(これがなければベンチはすぐに答えます)</translation>
+    </message>
+    <message>
+        <source>one line for every driver call, appended to FILE, or on standard error without one: its number, start and duration in microseconds, thread, arguments and bytes, result, ibsta, iberr and ibcntl (a word after --trace that begins with -- is the next option)</source>
+        <translation>ドライバの呼び出しごとに一行を FILE に追記します。FILE がなければ標準エラーに書きます。一行には番号、マイクロ秒単位の開始と所要時間、スレッド、引数とバイト、戻り値、ibsta、iberr、ibcntl が並びます(--trace のあとの -- で始まる語は次のオプションです)</translation>
+    </message>
+    <message>
+        <source>append one line per driver call to FILE, flushed as the call returns: its number, start and duration in microseconds, thread, arguments and bytes, result, ibsta, iberr and ibcntl</source>
+        <translation>ドライバの呼び出しごとに一行を FILE に追記し、呼び出しが戻るたびに書き出します。一行には番号、マイクロ秒単位の開始と所要時間、スレッド、引数とバイト、戻り値、ibsta、iberr、ibcntl が並びます</translation>
+    </message>
+    <message>
+        <source>the bench answers as the trace FILE recorded: each call as recorded gets the recorded result, status and bytes; a call that departs from it, and every call past its end, fails (ERR, EDVR) with one line on standard error naming the trace&apos;s line. Takes no other option but --real-time, with which each call takes its recorded duration, and --log</source>
+        <translation>ベンチがトレース FILE の記録どおりに答えます。記録どおりの呼び出しには記録された戻り値、ステータス、バイトが返ります。記録から外れた呼び出しと、記録の終わりより後の呼び出しはすべて失敗し(ERR、EDVR)、トレースの行を示す一行を標準エラーに書きます。ほかに取るオプションは --real-time (各呼び出しが記録された時間をかけます)と --log だけです</translation>
+    </message>
+    <message>
+        <source>append every text the panel logs to FILE, UTF-8, exactly as logged and never cut, flushed at the end of each press</source>
+        <translation>パネルがログに書くテキストをすべて FILE に追記します。UTF-8 で、ログのとおりに、切り詰めずに書き、ボタン操作の終わりごとに書き出します</translation>
+    </message>
+    <message>
+        <source>open no window: load the driver as a press would, check board 0&apos;s device file where the system has one, bring board 0 online, list the addresses where a listener answers, and end with status 0 when the board came online, 1 when it did not</source>
+        <translation>ウィンドウを開かずに、ボタン操作と同じくドライバを読み込み、システムにボード0のデバイスファイルがあればそれを確かめ、ボード0をオンラインにし、リスナーが応答するアドレスを示します。ボードがオンラインになれば終了ステータス 0、ならなければ 1 で終わります</translation>
+    </message>
+    <message>
+        <source>open no window: write TEXT to the device at ADDR, 0..30, then read its reply and print the reply&apos;s bytes on standard output; escapes \r \n \t \\ \xHH allowed</source>
+        <translation>ウィンドウを開かずに、アドレス ADDR (0..30)のデバイスに TEXT を書き、その応答を読んで応答のバイトを標準出力に出します。エスケープ \r \n \t \\ \xHH が使えます</translation>
+    </message>
+    <message>
+        <source>open no window: write TEXT to the device at ADDR, 0..30, and read nothing; escapes \r \n \t \\ \xHH allowed</source>
+        <translation>ウィンドウを開かずに、アドレス ADDR (0..30)のデバイスに TEXT を書き、何も読みません。エスケープ \r \n \t \\ \xHH が使えます</translation>
+    </message>
+    <message>
+        <source>open no window: serial-poll the device at ADDR, 0..30, and print its status byte in decimal</source>
+        <translation>ウィンドウを開かずに、アドレス ADDR (0..30)のデバイスをシリアルポールし、ステータスバイトを10進で出します</translation>
+    </message>
+    <message>
+        <source>open no window: send device clear to the device at ADDR, 0..30</source>
+        <translation>ウィンドウを開かずに、アドレス ADDR (0..30)のデバイスにデバイスクリアを送ります</translation>
+    </message>
+    <message>
+        <source>open no window: wait up to the timeout for a service request on board 0, then serial-poll the device at ADDR, 0..30, and print its status byte in decimal</source>
+        <translation>ウィンドウを開かずに、ボード0でサービス要求をタイムアウトまで待ち、アドレス ADDR (0..30)のデバイスをシリアルポールし、ステータスバイトを10進で出します</translation>
+    </message>
+    <message>
+        <source>print this text and stop</source>
+        <translation>この説明を出して終わります</translation>
+    </message>
+    <message>
+        <source>print the program&apos;s name and version and stop</source>
+        <translation>プログラムの名前とバージョンを出して終わります</translation>
+    </message>
+</context>
+<context>
+    <name>OptionRefusal</name>
+    <message>
+        <source>%1 has nothing to keep with %2, which opens no window</source>
+        <translation>%2 はウィンドウを開かないので、%1 が残すものはありません</translation>
+    </message>
+    <message>
+        <source>%1 given twice</source>
+        <translation>%1 が二度指定されています</translation>
+    </message>
+    <message>
+        <source>unexpected value for %1: %2</source>
+        <translation>%1 は値を取りません: %2</translation>
+    </message>
+    <message>
+        <source>missing value for %1</source>
+        <translation>%1 の値がありません</translation>
+    </message>
+    <message>
+        <source>missing text for %1</source>
+        <translation>%1 のテキストがありません</translation>
+    </message>
+    <message>
+        <source>empty file name for %1</source>
+        <translation>%1 のファイル名が空です</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of %2</source>
+        <translation>%1 は %2 のオプションではありません</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>不明なオプション: %1</translation>
+    </message>
+    <message>
+        <source>%1 stands alone, not with %2</source>
+        <translation>%1 は単独で使います。%2 とは使えません</translation>
+    </message>
+    <message>
+        <source>%1 and %2 name one file: %3</source>
+        <translation>%1 と %2 が同じファイルを指しています: %3</translation>
+    </message>
+    <message>
+        <source>%1 (%2 --help lists the options)</source>
+        <translation>%1 (オプションの一覧は %2 --help で出ます)</translation>
+    </message>
+    <message>
+        <source>one tool at a time: %1 and %2</source>
+        <translation>ツールは一度に一つです: %1 と %2</translation>
+    </message>
+    <message>
+        <source>bad address in %1: %2</source>
+        <translation>%1 のアドレスが正しくありません: %2</translation>
+    </message>
+    <message>
+        <source>%1 does not combine with %2</source>
+        <translation>%1 は %2 と一緒に使えません</translation>
+    </message>
+    <message>
+        <source>missing &apos;=&apos; in %1: %2</source>
+        <translation>%1 に &apos;=&apos; がありません: %2</translation>
+    </message>
+    <message>
+        <source>bad escape in %1: %2</source>
+        <translation>%1 のエスケープが正しくありません: %2</translation>
+    </message>
+    <message>
+        <source>bad call number in %1: %2</source>
+        <translation>%1 の呼び出し回数が正しくありません: %2</translation>
+    </message>
+    <message>
+        <source>unknown call in %1: %2</source>
+        <translation>%1 の呼び出し名が不明です: %2</translation>
+    </message>
+    <message>
+        <source>unknown error in %1: %2</source>
+        <translation>%1 のエラー名が不明です: %2</translation>
+    </message>
+    <message>
+        <source>bad message count in %1: %2</source>
+        <translation>%1 のメッセージ数が正しくありません: %2</translation>
+    </message>
+    <message>
+        <source>%1 given twice for address %2</source>
+        <translation>アドレス %2 に %1 が二度指定されています</translation>
+    </message>
+    <message>
+        <source>%1 takes no other bench option but %2: the recording is the bench</source>
+        <translation>%1 は %2 のほかにベンチのオプションを取りません: 記録がベンチです</translation>
+    </message>
+    <message>
+        <source>two instruments at address %1</source>
+        <translation>アドレス %1 に計器が二つあります</translation>
+    </message>
+</context>
+<context>
+    <name>PanelApplication</name>
+    <message>
+        <source>%1: cannot open its window: neither /proc nor the name it was started by leads to its own file</source>
+        <translation>%1: ウィンドウを開けません: /proc も起動時の名前も、このプログラム自身のファイルを指していません</translation>
+    </message>
+</context>
+<context>
+    <name>PanelUsage</name>
+    <message>
+        <source>Each is looked up by that bare name in the absolute folders of LD_LIBRARY_PATH, then in
+ldconfig&apos;s cache and the system&apos;s library folders; never in the current folder or the program&apos;s
+own folder. When LD_LIBRARY_PATH, QT_PLUGIN_PATH or QT_QPA_PLATFORM_PLUGIN_PATH holds an entry
+that is empty, relative, holds a &apos;$&apos; (the loader reads $ORIGIN as the program&apos;s own folder), lies
+under /proc or names the current folder or the program&apos;s own, or is set twice, the program says
+so and starts again without it. --check also looks at /dev/gpib0, board 0&apos;s device file.
+</source>
+        <translation>どれもその名前だけで、LD_LIBRARY_PATH の絶対パスのフォルダ、ldconfig のキャッシュ、システムの
+ライブラリフォルダの順に探します。カレントフォルダやプログラムのフォルダは探しません。
+LD_LIBRARY_PATH、QT_PLUGIN_PATH、QT_QPA_PLATFORM_PLUGIN_PATH に、空のもの、相対パス、&apos;$&apos; を
+含むもの(ローダーは $ORIGIN をプログラムのフォルダと読みます)、/proc の下のもの、カレント
+フォルダやプログラムのフォルダを指すものがあるとき、または同じ変数が二度あるときは、
+プログラムはそう告げて、それを除いて起動し直します。--check はボード0のデバイスファイル
+/dev/gpib0 も確かめます。
+</translation>
+    </message>
+    <message>
+        <source>Each is looked up by that bare name in the Windows system folder only, where the driver&apos;s
+installer puts it; never in the current folder, the program&apos;s own folder or PATH. It must be
+built for the program&apos;s architecture (a 64-bit program needs the 64-bit library).
+</source>
+        <translation>どれもその名前だけで、ドライバのインストーラーが置く Windows のシステムフォルダだけを探します。
+カレントフォルダ、プログラムのフォルダ、PATH は探しません。ライブラリはプログラムと同じ
+アーキテクチャ用のものが要ります(64ビットのプログラムには64ビットのライブラリ)。
+</translation>
+    </message>
+    <message>
+        <source>Usage: zaq415xdp926-sim [OPTION]...
+Opens the ZAQ-415 / XDP-926 test panel on a simulated GPIB bench, for use without a GPIB board:
+board 0 with the ZAQ-415 at address 1 and the XDP-926 at address 2, whose input port reads back
+its output byte. The options change the bench, not the panel, but for --log, which keeps the
+panel&apos;s log. For real instruments start zaq415xdp926 instead.
+
+</source>
+        <translation>使い方: zaq415xdp926-sim [OPTION]...
+ZAQ-415 / XDP-926 テストパネルを、GPIBボードなしで使えるシミュレーションのGPIBベンチで
+開きます: ボード0のアドレス1に ZAQ-415、アドレス2に XDP-926 があり、XDP-926 の入力ポートは
+出力バイトを読み返します。オプションはパネルではなくベンチを変えます。ただし --log は
+パネルのログを残します。実際の計器には zaq415xdp926 を起動してください。
+
+</translation>
+    </message>
+    <message>
+        <source>Options combine:
+  zaq415xdp926-sim --xdp 5 --trace
+%1, the same bench behind the driver&apos;s C calls, reads the same words but --help,
+--version, --replay, --log and the tools from the environment variable GPIB_SIM_OPTIONS:
+  GPIB_SIM_OPTIONS=&apos;--xdp none --trace&apos;
+</source>
+        <translation>オプションは組み合わせられます:
+  zaq415xdp926-sim --xdp 5 --trace
+同じベンチをドライバのC呼び出しで提供する %1 は、--help、--version、--replay、
+--log とツールを除く同じ語を、環境変数 GPIB_SIM_OPTIONS から読みます:
+  GPIB_SIM_OPTIONS=&apos;--xdp none --trace&apos;
+</translation>
+    </message>
+    <message>
+        <source>Usage: zaq415xdp926 [--trace FILE] [--log FILE] | --check [--trace FILE] | --help | --version
+   or: zaq415xdp926 TOOL [--trace FILE]
+   (TOOL: --query, --send, --serial-poll, --clear or --wait-srq, below)
+Opens the ZAQ-415 / XDP-926 test panel on GPIB board 0. At the first press it loads an
+NI-488.2-compatible driver library, the first that has every call the panel needs of:
+  %1
+</source>
+        <translation>使い方: zaq415xdp926 [--trace FILE] [--log FILE] | --check [--trace FILE] | --help | --version
+ または: zaq415xdp926 TOOL [--trace FILE]
+   (TOOL は下の --query、--send、--serial-poll、--clear、--wait-srq のどれか)
+ZAQ-415 / XDP-926 テストパネルを GPIB ボード0で開きます。最初のボタン操作で、NI-488.2互換の
+ドライバライブラリのうち、パネルが使う呼び出しをすべて持つ最初のものを次から読み込みます:
+  %1
+</translation>
+    </message>
+    <message>
+        <source>The panel takes no other options and reads no settings.
+To try it without a GPIB board, start zaq415xdp926-sim: the same panel on a simulated bench.
+
+</source>
+        <translation>パネルはほかのオプションを取らず、設定も読みません。
+GPIBボードなしで試すには zaq415xdp926-sim を起動してください: 同じパネルをシミュレーションの
+ベンチで開きます。
+
+</translation>
+    </message>
+</context>
+<context>
     <name>ProgramAbout</name>
     <message>
         <source>none loaded yet (the first press loads it)</source>
@@ -267,6 +770,49 @@ Status of the last call: %2</source>
     <message>
         <source>the simulated bench</source>
         <translation>模擬ベンチ</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>line %1 is not a trace line: %2</source>
+        <translation>%1 行目はトレースの行ではありません: %2</translation>
+    </message>
+    <message>
+        <source>it holds no call</source>
+        <translation>呼び出しが一つもありません</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>開けません</translation>
+    </message>
+    <message>
+        <source>cannot replay %1: %2</source>
+        <translation>%1 を再生できません: %2</translation>
+    </message>
+    <message>
+        <source>replay departs after line %1, the recording&apos;s last call: recorded nothing more; came %2</source>
+        <translation>再生が記録の最後の呼び出し %1 行目のあとで外れました: 記録はここまで。来たのは %2</translation>
+    </message>
+    <message>
+        <source>replay departs at line %1: recorded %2; came %3</source>
+        <translation>再生が %1 行目で外れました: 記録は %2、来たのは %3</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than a trace line can be (%2 bytes): %3</source>
+        <translation>%1 行目がトレースの行の上限(%2 バイト)より長くなっています: %3</translation>
+    </message>
+    <message>
+        <source>line %1 records a call of %2us, longer than any call of the panel takes (%3us)</source>
+        <translation>%1 行目は %2us かかった呼び出しの記録で、パネルのどの呼び出しよりも長すぎます(%3us)</translation>
+    </message>
+    <message>
+        <source>it holds more calls than this program has memory for</source>
+        <translation>このプログラムのメモリに収まらないほど多くの呼び出しがあります</translation>
+    </message>
+    <message>
+        <source>it is %1, not a recording</source>
+        <translation>記録ではなく%1です</translation>
     </message>
 </context>
 <context>

@@ -44,7 +44,7 @@ void ZAQ415XDP926::Command2_Click() {
 }
 
 void ZAQ415XDP926::DaOutput(double ch0Millivolts, double ch1Millivolts) {
-    Press press(*connection_, *logBox_, busTurn_, kZaqAddress, Combo3->currentText());
+    Press press(*connection_, *logBox_, busTurn_, kZaqAddressLabel, Combo3->currentText());
     if (!press.opened()) return;
     const auto send = [this, &press](const QString& startLine, const QString& announcement,
                                      const std::string& command) {

@@ -37,7 +37,7 @@ QString Connection::statusText() const {
 void Connection::LogAddresses(const QString& model, const QString& addressText) {
     using namespace logtext;
     log(kCrLf + addressLine(model, addressText) + kCrLf);
-    log(kPcAddress + QStringLiteral("0") + kCrLf);
+    log(kPcAddressLabel + QStringLiteral("0") + kCrLf);
 }
 
 uint16_t Connection::DevOpen(int16_t PADRS, int16_t Tadrs) {

@@ -26,7 +26,7 @@ DeviceScan scanDevices(const ToolContext& tool) {
     Connection& connection = tool.connection;
     DeviceScan scan;
 
-    connection.log(kCrLf + kPcAddress + QStringLiteral("0") + kCrLf);
+    connection.log(kCrLf + kPcAddressLabel + QStringLiteral("0") + kCrLf);
     if (statusFailed(connection.DevOpenBoard())) {
         scan.outcome = DeviceScan::Outcome::failed;
         scan.failedStep = QCoreApplication::translate("DeviceScan", "Bringing board 0 online");

@@ -13,7 +13,7 @@
 using namespace logtext;
 
 void ZAQ415XDP926::Command5_Click(int index) {
-    Press press(*connection_, *logBox_, busTurn_, kXdpAddress, Combo4->currentText());
+    Press press(*connection_, *logBox_, busTurn_, kXdpAddressLabel, Combo4->currentText());
     if (!press.opened()) return;
 
     const bool byteOutput = index == 0;

@@ -6,8 +6,11 @@
 
 QFont defaultFont() {
     QFont font;
-    // When the face is missing, the style hint lets fontconfig pick another sans-serif face, and it
-    // supplies Japanese glyphs from whatever font has them.
+    // When the face is missing, the style hint lets fontconfig pick another sans-serif face. A
+    // glyph the face lacks, such as the log's control pictures, Qt takes from the face fontconfig
+    // names for it (Symbola, for the control pictures), which it loads only when such a glyph is
+    // first drawn. A second family named here would have Qt ask fontconfig about every script of
+    // the first text at once.
     font.setFamilies({QStringLiteral("Noto Sans CJK JP")});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(8.25);
@@ -28,13 +31,5 @@ QFont legendFont() {
     font.setStyleHint(QFont::Monospace);
     font.setPointSizeF(9.75);
     font.setWeight(QFont::Normal);
-    return font;
-}
-
-QFont logFont() {
-    QFont font = defaultFont();
-    // Found by family name through fontconfig; Qt takes a glyph the first family lacks from the
-    // next one, and loads that face only when such a glyph is first drawn.
-    font.setFamilies(font.families() << QStringLiteral("Symbola"));
     return font;
 }

@@ -3,8 +3,8 @@
 #include <QFont>
 #include <QStringList>
 
-// The window's default font: a Japanese face that fontconfig finds, at a size at which every
-// caption fits its control.
+// The window's default font, the log pane's too: a Japanese face that fontconfig finds, at a size
+// at which every caption fits its control.
 QFont defaultFont();
 
 // The families of the lamp-row legends' font, given the families this system has: the fixed-pitch
@@ -14,7 +14,3 @@ QStringList legendFamilies(const QStringList& installed);
 // The fixed-pitch font of the lamp-row legends. The font database is asked each time: build it
 // once for all legends.
 QFont legendFont();
-
-// The log pane's font: the window's default font, followed by a face that has the control pictures
-// standing for the control bytes of a reply.
-QFont logFont();

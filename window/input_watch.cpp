@@ -136,7 +136,7 @@ void InputWatch::present(const Target& xdp, const Target& zaq) {
         module_->clear();
         for (const Target& target : targets_)
             module_->addItem(tr("%1 (GPIB address %2)")
-                                 .arg(target.model.section(u' ', 0, 0), target.addressText));
+                                 .arg(target.addressLabel.section(u' ', 0, 0), target.addressText));
         module_->setCurrentIndex(chosen);
     }
     QDialog::show();
@@ -154,7 +154,7 @@ void InputWatch::start() {
     failure_.clear();
     watching_ = true;
     clock_.start();
-    log_.log(kWatchStart + addressLine(target_.model, target_.addressText) + kWatchPeriod +
+    log_.log(kWatchStart + addressLine(target_.addressLabel, target_.addressText) + kWatchPeriod +
              QString::number(periodMs) + kWatchPeriodEnd + kCrLf);
     timer_.start(periodMs);
     showState();
@@ -178,7 +178,7 @@ void InputWatch::poll() {
     std::optional<int32_t> value;
     {
         const BusTurn::Hold turn(turn_);
-        ConnectionCycle cycle(cycleConnection_, target_.model, target_.addressText);
+        ConnectionCycle cycle(cycleConnection_, target_.addressLabel, target_.addressText);
         value = readByte(bus_, cycle, instruments::Quantity::InputPort);
     }
     const QString cycleLines = cycleLog_.take();

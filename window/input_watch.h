@@ -37,7 +37,7 @@ class InputWatch final : public QDialog {
 public:
     // The module watched: the label of its address line in the log, and its address list's entry.
     struct Target {
-        QString model;
+        QString addressLabel;
         QString addressText;
     };
 

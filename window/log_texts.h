@@ -12,9 +12,9 @@ inline const QString kDone = QStringLiteral("・・完了");
 inline const QString kFailed = QStringLiteral("・・失敗");
 inline const QString kSucceeded = QStringLiteral("・・成功");
 inline const QString kCloseStart = QStringLiteral("終了処理開始・・・");
-inline const QString kZaqAddress = QStringLiteral("ZAQ-415 GPIB ADDRESS =");
-inline const QString kXdpAddress = QStringLiteral("XDP-926 GPIB ADDRESS =");
-inline const QString kPcAddress = QStringLiteral("パソコン GPIB ADDRESS = ");
+inline const QString kZaqAddressLabel = QStringLiteral("ZAQ-415 GPIB ADDRESS =");
+inline const QString kXdpAddressLabel = QStringLiteral("XDP-926 GPIB ADDRESS =");
+inline const QString kPcAddressLabel = QStringLiteral("パソコン GPIB ADDRESS = ");
 
 // Analog output.
 inline const QString kCh0RangeLine = QStringLiteral("CH0のDA出力範囲 : ");

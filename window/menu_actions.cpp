@@ -27,6 +27,6 @@ void ZAQ415XDP926::openInputWatch() {
         inputWatch_ = new InputWatch(bus_, *connection_, busTurn_, this);
         connect(inputWatch_, &InputWatch::logged, this, &ZAQ415XDP926::pressEnded);
     }
-    inputWatch_->present({logtext::kXdpAddress, Combo4->currentText()},
-                         {logtext::kZaqAddress, Combo3->currentText()});
+    inputWatch_->present({logtext::kXdpAddressLabel, Combo4->currentText()},
+                         {logtext::kZaqAddressLabel, Combo3->currentText()});
 }

@@ -6,11 +6,10 @@
 
 #include <algorithm>
 
-#include "window/fonts.h"
 #include "window/pane_changes.h"
 #include "window/pane_form.h"
 
-PlainTextLogBox::PlainTextLogBox(QPlainTextEdit& pane) : pane_(pane), font_(pane, logFont()) {
+PlainTextLogBox::PlainTextLogBox(QPlainTextEdit& pane) : pane_(pane) {
     // The log grows for the whole run; an undo history of it would grow without bound.
     pane_.setUndoRedoEnabled(false);
     // A paragraph with no place to break a line, such as a long pasted line, takes Qt's word
@@ -18,7 +17,6 @@ PlainTextLogBox::PlainTextLogBox(QPlainTextEdit& pane) : pane_(pane), font_(pane
     // proportion.
     pane_.setWordWrapMode(QTextOption::WrapAnywhere);
     // Whatever the pane already holds counts as typed.
-    if (paneLength() > 0) font_.apply();
     text_ = logForm(paneCharacters(*pane_.document(), 0, paneLength()));
     shown_ = text_.size();
     redraw({0, shown_, 0, paneLength()});
@@ -80,7 +78,6 @@ void PlainTextLogBox::redraw(const Span& span) {
         ++tail;
     if (head + tail == has.size() && head + tail == wanted.size()) return;
 
-    font_.apply();
     QTextCursor cursor(pane_.document());
     cursor.setPosition(int(span.paneFrom + head));
     cursor.setPosition(int(span.paneTo - tail), QTextCursor::KeepAnchor);
@@ -184,7 +181,6 @@ void PlainTextLogBox::takeOperatorEdit(int position, int removed, int added) {
 
 void PlainTextLogBox::redrawOperatorEdit() {
     if (!operatorRedraw_) return;
-    font_.apply();
     const Span span = *operatorRedraw_;
     operatorRedraw_.reset();
     redraw(span);

@@ -7,7 +7,6 @@
 
 #include <optional>
 
-#include "window/deferred_pane_font.h"
 #include "window/log_box.h"
 
 class QPlainTextEdit;
@@ -76,7 +75,6 @@ private:
     void redrawOperatorEdit();
 
     QPlainTextEdit& pane_;
-    DeferredPaneFont font_;
     QString text_;
     qsizetype caret_ = 0;
     bool editing_ = false;

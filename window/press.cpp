@@ -2,10 +2,10 @@
 
 #include "window/log_texts.h"
 
-ConnectionCycle::ConnectionCycle(Connection& connection, const QString& model,
+ConnectionCycle::ConnectionCycle(Connection& connection, const QString& addressLabel,
                                  const QString& addressText)
     : connection_(connection) {
-    connection_.LogAddresses(model, addressText);
+    connection_.LogAddresses(addressLabel, addressText);
     opened_ = !statusFailed(connection_.DevOpen(0, entryAddress(addressText)));
 }
 

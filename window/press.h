@@ -25,7 +25,8 @@ struct OutcomeWords {
 // offline, and so does closing the window.
 class ConnectionCycle {
 public:
-    ConnectionCycle(Connection& connection, const QString& model, const QString& addressText);
+    ConnectionCycle(Connection& connection, const QString& addressLabel,
+                    const QString& addressText);
     ConnectionCycle(const ConnectionCycle&) = delete;
     ConnectionCycle& operator=(const ConnectionCycle&) = delete;
 
@@ -63,7 +64,7 @@ private:
 // scope holds.
 class Press : private PressScope, public ConnectionCycle {
 public:
-    Press(Connection& connection, PlainTextLogBox& pane, BusTurn& turn, const QString& model,
+    Press(Connection& connection, PlainTextLogBox& pane, BusTurn& turn, const QString& addressLabel,
           const QString& addressText)
-        : PressScope(pane, turn), ConnectionCycle(connection, model, addressText) {}
+        : PressScope(pane, turn), ConnectionCycle(connection, addressLabel, addressText) {}
 };

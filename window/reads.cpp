@@ -13,18 +13,18 @@ using namespace logtext;
 using instruments::ByteRead;
 
 void ZAQ415XDP926::Command3_Click(int index) {
-    readByteRow(kZaqAddress, *Combo3,
+    readByteRow(kZaqAddressLabel, *Combo3,
                 index == 0 ? instruments::kZaqStatusRead : instruments::kZaqInputRead);
 }
 
 void ZAQ415XDP926::Command4_Click(int index) {
-    readByteRow(kXdpAddress, *Combo4,
+    readByteRow(kXdpAddressLabel, *Combo4,
                 index == 2 ? instruments::kXdpStatusRead : instruments::kXdpInputRead);
 }
 
-void ZAQ415XDP926::readByteRow(const QString& model, const QComboBox& addressList,
+void ZAQ415XDP926::readByteRow(const QString& addressLabel, const QComboBox& addressList,
                                const ByteRead& read) {
-    Press press(*connection_, *logBox_, busTurn_, model, addressList.currentText());
+    Press press(*connection_, *logBox_, busTurn_, addressLabel, addressList.currentText());
     if (const std::optional<int32_t> value = readByte(bus_, press, read.quantity))
         showLampRow(firstLamp(read.row), *value);
 }

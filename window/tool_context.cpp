@@ -4,7 +4,7 @@
 #include "window/tool_log_texts.h"
 
 QString ToolContext::addressLabel(int16_t address) const {
-    if (address == zaqAddress()) return logtext::kZaqAddress;
-    if (address == xdpAddress()) return logtext::kXdpAddress;
-    return logtext::kDeviceAddress;
+    if (address == zaqAddress()) return logtext::kZaqAddressLabel;
+    if (address == xdpAddress()) return logtext::kXdpAddressLabel;
+    return logtext::kDeviceAddressLabel;
 }

@@ -6,7 +6,7 @@
 // is added where a line ends, as for the panel's presses.
 namespace logtext {
 // The address line of a device that neither module's address list has selected.
-inline const QString kDeviceAddress = QStringLiteral("機器 GPIB ADDRESS =");
+inline const QString kDeviceAddressLabel = QStringLiteral("機器 GPIB ADDRESS =");
 
 // The device scan.
 inline const QString kScanStart = QStringLiteral("機器の検索・・・");

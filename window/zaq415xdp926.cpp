@@ -28,9 +28,11 @@
 #include "window/deferred_extension_icon.h"
 #include "window/enter_presses.h"
 #include "window/fonts.h"
+#include "window/glyph_warmup.h"
 #include "window/input_watch.h"
 #include "window/lamp_board.h"
 #include "window/lamp_rows.h"
+#include "window/log_glyphs.h"
 #include "window/wheel_guard.h"
 
 namespace {
@@ -72,6 +74,8 @@ ZAQ415XDP926::ZAQ415XDP926(bus::MGPNI& bus, QWidget* parent)
     layout()->activate();
 
     logBox_ = std::make_unique<PlainTextLogBox>(*Text3);
+    // A press's log would draw most of its glyphs for the first time; they are drawn once idle.
+    warmGlyphsAfterFirstPaint(*Text3->viewport(), logGlyphs());
     connection_ = std::make_unique<Connection>(bus_, *logBox_);
     connection_->setLogObserver([this](const QString& text) {
         wholeLog_ += text;

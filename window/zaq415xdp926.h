@@ -101,7 +101,7 @@ private:
     void DaOutput(double ch0Millivolts, double ch1Millivolts);
     void Command3_Click(int index);
     void Command4_Click(int index);
-    void readByteRow(const QString& model, const QComboBox& addressList,
+    void readByteRow(const QString& addressLabel, const QComboBox& addressList,
                      const instruments::ByteRead& read);
     void Command5_Click(int index);
 

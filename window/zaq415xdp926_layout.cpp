@@ -18,6 +18,7 @@
 #include "window/fonts.h"
 #include "window/lamp_board.h"
 #include "window/lamp_places.h"
+#include "window/lamp_rows.h"
 #include "window/wrapping_button.h"
 
 namespace {
@@ -99,19 +100,23 @@ QSlider* makeSlider(QWidget* area, const QString& name, const QRect& geometry) {
     return slider;
 }
 
-// One row of eight lamps: its first lamp (bit 0, at the right end) and its y.
-struct LampRow {
-    int firstLamp;
+// The y of each row of eight lamps.
+struct LampRowPlace {
+    instruments::LampRow row;
     int y;
 };
-constexpr LampRow kLampRows[] = {{8, 112}, {0, 152}, {24, 248}, {16, 288}, {32, 344}};
+constexpr LampRowPlace kLampRowPlaces[] = {
+    {instruments::LampRow::ZaqInput, 112},   {instruments::LampRow::ZaqStatus, 152},
+    {instruments::LampRow::XdpInput, 248},   {instruments::LampRow::XdpStatus, 288},
+    {instruments::LampRow::OutputByte, 344},
+};
 
 // The place of every lamp, by its index.
 std::vector<QRect> lampPlaces() {
     std::vector<QRect> places(ZAQ415XDP926::kLampCount);
-    for (const LampRow& row : kLampRows)
-        std::copy_n(lampRowPlaces(row.y).begin(), 8,
-                    places.begin() + static_cast<std::ptrdiff_t>(row.firstLamp));
+    for (const LampRowPlace& place : kLampRowPlaces)
+        std::copy_n(lampRowPlaces(place.y).begin(), 8,
+                    places.begin() + static_cast<std::ptrdiff_t>(firstLamp(place.row)));
     return places;
 }
 

@@ -67,6 +67,7 @@ TEST(LogFile, IsAppendedToAndOneThatCannotBeOpenedIsSaidSo) {
     EXPECT_NE(error.find("x.log\" for appending"), std::string::npos) << error;
 }
 
+#ifndef _WIN32  // the file size limit is POSIX's
 // Presses whose log cannot be written, as on a full file system (here the file's size limit): the
 // panel goes on, the failure is said once in the pane after the press, and once the log can be
 // written again a line says how much is missing there.
@@ -115,6 +116,7 @@ TEST(LogFile, AFailedWriteIsSaidInThePaneOnceAndTheGapIsMarked) {
     EXPECT_TRUE(pane.contains("err:&H0\n" + QString::fromStdString(said) + "\n\nZAQ-415 GPIB"))
         << pane.toStdString();
 }
+#endif
 
 #endif
 

@@ -213,18 +213,17 @@ TEST(Recording, IsReadWithinBounds) {
     for (const auto& c : refused) EXPECT_EQ(recording(c.text).error, c.error);
     // The longest line a trace can hold is read.
     const std::string longest(gpib::kMostTracedBytes, '\xFF');
-    // Each number at its widest on this system.
-    using Int = std::numeric_limits<int>;
-    using Long = std::numeric_limits<long>;
-    const std::string line = gpib::traceLine({Long::max(),
-                                              std::numeric_limits<long long>::max(),
+    // A long is as wide as the system makes it (32 bits on Windows).
+    constexpr long kLongest = std::numeric_limits<long>::max();
+    const std::string line = gpib::traceLine({kLongest,
+                                              9223372036854775807,
                                               6000000,
-                                              Int::max(),
+                                              2147483647,
                                               {gpib::Call::ibrd,
-                                               {Long::min(), Long::min()},
+                                               {-2147483647, kLongest},
                                                longest,
-                                               Int::min(),
-                                               {Int::min(), Int::min(), Long::min()}}});
+                                               -2147483647,
+                                               {-2147483647, -2147483647, -kLongest}}});
     EXPECT_LE(line.size(), gpib::kLongestTraceLine);
     EXPECT_EQ(recording(line + "\n").error, "");
 }
@@ -233,7 +232,7 @@ TEST(Recording, AFolderOrADeviceIsNotARecording) {
     const std::string folder = testing::TempDir();
     EXPECT_EQ(sim::readRecordingFile(folder).error,
               "cannot replay " + text::quoteBytes(folder) + ": it is a folder, not a recording");
-#ifndef _WIN32  // Linux's devices
+#ifndef _WIN32  // a device by its POSIX path
     EXPECT_EQ(sim::readRecordingFile("/dev/zero").error,
               "cannot replay \"/dev/zero\": it is a character device, not a recording");
 #endif

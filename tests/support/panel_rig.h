@@ -52,6 +52,13 @@ public:
 
     // Delivers what is pending, the paint events included.
     static void settle() { QCoreApplication::processEvents(); }
+
+    // Turns the event loop until the window has done what it leaves for idle time after its first
+    // frame: enough turns for that on any machine, or under callgrind.
+    static void settleIdle() {
+        constexpr int kTurns = 100;
+        for (int turn = 0; turn < kTurns; ++turn) settle();
+    }
 };
 
 // The panel on the simulated bench built from its command-line words (see BenchRig).

@@ -44,8 +44,17 @@ private:
     std::FILE* file_;
 };
 
+// The programs answer in the user's language: unless a test asks for one, they run in English
+// whatever the language of the shell that runs the tests.
+const std::map<std::string, std::optional<std::string>> kEnglish = {{"LANGUAGE", std::nullopt},
+                                                                    {"LC_ALL", std::nullopt},
+                                                                    {"LC_MESSAGES", std::nullopt},
+                                                                    {"LANG", "C.UTF-8"}};
+
 std::vector<std::string> changedEnvironment(
-    const std::map<std::string, std::optional<std::string>>& changes) {
+    const std::map<std::string, std::optional<std::string>>& asked) {
+    std::map<std::string, std::optional<std::string>> changes = asked;
+    changes.insert(kEnglish.begin(), kEnglish.end());
     std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string text = *entry;

@@ -17,7 +17,8 @@ struct ProgramRun {
 };
 
 // Runs argv[0] with exactly these arguments (no shell between), with the environment of the test
-// changed by `changes` (a variable mapped to nullopt is removed). A program still running after
+// changed by `changes` (a variable mapped to nullopt is removed), in English (LANG=C.UTF-8, no
+// LANGUAGE, LC_ALL or LC_MESSAGES) unless `changes` sets those. A program still running after
 // 60 seconds is killed.
 ProgramRun runProgram(const std::vector<std::string>& argv,
                       const std::map<std::string, std::optional<std::string>>& changes = {});

@@ -47,11 +47,8 @@ DriverAnswer RecordingDriver::answerTo(const gpib::CallRecord& asked) {
     return {};
 }
 
-bool RecordingDriver::offers(gpib::Call call) const {
-    return gpib::callRow(call).need != gpib::Need::optional;
-}
-
-void RecordingDriver::perform(gpib::CallRecord& record) {
+bool RecordingDriver::perform(gpib::CallRecord& record) {
+    if (gpib::callRow(record.call).need == gpib::Need::optional) return false;
     DriverAnswer answer = answerTo(record);
     const long asked = record.arguments.size() > 1 ? std::max(record.arguments[1], 0L) : 0;
     long moved = 0;
@@ -70,6 +67,7 @@ void RecordingDriver::perform(gpib::CallRecord& record) {
     record.status = {answer.ibsta, answer.iberr, answer.ibcntl.value_or(moved)};
     record.returned = answer.result.value_or(answer.ibsta);
     calls.push_back(record);
+    return true;
 }
 
 }  // namespace test_support

@@ -48,8 +48,7 @@ protected:
     // The answer to a call, from what it asked: its kind, its arguments and for ibwrt its bytes.
     virtual DriverAnswer answerTo(const gpib::CallRecord& asked);
 
-    void perform(gpib::CallRecord& record) override;
-    bool offers(gpib::Call call) const override;
+    bool perform(gpib::CallRecord& record) override;
 
 private:
     std::map<gpib::Call, DriverAnswer> everyCall_;

@@ -27,7 +27,7 @@ struct Rig : test_support::BenchRig {
 };
 
 QString preamble(const QString& model, const QString& address) {
-    return kCrLf + model + address + kCrLf + kPcAddress + "0" + kCrLf;
+    return kCrLf + model + address + kCrLf + kPcAddressLabel + "0" + kCrLf;
 }
 
 QString opened() {
@@ -66,10 +66,10 @@ TEST(DevOpen, LogsEachStepAndStopsAtTheFirstFailure) {
     for (const OpenCase& c : cases) {
         SCOPED_TRACE(c.name);
         Rig rig(c.bench);
-        rig.connection.LogAddresses(kZaqAddress, QStringLiteral(" 1"));
+        rig.connection.LogAddresses(kZaqAddressLabel, QStringLiteral(" 1"));
         const uint16_t status = rig.connection.DevOpen(0, 1);
         EXPECT_EQ((status & bus::kFailMask) == 0, c.opens);
-        EXPECT_EQ(rig.log.text(), preamble(kZaqAddress, QStringLiteral(" 1")) + c.logAfterOpen);
+        EXPECT_EQ(rig.log.text(), preamble(kZaqAddressLabel, QStringLiteral(" 1")) + c.logAfterOpen);
         EXPECT_EQ(rig.connection.DevList[0], 1);
         EXPECT_EQ(rig.connection.DevList[1], -1);
     }
@@ -85,7 +85,7 @@ TEST(DevClose, TakesEverythingOfflineAndLogsTheStatus) {
 
 TEST(Connection, OneRequestMakesTheDriverCallsInOrder) {
     Rig rig;
-    rig.connection.LogAddresses(kXdpAddress, QStringLiteral(" 2"));
+    rig.connection.LogAddresses(kXdpAddressLabel, QStringLiteral(" 2"));
     rig.connection.DevOpen(0, 2);
     rig.gp.GpWrite(rig.connection.DevList[0], ":INPUT? BYTE0");
     std::string reply(100, ' ');

@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QGlyphRun>
+#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QRawFont>
 #include <QTextLayout>
@@ -45,10 +46,11 @@ QString bytes(int first, int last) {
     return text;
 }
 
-// Whether the pane's font draws every character of `shown` but the line breaks with a glyph that
-// one of the font's own families has: a character no listed face has would fall to whatever face
-// fontconfig finds, or to an empty box.
-testing::AssertionResult drawnByItsFamilies(const QFont& font, const QString& shown) {
+// Whether `font` draws every character of `shown` but the line breaks as one glyph that shows: a
+// glyph the face Qt took it from has (not the empty box of a missing glyph, index 0), and that
+// marks the page, but for the blank. Which face that is, the font's own or one that fontconfig
+// falls back to, does not matter.
+testing::AssertionResult drawnVisibly(const QFont& font, const QString& shown) {
     QTextLayout layout(shown, font);
     layout.beginLayout();
     QTextLine line = layout.createLine();
@@ -61,12 +63,13 @@ testing::AssertionResult drawnByItsFamilies(const QFont& font, const QString& sh
         if (runs.size() != 1 || runs[0].glyphIndexes().size() != 1)
             return testing::AssertionFailure() << where.toStdString() << " is not one glyph";
         const QRawFont face = runs[0].rawFont();
-        if (!font.families().contains(face.familyName()))
-            return testing::AssertionFailure()
-                   << where.toStdString() << " is drawn by " << face.familyName().toStdString();
-        if (runs[0].glyphIndexes()[0] == 0 || !face.supportsCharacter(shown[i]))
+        const quint32 glyph = runs[0].glyphIndexes()[0];
+        if (glyph == 0)
             return testing::AssertionFailure()
                    << where.toStdString() << " has no glyph in " << face.familyName().toStdString();
+        if (shown[i] != u' ' && face.pathForGlyph(glyph).isEmpty())
+            return testing::AssertionFailure()
+                   << where.toStdString() << " is blank in " << face.familyName().toStdString();
     }
     return testing::AssertionSuccess();
 }
@@ -96,8 +99,16 @@ TEST(ReplyBytes, EveryByteFromAnInstrumentShowsAsAGlyphAndStaysOneCharacterInThe
         ASSERT_GE(from, 0) << "the reply of address " << reply.address;
     }
     const QString shown = paneShowing(received);
-    EXPECT_TRUE(drawnByItsFamilies(pane.font(), shown));
-    EXPECT_TRUE(drawnByItsFamilies(pane.font(), shownLog));
+    EXPECT_TRUE(drawnVisibly(pane.font(), shown));
+    EXPECT_TRUE(drawnVisibly(pane.font(), shownLog));
+
+    // The check sees a missing glyph: without falling back to other faces, the pane's face lacks
+    // the control pictures.
+    QFont unmerged = pane.font();
+    unmerged.setStyleStrategy(QFont::NoFontMerging);
+    EXPECT_FALSE(drawnVisibly(unmerged, paneShowing(bytes(0x00, 0x1F))));
+    // And a blank one: the no-break space, which the pane shows as ㉜ for that reason.
+    EXPECT_FALSE(drawnVisibly(pane.font(), QStringLiteral("\u00A0")));
 }
 
 }  // namespace

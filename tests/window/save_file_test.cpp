@@ -8,7 +8,6 @@
 #ifndef _WIN32
 #include <sys/resource.h>
 #endif
-
 #include <csignal>
 
 #include "window/save_file.h"

@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "gpib/call_driver.h"
+#include "gpib/recorded_driver.h"
+#include "sim/bench.h"
 #include "tests/window/panel_rig.h"
 
 namespace {
@@ -30,7 +33,7 @@ const QString kBoardOnline = QStringLiteral(
     "インターフェースクリアを発行・・・・・完了\r\n");
 
 // Triggers the menu entry; returns the text of the box it opens, which is then closed.
-QString triggerAndReadBox(Panel& panel, const char* entry) {
+QString triggerAndReadBox(test_support::PanelRig& panel, const char* entry) {
     QString text;
     QTimer::singleShot(0, [&text] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -201,6 +204,20 @@ TEST(CommandConsole, AFailedReadEndsThePressWithTheBusOnline) {
     EXPECT_TRUE(console.replies->toPlainText().startsWith("Failed: STA:&HC100"));
 }
 
+TEST(CommandConsole, WaitForSrqPollsTheAddressOnceADeviceRequestsService) {
+    Panel panel({"--srq", "1#1"});
+    Console console(panel);
+    QTest::keyClicks(console.command, QStringLiteral(":STAT:EXT:COND?"));
+    console.click("ConsoleSend");
+    const QString log = console.click("ConsoleWaitSrq");
+    EXPECT_TRUE(
+        log.contains("SRQ待ち・・・STA:&H1130< SRQI CMPL CIC ATN > err:&H0・・成功\r\n"
+                     "シリアルポール・・・"))
+        << log.toStdString();
+    EXPECT_TRUE(log.endsWith("ステータスバイト : 80 (&H50) 0101 0000 RQS MAV\r\n" + kClosedLog))
+        << log.toStdString();
+}
+
 TEST(CommandConsole, WaitForSrqTimesOutWhenNoDeviceRequestsService) {
     Panel panel;
     Console console(panel);
@@ -209,6 +226,44 @@ TEST(CommandConsole, WaitForSrqTimesOutWhenNoDeviceRequestsService) {
         << log.toStdString();
     EXPECT_EQ(panel.calls.back().call, Call::ibwait);
     EXPECT_EQ(panel.calls.back().arguments, (std::vector<long>{0, 0x5000}));
+}
+
+// The bench behind a driver that has none of the optional calls, as an older library.
+class BenchWithoutOptionalCalls : public gpib::RecordedDriver {
+public:
+    sim::Bench bench{sim::BenchOptions{}};
+
+protected:
+    bool perform(gpib::CallRecord& record) override {
+        return gpib::callRow(record.call).need != gpib::Need::optional &&
+               gpib::callDriver(bench, record);
+    }
+};
+
+TEST(Tools, SayWhenTheDriverLacksTheirCallAndEndThePressNormally) {
+    BenchWithoutOptionalCalls driver;
+    bus::MGPNI gp(driver);
+    test_support::PanelRig panel(gp);
+    EXPECT_TRUE(triggerAndReadBox(panel, "mnuScan").contains("has no ibln"));
+    EXPECT_TRUE(panel.window.logText().endsWith(
+        "機器の検索・・・このドライバには ibln がありません・・失敗\r\n"
+        "終了処理開始・・・STA:&H100< CMPL > err:&H0\r\n"));
+
+    panel.window.findChild<QAction*>(QStringLiteral("mnuConsole"))->trigger();
+    auto* console = panel.window.findChild<QWidget*>(QStringLiteral("CommandConsole"));
+    const std::pair<const char*, const char*> buttons[] = {
+        {"ConsoleSerialPoll", "シリアルポール・・・このドライバには ibrsp がありません"},
+        {"ConsoleDeviceClear", "デバイスクリアを発行・・・このドライバには ibclr がありません"},
+        {"ConsoleWaitSrq", "SRQ待ち・・・このドライバには ibwait がありません"},
+    };
+    for (const auto& [button, line] : buttons) {
+        const QString before = panel.window.logText();
+        console->findChild<QPushButton*>(QLatin1String(button))->click();
+        const QString logged = panel.window.logText().mid(before.size());
+        EXPECT_TRUE(logged.contains(QString::fromUtf8(line) + "・・失敗\r\n終了処理開始"))
+            << logged.toStdString();
+    }
+    EXPECT_TRUE(driver.bench.onlineDescriptors().empty());
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "text/translatable.h"
+
+namespace text {
+
+// One text's Japanese, from translations/zaq415xdp926_ja.ts.
+struct TranslationRow {
+    const char* context;
+    const char* source;
+    const char* translation;
+};
+
+// The Japanese texts of the layers without Qt, made from the .ts as the build runs, for the
+// bench's library, which has no Qt to read them with.
+std::span<const TranslationRow> japaneseTexts();
+
+// The text in Japanese, from that table; its English source when the table has none.
+std::string japaneseText(const Translatable& text);
+
+// Whether the user's language is Japanese: on Linux the first of LC_ALL, LC_MESSAGES and LANG
+// that is set and not empty begins with "ja"; on Windows the user's UI language is Japanese.
+bool userLanguageIsJapanese();
+
+// The text in the user's language by the table: a Translator.
+std::string tableTranslation(const Translatable& text);
+
+}  // namespace text
