@@ -123,11 +123,10 @@ void reportDeviceFile(const std::string& deviceFile, const gpib::LoadReport& rep
         << '\n';
     if (online && !processHoldsOpen(deviceFile)) {
         out << "  "
-            << translated(
-                   TEXT_NOOP("DriverCheck",
-                             "%1: not used by %2, with which board %3 came online without "
-                             "opening it"),
-                   {deviceFile, shownPath(report.loadedPath), std::to_string(kBoardIndex)})
+            << translated(TEXT_NOOP("DriverCheck",
+                                    "%1: not used by %2, with which board %3 came online without "
+                                    "opening it"),
+                          {deviceFile, shownPath(report.loadedPath), std::to_string(kBoardIndex)})
             << '\n';
         return;
     }

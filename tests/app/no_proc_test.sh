@@ -29,8 +29,6 @@ without_proc() {
 
 source "$(dirname "$0")/virtual_screen.sh"
 start_virtual_screen || exit 1
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$work/runtime"
 "$cmake" --install "$build" --prefix "$work/installed" >/dev/null || exit 1
 bin="$work/installed/bin"
 mkdir -p "$bin/platformthemes" "$work/driver" "$work/here"
