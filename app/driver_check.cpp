@@ -28,6 +28,16 @@ constexpr std::chrono::milliseconds kLongestStep =
 
 using text::translated;
 
+// A path from the system as the system writes it, its control bytes escaped: on Windows, where no
+// file name holds '"', its backslashes are left single.
+std::string shownPath(const std::string& path) {
+#ifdef _WIN32
+    return text::escapeControlBytes(path);
+#else
+    return text::escapeBytes(path);
+#endif
+}
+
 void reportLibraries(const gpib::LoadReport& report, std::ostream& out) {
     out << translated(TEXT_NOOP("DriverCheck", "Driver library, tried in order:")) << '\n';
     for (const gpib::LoadAttempt& attempt : report.passedOver)
@@ -38,7 +48,7 @@ void reportLibraries(const gpib::LoadReport& report, std::ostream& out) {
     if (report.loaded())
         out << "  "
             << translated(TEXT_NOOP("DriverCheck", "%1: loaded from %2"),
-                          {report.loadedLibrary, text::escapeBytes(report.loadedPath)})
+                          {report.loadedLibrary, shownPath(report.loadedPath)})
             << '\n';
     else
         out << "  " << translated(TEXT_NOOP("DriverCheck", "none loaded")) << "\n  "
@@ -113,11 +123,10 @@ void reportDeviceFile(const std::string& deviceFile, const gpib::LoadReport& rep
         << '\n';
     if (online && !processHoldsOpen(deviceFile)) {
         out << "  "
-            << translated(
-                   TEXT_NOOP("DriverCheck",
-                             "%1: not used by %2, with which board %3 came online without "
-                             "opening it"),
-                   {deviceFile, text::escapeBytes(report.loadedPath), std::to_string(kBoardIndex)})
+            << translated(TEXT_NOOP("DriverCheck",
+                                    "%1: not used by %2, with which board %3 came online without "
+                                    "opening it"),
+                          {deviceFile, shownPath(report.loadedPath), std::to_string(kBoardIndex)})
             << '\n';
         return;
     }
@@ -178,14 +187,14 @@ int runDriverCheck(const gpib::LibraryDriver& library, gpib::Driver& driver, std
     if (!online) {
         out << translated(TEXT_NOOP("DriverCheck",
                                     "Verdict: not ready: board %1 did not come online with %2"),
-                          {std::to_string(kBoardIndex), text::escapeBytes(report.loadedPath)})
+                          {std::to_string(kBoardIndex), shownPath(report.loadedPath)})
             << '\n';
         return 1;
     }
     out << translated(TEXT_NOOP("DriverCheck",
                                 "Verdict: ready: board %1 is online with %2; "
                                 "listeners: %3"),
-                      {std::to_string(kBoardIndex), text::escapeBytes(report.loadedPath), listened})
+                      {std::to_string(kBoardIndex), shownPath(report.loadedPath), listened})
         << '\n';
     return 0;
 }

@@ -42,19 +42,20 @@ fs::path withoutTrailingSlash(fs::path path) {
 // Whether `entry` is `folder`: the same folder now, or once what does not exist yet is made.
 bool names(const fs::path& entry, const fs::path& resolved, const fs::path& folder) {
     std::error_code error;
-    return !folder.empty() && (fs::equivalent(entry, folder, error) ||
-                               withoutTrailingSlash(resolved) == withoutTrailingSlash(folder));
+    return fs::equivalent(entry, folder, error) ||
+           withoutTrailingSlash(resolved) == withoutTrailingSlash(folder);
 }
 
 bool isKept(std::string_view entry, const UntrustedFolders& untrusted) {
+    if (!untrusted.current || !untrusted.program) return false;
     if (!entry.starts_with('/') || entry.find('$') != std::string_view::npos) return false;
     const fs::path path(entry);
     if (reachesProc(path)) return false;
     // What does not exist yet is resolved as far as it does, the rest as written.
     std::error_code error;
     const fs::path resolved = fs::weakly_canonical(path, error);
-    return !error && !names(path, resolved, untrusted.current) &&
-           !names(path, resolved, untrusted.program);
+    return !error && !names(path, resolved, *untrusted.current) &&
+           !names(path, resolved, *untrusted.program);
 }
 
 }  // namespace

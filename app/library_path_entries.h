@@ -6,10 +6,11 @@
 #include <string_view>
 #include <vector>
 
-// The folders that no search entry may name, however it is written.
+// The folders that no search entry may name, however it is written; nullopt for one that cannot
+// be known (the program's own, without /proc).
 struct UntrustedFolders {
-    std::filesystem::path current;  // the current folder
-    std::filesystem::path program;  // the folder of the running executable
+    std::optional<std::filesystem::path> current;  // the current folder
+    std::optional<std::filesystem::path> program;  // the folder of the running executable
 };
 
 // A search path as the system's loader reads LD_LIBRARY_PATH, and as Qt reads QT_PLUGIN_PATH and
@@ -20,6 +21,7 @@ struct UntrustedFolders {
 // (through "..", a symbolic link, or /proc/self/cwd, whose meaning follows the process). So an
 // entry is kept only when it begins with '/', holds no '$', lies outside /proc both as written and
 // once its symbolic links are resolved, and is neither the current folder nor the program's own.
+// When either folder cannot be known, no entry can be shown not to name it, and none is kept.
 // An empty value has no entries: the loader and Qt ignore it.
 struct LibraryPathEntries {
     std::vector<std::string> dropped;  // the other entries, in their order

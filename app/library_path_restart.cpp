@@ -8,12 +8,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "app/library_path_entries.h"
+#include "app/program_file.h"
 #include "text/quote_bytes.h"
 
 extern char** environ;
@@ -23,12 +26,22 @@ namespace {
 constexpr std::array<std::string_view, 3> kSearchVariables = {"LD_LIBRARY_PATH", "QT_PLUGIN_PATH",
                                                               "QT_QPA_PLATFORM_PLUGIN_PATH"};
 
-UntrustedFolders untrustedFolders() {
+// The program's folder is known only from /proc: the name it was started by may lead elsewhere.
+UntrustedFolders untrustedFolders(const std::optional<ProgramFile>& program) {
+    UntrustedFolders folders;
     std::error_code error;
-    UntrustedFolders folders{std::filesystem::current_path(error), {}};
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) folders.program = program.parent_path();
+    const std::filesystem::path current = std::filesystem::current_path(error);
+    if (!error) folders.current = current;
+    if (program && program->fromProc)
+        folders.program = std::filesystem::path(program->path).parent_path();
     return folders;
+}
+
+// Why every entry is dropped, when a folder cannot be known; empty when both are.
+std::string unknownFolder(const UntrustedFolders& untrusted) {
+    if (!untrusted.program) return "the program's own folder cannot be known without /proc";
+    if (!untrusted.current) return "the current folder cannot be known";
+    return {};
 }
 
 // The value of a NAME=VALUE entry of the environment when NAME is `name`.
@@ -68,6 +81,13 @@ SearchVariable readVariable(std::string_view name, const UntrustedFolders& untru
     return variable;
 }
 
+std::string quotedEntries(const SearchVariable& variable) {
+    std::string shown;
+    for (const std::string& entry : variable.entries.dropped)
+        shown += (shown.empty() ? "" : ", ") + text::quoteBytes(entry);
+    return shown;
+}
+
 void sayWhatChanges(const char* program, std::string_view name, const SearchVariable& variable) {
     const std::string shownName(name);
     if (variable.entries.dropped.empty()) {
@@ -75,39 +95,70 @@ void sayWhatChanges(const char* program, std::string_view name, const SearchVari
                      shownName.c_str(), variable.copies);
         return;
     }
-    std::string shown;
-    for (const std::string& entry : variable.entries.dropped)
-        shown += (shown.empty() ? "" : ", ") + text::quoteBytes(entry);
     std::fprintf(
         stderr,
         "%s: %s entries %s are empty, relative, hold a '$', or name the current folder, the "
         "program's own or one under /proc; starting again without them\n",
-        program, shownName.c_str(), shown.c_str());
+        program, shownName.c_str(), quotedEntries(variable).c_str());
+}
+
+// Every variable's entries dropped at once, in one line, as none could be shown safe.
+void sayAllDropped(const char* program, const std::string& why,
+                   const std::vector<std::pair<std::string_view, SearchVariable>>& variables) {
+    std::string shown;
+    for (const auto& [name, variable] : variables)
+        shown += (shown.empty() ? "" : "; ") + std::string(name) + ' ' + quotedEntries(variable);
+    std::fprintf(stderr,
+                 "%s: %s, so no search entry is trusted: dropping %s; starting again "
+                 "without them\n",
+                 program, why.c_str(), shown.c_str());
+}
+
+// The file to start again: the running executable through /proc, or without /proc the name it
+// was started by, resolved.
+std::optional<std::string> restartFile(const std::optional<ProgramFile>& program) {
+    if (!program) return std::nullopt;
+    return program->fromProc ? std::string("/proc/self/exe") : program->path;
 }
 
 }  // namespace
 
 void restartWithTrustedLibraryPaths(const char* program, char** argv) {
-    const UntrustedFolders untrusted = untrustedFolders();
+    const std::optional<ProgramFile> executable = programFile();
+    const UntrustedFolders untrusted = untrustedFolders(executable);
+    const std::string why = unknownFolder(untrusted);
     std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry)
         if (!isSearchVariable(*entry)) environment.emplace_back(*entry);
     bool changed = false;
+    std::vector<std::pair<std::string_view, SearchVariable>> allDropped;
     for (std::string_view name : kSearchVariables) {
         const SearchVariable variable = readVariable(name, untrusted);
         if (variable.entries.kept)
             environment.push_back(std::string(name) + '=' + *variable.entries.kept);
         if (variable.copies <= 1 && variable.entries.dropped.empty()) continue;
-        sayWhatChanges(program, name, variable);
+        if (why.empty() || variable.entries.dropped.empty())
+            sayWhatChanges(program, name, variable);
+        else
+            allDropped.emplace_back(name, variable);
         changed = true;
     }
+    if (!allDropped.empty()) sayAllDropped(program, why, allDropped);
     if (!changed) return;
 
     std::vector<char*> pointers;
     for (std::string& entry : environment) pointers.push_back(entry.data());
     pointers.push_back(nullptr);
-    execve("/proc/self/exe", argv, pointers.data());
-    std::fprintf(stderr, "%s: could not start again from /proc/self/exe: %s\n", program,
-                 std::strerror(errno));
+    const std::optional<std::string> file = restartFile(executable);
+    if (!file) {
+        std::fprintf(stderr,
+                     "%s: could not start again: neither /proc nor the name it was started by "
+                     "leads to its own file\n",
+                     program);
+        std::exit(1);
+    }
+    execve(file->c_str(), argv, pointers.data());
+    std::fprintf(stderr, "%s: could not start again from %s: %s\n", program,
+                 text::quoteBytes(*file).c_str(), std::strerror(errno));
     std::exit(1);
 }

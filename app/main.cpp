@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
         return traceFailed() ? 1 : status;
     }
 
-    PanelApplication app(argv);
+    PanelApplication app(kProgram, argv);
     bus::MGPNI gp(driver);
     ZAQ415XDP926 window(gp);
     window.setProgramAbout(libraryProgramAbout(PANEL_VERSION_LINE, library));

@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
     }
 
     // Every word on the command line is the bench's.
-    PanelApplication app(argv);
+    PanelApplication app(kProgram, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("zaq415xdp926-sim"));
     bus::MGPNI gp(made.driver());
     ZAQ415XDP926 window(gp);

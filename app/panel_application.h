@@ -2,6 +2,9 @@
 
 #include <QApplication>
 
+#include <array>
+#include <string>
+
 // The Qt application of both programs. Qt gets no words of the command line (it would otherwise
 // take its own: -platform, -stylesheet, -reverse ...). It loads its plugins from its installed
 // plugin folder and the entries of QT_PLUGIN_PATH and QT_QPA_PLATFORM_PLUGIN_PATH only (which
@@ -11,20 +14,25 @@
 // context menu among them, are in the user's language (app/program_texts.h).
 class PanelApplication {
 public:
-    explicit PanelApplication(char** argv);
+    // `program` names the program in the line that says it cannot start.
+    PanelApplication(const char* program, char** words);
     PanelApplication(const PanelApplication&) = delete;
     PanelApplication& operator=(const PanelApplication&) = delete;
 
     int exec() { return QApplication::exec(); }
 
 private:
-    // Leaves the program's folder out of Qt's plugin search; done before the QApplication exists,
-    // which loads the first plugins.
-    struct ProgramFolderLeftOut {
-        ProgramFolderLeftOut();
+    // The words Qt is given: one, the program. On Linux that is the program's own file in full,
+    // from which Qt takes the program's folder should /proc be missing, and that folder is left
+    // out of Qt's plugin search; done before the QApplication exists, which loads the first
+    // plugins.
+    struct QtArguments {
+        QtArguments(const char* program, char** words);
+        std::string firstWord;
+        int argc = 1;
+        std::array<char*, 2> argv;
     };
 
-    const ProgramFolderLeftOut programFolderLeftOut_;
-    int argc_ = 1;
+    QtArguments qtArguments_;
     QApplication app_;
 };

@@ -8,6 +8,13 @@
 
 namespace {
 
+// Before anything else runs, every DLL loaded from now on, by name, comes from the system folder
+// only, the delay-loaded imports among them (app/CMakeLists.txt): never the program's folder, the
+// current folder or PATH. Run before the C++ runtime's and Qt's own constructors.
+[[gnu::constructor(101)]] void loadFromTheSystemFolderOnly() {
+    SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
+}
+
 bool leadsSomewhere(DWORD stream) {
     const HANDLE handle = GetStdHandle(stream);
     return handle != nullptr && handle != INVALID_HANDLE_VALUE;

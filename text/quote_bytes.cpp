@@ -13,21 +13,16 @@ int hexDigit(char c) {
     return -1;
 }
 
-}  // namespace
-
-std::string quoteBytes(std::string_view bytes) {
-    return "\"" + escapeBytes(bytes) + "\"";
-}
-
-std::string escapeBytes(std::string_view bytes) {
+// The escapes of escapeBytes; \" and \\ only when quoteAndBackslash.
+std::string escape(std::string_view bytes, bool quoteAndBackslash) {
     std::string quoted;
     for (const char c : bytes) {
         switch (c) {
             case '"':
-                quoted += "\\\"";
+                quoted += quoteAndBackslash ? "\\\"" : "\"";
                 break;
             case '\\':
-                quoted += "\\\\";
+                quoted += quoteAndBackslash ? "\\\\" : "\\";
                 break;
             case '\r':
                 quoted += "\\r";
@@ -49,6 +44,20 @@ std::string escapeBytes(std::string_view bytes) {
         }
     }
     return quoted;
+}
+
+}  // namespace
+
+std::string quoteBytes(std::string_view bytes) {
+    return "\"" + escapeBytes(bytes) + "\"";
+}
+
+std::string escapeBytes(std::string_view bytes) {
+    return escape(bytes, true);
+}
+
+std::string escapeControlBytes(std::string_view bytes) {
+    return escape(bytes, false);
 }
 
 std::optional<std::string> decodeEscapes(std::string_view text) {

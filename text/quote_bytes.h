@@ -12,6 +12,9 @@ namespace text {
 std::string quoteBytes(std::string_view bytes);
 // The same escapes without the quotes around them, for a text from outside shown within a line.
 std::string escapeBytes(std::string_view bytes);
+// The escapes of the bytes that do not show alone (\r \n \t \xHH), '"' and '\' left as they are:
+// a Windows path as Windows writes it.
+std::string escapeControlBytes(std::string_view bytes);
 
 // The bytes that the escapes \r \n \t \" \\ and \xHH (exactly two hex digits, either case) and
 // the other characters stand for; nullopt for any other backslash.

@@ -656,6 +656,13 @@ Status of the last call: %2</source>
     </message>
 </context>
 <context>
+    <name>PanelApplication</name>
+    <message>
+        <source>%1: cannot open its window: neither /proc nor the name it was started by leads to its own file</source>
+        <translation>%1: ウィンドウを開けません: /proc も起動時の名前も、このプログラム自身のファイルを指していません</translation>
+    </message>
+</context>
+<context>
     <name>PanelUsage</name>
     <message>
         <source>Each is looked up by that bare name in the absolute folders of LD_LIBRARY_PATH, then in

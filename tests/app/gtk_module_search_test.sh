@@ -15,8 +15,6 @@ panel=$1 sim=$2 planted=$3 qt_plugins=$4
 }
 source "$(dirname "$0")/virtual_screen.sh"
 start_virtual_screen || exit 1
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$work/runtime"
 here="$work/here"
 mkdir -p "$here/3.0.0/modules" "$here/gio" "$here/config/gtk-3.0"
 cp "$planted" "$here/3.0.0/modules/libplanted.so"

@@ -68,6 +68,21 @@ TEST(LibraryPathEntries, DropEveryEntryTheLoaderWouldReadAsTheCurrentOrTheProgra
     }
 }
 
+// Without /proc the program's folder cannot be known (nor, rarely, the current one): no entry can
+// be shown not to name it, so not one is kept, however safe it looks.
+TEST(LibraryPathEntries, DropEveryEntryWhenAFolderCannotBeKnown) {
+    const UntrustedFolders unknown[] = {{"/nonexistent/here", std::nullopt},
+                                        {std::nullopt, "/nonexistent/bin"}};
+    for (const UntrustedFolders& folders : unknown) {
+        SCOPED_TRACE(folders.program ? "current unknown" : "program unknown");
+        EXPECT_EQ(splitLibraryPath("/opt/x", folders).dropped, std::vector<std::string>{"/opt/x"});
+        const LibraryPathEntries entries = splitLibraryPath("/usr/lib:lib:/opt/x/", folders);
+        EXPECT_EQ(entries.dropped, (std::vector<std::string>{"/usr/lib", "lib", "/opt/x/"}));
+        EXPECT_EQ(entries.kept, std::nullopt);
+        EXPECT_TRUE(splitLibraryPath("", folders).dropped.empty());
+    }
+}
+
 // A folder tree: here/ (the current folder) with lib/ in it, bin/ (the program's), symbolic links
 // to both and one into /proc.
 class LibraryPathFolders : public testing::Test {

@@ -71,6 +71,8 @@ TEST(LogFile, IsAppendedToAndOneThatCannotBeOpenedIsSaidSo) {
 // Presses whose log cannot be written, as on a full file system (here the file's size limit): the
 // panel goes on, the failure is said once in the pane after the press, and once the log can be
 // written again a line says how much is missing there.
+// The file size limit is POSIX's.
+#ifndef _WIN32
 TEST(LogFile, AFailedWriteIsSaidInThePaneOnceAndTheGapIsMarked) {
     const std::string path = testing::TempDir() + "log_file_failure_test.log";
     std::remove(path.c_str());
@@ -114,6 +116,8 @@ TEST(LogFile, AFailedWriteIsSaidInThePaneOnceAndTheGapIsMarked) {
     EXPECT_TRUE(pane.contains("err:&H0\n" + QString::fromStdString(said) + "\n\nZAQ-415 GPIB"))
         << pane.toStdString();
 }
+#endif
+
 #endif
 
 }  // namespace

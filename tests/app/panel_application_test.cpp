@@ -61,6 +61,6 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     // Listing the tests (as CTest's discovery does) needs no display.
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
-    PanelApplication app(argv);
+    PanelApplication app("app_panel_application_test", argv);
     return RUN_ALL_TESTS();
 }

@@ -54,8 +54,7 @@ readme_block '## Tools' 3 | sed -n '2,8p' >"$work/query.readme"
 same "the --query sample" "$work/query.readme" "$work/query"
 
 start_virtual_screen || exit 1
-export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$work/runtime"
+export QT_QPA_PLATFORM=xcb
 
 # press WINDOW X Y: clicks the button whose middle is at (X, Y) in the 661 x 435 area below the
 # menu bar (window/zaq415xdp926_layout.cpp places the buttons).

@@ -10,8 +10,7 @@ set -uo pipefail
 sim=$1 version=$2
 source "$(dirname "$0")/virtual_screen.sh"
 start_virtual_screen || exit 1
-export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$work/runtime"
+export QT_QPA_PLATFORM=xcb
 
 failed=0
 fail() {

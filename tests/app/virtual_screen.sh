@@ -21,7 +21,8 @@ wait_for() {
     done
 }
 
-# Starts Xvfb and exports DISPLAY for it; says why and returns 1 when it does not start.
+# Starts Xvfb and exports DISPLAY for it, and XDG_RUNTIME_DIR as a private folder of the run's own
+# (Qt asks for one); says why and returns 1 when it does not start.
 start_virtual_screen() {
     Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
@@ -31,6 +32,8 @@ start_virtual_screen() {
         return 1
     fi
     export DISPLAY=":$(cat "$work/display")"
+    export XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -m 700 "$work/runtime"
     # Under AddressSanitizer (scripts/sanitize): libxkbcommon-x11, which Qt's X11 plugin uses,
     # hands strndup a length past the end of the X server's reply, which strict string checks
     # report.

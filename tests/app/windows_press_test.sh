@@ -2,15 +2,42 @@
 # The simulated panel under Wine, as an operator runs it: its window opens on the run's X display,
 # a click on 0(V)出力 goes through Qt's windows platform to the bench, whose trace then holds the
 # press's calls in order and whose log file the press's text, exactly as on Linux; its File
-# menu's 終了 ends the program with status 0.
-# Usage: windows_press_test.sh WINE SIM_PANEL
+# menu's 終了 ends the program with status 0. It runs from a folder where stand-ins for the
+# system DLLs the programs use that are not Windows' known DLLs are planted (as a program run from
+# Downloads could find them), each writing down its name when loaded and ending the program: none
+# is loaded, in this session or by the real panel's --version. A program that loads dwmapi.dll by the usual search,
+# from the same folder, loads the stand-in, which shows that the mark can appear.
+# Usage: windows_press_test.sh WINE CC SIM_PANEL PANEL DLL...
 set -uo pipefail
-wine=$1 panel=$2
+wine=$1 cc=$2 sim_panel=$3 real_panel=$4
+shift 4
 # Not start_virtual_screen: the Wine programs draw on the display of the Wine session they join.
 source "$(dirname "$0")/virtual_screen.sh"
 source "$(dirname "$0")/zero_output_press.sh"
 
 ended() { ! kill -0 "$panel_pid" 2>/dev/null; }
+
+# The planted folder: copies of both programs and a stand-in for each DLL.
+planted="$work/downloads"
+mkdir -p "$planted" "$work/marks"
+cp "$sim_panel" "$real_panel" "$planted/"
+panel="$planted/$(basename "$sim_panel")"
+for dll in "$@"; do
+    printf '#include <windows.h>
+BOOL WINAPI DllMain(HINSTANCE self, DWORD reason, LPVOID unused) {
+    (void)self; (void)unused;
+    if (reason != DLL_PROCESS_ATTACH) return TRUE;
+    CloseHandle(CreateFileA("Z:%s/marks/%s", GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL));
+    /* It has none of the DLL'"'"'s functions: the program ends here, at once. */
+    TerminateProcess(GetCurrentProcess(), 99);
+    return FALSE;
+}\n' "$work" "$dll" >"$work/$dll.c"
+    "$cc" -shared -o "$planted/$dll.dll" "$work/$dll.c" || exit 1
+done
+echo '#include <windows.h>
+int main(void) { return LoadLibraryA("dwmapi.dll") ? 0 : 1; }' >"$work/usual_search.c"
+"$cc" -o "$planted/usual_search.exe" "$work/usual_search.c" || exit 1
+planted_loaded() { ls "$work/marks"; }
 
 # Drive Z: is the build machine's root.
 "$wine" "$panel" --trace "Z:$work/sim.trace" --log "Z:$work/sim.log" 2>"$work/err" &
@@ -60,5 +87,10 @@ if wait_for 30 quit; then
 else
     fail "the panel did not end from its File menu"
 fi
-[ $failed = 0 ] && echo "ok: the press reached the bench and was logged, and the File menu ended the panel"
+"$wine" "$planted/$(basename "$real_panel")" --version >/dev/null 2>&1 ||
+    fail "the real panel's --version failed beside the stand-ins"
+[ -z "$(planted_loaded)" ] || fail "planted DLLs were loaded: $(planted_loaded | tr '\n' ' ')"
+"$wine" "$planted/usual_search.exe" 2>/dev/null
+[ "$(planted_loaded)" = dwmapi ] || fail "the usual search did not load the planted dwmapi.dll: $(planted_loaded)"
+[ $failed = 0 ] && echo "ok: the press reached the bench and was logged, the File menu ended the panel, and no planted DLL was loaded"
 exit $failed

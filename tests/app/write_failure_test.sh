@@ -10,8 +10,7 @@ set -uo pipefail
 panel=$1 sim=$2 library=$3
 source "$(dirname "$0")/virtual_screen.sh"
 start_virtual_screen || exit 1
-export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$work/runtime"
+export QT_QPA_PLATFORM=xcb
 mkdir -p "$work/driver"
 ln -s "$library" "$work/driver/libgpib.so.0"
 export LD_LIBRARY_PATH="$work/driver"

@@ -21,4 +21,11 @@ TEST(QuoteBytes, EscapesWhatIsNotPrintable) {
     for (const auto& [bytes, quoted] : table) EXPECT_EQ(text::quoteBytes(bytes), quoted) << quoted;
 }
 
+// A Windows path shows its backslashes once, and still nothing that acts on a terminal.
+TEST(EscapeControlBytes, KeepsBackslashesAndQuotes) {
+    EXPECT_EQ(text::escapeControlBytes("C:\\Windows\\System32\\ni4882.dll"),
+              "C:\\Windows\\System32\\ni4882.dll");
+    EXPECT_EQ(text::escapeControlBytes("a\"b\r\n\t\x1B[2J\x7F"), "a\"b\\r\\n\\t\\x1B[2J\\x7F");
+}
+
 }  // namespace
