@@ -192,9 +192,19 @@ private:
                             {"--replay", "--real-time"}));
             return;
         }
-        if (options.zaqAddress && options.zaqAddress == options.xdpAddress)
+        if (options.zaqAddress && options.zaqAddress == options.xdpAddress) {
             fail(translated(TEXT_NOOP("OptionRefusal", "two instruments at address %1"),
                             {std::to_string(*options.zaqAddress)}));
+            return;
+        }
+        // A device requests service only where one is: an instrument or a --reply's device.
+        for (const ServiceRequest& request : options.serviceRequests)
+            if (request.address != options.zaqAddress && request.address != options.xdpAddress &&
+                !options.replies.contains(request.address)) {
+                fail(translated(TEXT_NOOP("OptionRefusal", "%1: no device at address %2"),
+                                {"--srq", std::to_string(request.address)}));
+                return;
+            }
     }
 
     void fail(std::string message) { parsed_.error = std::move(message); }

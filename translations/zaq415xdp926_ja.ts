@@ -654,6 +654,10 @@ Status of the last call: %2</source>
         <source>two instruments at address %1</source>
         <translation>アドレス %1 に計器が二つあります</translation>
     </message>
+    <message>
+        <source>%1: no device at address %2</source>
+        <translation>%1: アドレス %2 に機器がありません</translation>
+    </message>
 </context>
 <context>
     <name>PanelApplication</name>

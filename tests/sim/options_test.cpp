@@ -113,8 +113,10 @@ const std::vector<Accepted> kAccepted = {
          o.serviceRequests = {{1, 0}};
      }},
     {"ServiceRequestsAtTwoAddresses",
-     {"--srq=30#1", "--srq", "0#12"},
+     {"--zaq", "30", "--reply", "0=x", "--srq=30#1", "--srq", "0#12"},
      [](BenchOptions& o) {
+         o.zaqAddress = 30;
+         o.replies = {{0, "x"}};
          o.serviceRequests = {{30, 1}, {0, 12}};
      }},
     {"Help", {"--help"}, [](BenchOptions&) {}, true},
@@ -207,6 +209,10 @@ const std::vector<Refused> kRefused = {
     {"ServiceRequestCountZero", {"--srq", "1#0"}, R"(bad message count in --srq: "0")"},
     {"ServiceRequestCountEmpty", {"--srq", "1#"}, R"(bad message count in --srq: "")"},
     {"ServiceRequestCountNotANumber", {"--srq", "1#x"}, R"(bad message count in --srq: "x")"},
+    {"ServiceRequestWhereNoDeviceIs", {"--srq", "9"}, "--srq: no device at address 9"},
+    {"ServiceRequestOfAnInstrumentLeftOut",
+     {"--xdp", "none", "--srq", "2"},
+     "--srq: no device at address 2"},
     {"ServiceRequestTwiceAtOneAddress",
      {"--srq", "4", "--srq", "4#2"},
      "--srq given twice for address 4"},
