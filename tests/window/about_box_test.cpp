@@ -43,8 +43,7 @@ TEST_F(MenuToolsTest, TheVersionBoxNamesProgramLicenceQtAndDriverAndCtrlCCopiesI
     QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
     const QString rule = QStringLiteral("---------------------------\n");
     const QString copied = QGuiApplication::clipboard()->text();
-    EXPECT_EQ(copied,
-              rule + "About\n" + rule + box->text() + "\n" + rule + "OK   \n" + rule);
+    EXPECT_EQ(copied, rule + "About\n" + rule + box->text() + "\n" + rule + "OK   \n" + rule);
     for (const QString& part : {QStringLiteral("zaq415xdp926-sim 9.8.7"), QStringLiteral("MIT"),
                                 QStringLiteral("Qt ") + qVersion(), QStringLiteral("模擬ベンチ")})
         EXPECT_TRUE(copied.contains(part)) << part.toStdString();

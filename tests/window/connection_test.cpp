@@ -69,7 +69,8 @@ TEST(DevOpen, LogsEachStepAndStopsAtTheFirstFailure) {
         rig.connection.LogAddresses(kZaqAddressLabel, QStringLiteral(" 1"));
         const uint16_t status = rig.connection.DevOpen(0, 1);
         EXPECT_EQ((status & bus::kFailMask) == 0, c.opens);
-        EXPECT_EQ(rig.log.text(), preamble(kZaqAddressLabel, QStringLiteral(" 1")) + c.logAfterOpen);
+        EXPECT_EQ(rig.log.text(),
+                  preamble(kZaqAddressLabel, QStringLiteral(" 1")) + c.logAfterOpen);
         EXPECT_EQ(rig.connection.DevList[0], 1);
         EXPECT_EQ(rig.connection.DevList[1], -1);
     }

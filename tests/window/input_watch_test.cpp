@@ -77,8 +77,7 @@ TEST_F(WatchTest, OpensOnceWithTheDefaultPeriodAndTheSelectedAddress) {
     const QComboBox* period = part<QComboBox>(watch, "period");
     QStringList periods;
     for (int i = 0; i < period->count(); ++i) periods << period->itemText(i);
-    EXPECT_EQ(periods,
-              QStringList({"100 ms", "200 ms", "500 ms", "1 s", "2 s", "5 s", "10 s"}));
+    EXPECT_EQ(periods, QStringList({"100 ms", "200 ms", "500 ms", "1 s", "2 s", "5 s", "10 s"}));
     EXPECT_EQ(period->currentText(), "500 ms");
     EXPECT_TRUE(part<QComboBox>(watch, "module")->currentText().contains(" 7"));
     EXPECT_TRUE(calls.empty()) << "opening the watch made a driver call";
