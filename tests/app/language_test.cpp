@@ -3,6 +3,8 @@
 // options' names and examples are the same in both.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -34,9 +36,11 @@ ProgramRun run(std::vector<std::string> argv, Environment environment,
     return runProgram(argv, environment);
 }
 
-// A folder of its own holding the bench's library as libgpib.so.0.
+// A folder of this process's own holding the bench's library as libgpib.so.0: the tests of
+// one program may run side by side.
 std::string benchDriverFolder() {
-    const fs::path folder = fs::path(testing::TempDir()) / "language-driver";
+    const fs::path folder =
+        fs::path(testing::TempDir()) / ("language-driver-" + std::to_string(getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     fs::create_symlink(GPIB_SIM_PATH, folder / "libgpib.so.0");
