@@ -3,8 +3,6 @@
 // standard output and ends with the status of its steps.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,15 +15,9 @@ namespace {
 namespace fs = std::filesystem;
 using test_support::ProgramRun;
 
-// A folder of this process's own holding the bench's library as libgpib.so.0: the tests of
-// one program may run side by side.
+// A folder of its own holding the bench's library as libgpib.so.0.
 std::string benchDriverFolder() {
-    const fs::path folder =
-        fs::path(testing::TempDir()) / ("bus-tool-driver-" + std::to_string(getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    fs::create_symlink(BENCH_LIBRARY, folder / "libgpib.so.0");
-    return folder.string();
+    return test_support::driverFolder(testing::TempDir(), "bus-tool-driver", BENCH_LIBRARY);
 }
 
 // Runs the simulated panel with its words, or the real panel on the bench's library with the

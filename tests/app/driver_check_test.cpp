@@ -20,11 +20,7 @@ namespace fs = std::filesystem;
 
 // A folder of its own holding `library` as libgpib.so.0.
 std::string driverFolder(const std::string& name, const std::string& library) {
-    const fs::path folder = fs::path(testing::TempDir()) / ("driver-check-" + name);
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    if (!library.empty()) fs::create_symlink(library, folder / "libgpib.so.0");
-    return folder.string();
+    return test_support::driverFolder(testing::TempDir(), "driver-check-" + name, library);
 }
 
 // No window system: a check that went on to open a window would abort instead.

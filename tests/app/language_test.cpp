@@ -3,8 +3,6 @@
 // options' names and examples are the same in both.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -36,15 +34,9 @@ ProgramRun run(std::vector<std::string> argv, Environment environment,
     return runProgram(argv, environment);
 }
 
-// A folder of this process's own holding the bench's library as libgpib.so.0: the tests of
-// one program may run side by side.
+// A folder of its own holding the bench's library as libgpib.so.0.
 std::string benchDriverFolder() {
-    const fs::path folder =
-        fs::path(testing::TempDir()) / ("language-driver-" + std::to_string(getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    fs::create_symlink(GPIB_SIM_PATH, folder / "libgpib.so.0");
-    return folder.string();
+    return test_support::driverFolder(testing::TempDir(), "language-driver", GPIB_SIM_PATH);
 }
 
 bool holds(const std::string& text, const std::string& part) {

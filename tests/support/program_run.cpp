@@ -1,5 +1,9 @@
 #include "tests/support/program_run.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -113,6 +117,16 @@ ProgramRun runProgram(const std::vector<std::string>& argv,
 bool isOnePrintableLine(std::string_view text) {
     return text.ends_with('\n') &&
            std::all_of(text.begin(), text.end() - 1, [](char c) { return c >= 0x20 && c <= 0x7E; });
+}
+
+std::string driverFolder(const std::string& parent, const std::string& name,
+                         const std::string& library) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(parent) / ("drivers-" + std::to_string(getpid())) / name;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    if (!library.empty()) fs::create_symlink(library, folder / "libgpib.so.0");
+    return folder.string();
 }
 
 }  // namespace test_support

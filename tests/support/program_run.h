@@ -23,6 +23,12 @@ struct ProgramRun {
 ProgramRun runProgram(const std::vector<std::string>& argv,
                       const std::map<std::string, std::optional<std::string>>& changes = {});
 
+// A new folder `name` in a folder of this process's own under `parent`, holding `library` as
+// libgpib.so.0 (nothing when `library` is empty): a driver folder for LD_LIBRARY_PATH. Tests of one
+// program may run side by side.
+std::string driverFolder(const std::string& parent, const std::string& name,
+                         const std::string& library);
+
 // A message of one line: printable ASCII, ending in its one line feed.
 bool isOnePrintableLine(std::string_view text);
 
