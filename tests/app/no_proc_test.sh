@@ -8,10 +8,15 @@
 # said in one line, and the program starts again from the file it was started by; Qt does not
 # take the folder of the program's first word either. With /proc, the same library in a folder
 # elsewhere is loaded, which shows that the mark can appear.
-# Usage: no_proc_test.sh CMAKE BUILD_DIR PLANTED_LIBRARY PLANTED_PLUGIN
-# Ends with status 77 (skipped) where no mount namespace can be made.
+# Usage: no_proc_test.sh CMAKE BUILD_DIR PLANTED_LIBRARY PLANTED_PLUGIN [sanitized]
+# Ends with status 77 (skipped) where no mount namespace can be made, and in the sanitizers'
+# build, whose runtime cannot run without /proc (LeakSanitizer reads the process's threads there).
 set -uo pipefail
 cmake=$1 build=$2 planted_library=$3 planted_plugin=$4
+if [ "${5:-}" = sanitized ]; then
+    echo "the sanitizers' runtime needs /proc: skipped"
+    exit 77
+fi
 
 # without_proc COMMAND...: becomes COMMAND (the process and its id stay) with /proc hidden.
 without_proc() {
