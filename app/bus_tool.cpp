@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kPressTimeoutMs = 3000;
+using bus::kPressTimeoutMs;
 
 using text::translated;
 

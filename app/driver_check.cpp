@@ -19,8 +19,7 @@
 namespace {
 
 constexpr int kBoardIndex = 0;
-constexpr int kBoardDescriptor = 0;  // board-level calls name the board by its index
-constexpr double kPressTimeoutMs = 3000;
+using bus::kPressTimeoutMs;
 // How much longer than the press's timeout a step may take before the check calls it hanging.
 constexpr std::chrono::milliseconds kHangMargin{2000};
 constexpr std::chrono::milliseconds kLongestStep =
@@ -84,17 +83,17 @@ bool bringBoardOnline(bus::MGPNI& gp, StepWatchdog& watchdog, std::ostream& out)
 }
 
 // The addresses where ibln finds a listener; nullopt when the driver has no ibln.
-std::optional<std::vector<int>> findListeners(gpib::Driver& driver, StepWatchdog& watchdog,
+std::optional<std::vector<int>> findListeners(bus::MGPNI& gp, StepWatchdog& watchdog,
                                               std::ostream& out) {
     std::vector<int> listeners;
     for (int pad = 0; pad <= gpib::kHighestAddress; ++pad) {
-        short listener = 0;
-        const std::optional<int> status =
+        bool listening = false;
+        const std::optional<uint16_t> status =
             watchdog.watch("ibln at address " + std::to_string(pad),
-                           [&] { return driver.ibln(kBoardDescriptor, pad, 0, &listener); });
+                           [&] { return gp.GpFindListener(static_cast<int16_t>(pad), listening); });
         if (!status) return std::nullopt;
         if ((*status & gpib::sta::ERR) != 0) {
-            const int code = driver.iberr();
+            const int code = gp.GpLastStatus.Error;
             out << "  "
                 << translated(
                        TEXT_NOOP("DriverCheck", "ibln at address %1 failed: iberr %2"),
@@ -102,7 +101,7 @@ std::optional<std::vector<int>> findListeners(gpib::Driver& driver, StepWatchdog
                 << '\n';
             continue;
         }
-        if (listener != 0) listeners.push_back(pad);
+        if (listening) listeners.push_back(pad);
     }
     return listeners;
 }
@@ -173,7 +172,7 @@ int runDriverCheck(const gpib::LibraryDriver& library, gpib::Driver& driver, std
                    TEXT_NOOP("DriverCheck", "Listeners, asked with ibln at addresses 0 to %1:"),
                    {std::to_string(gpib::kHighestAddress)})
             << '\n';
-        const std::optional<std::vector<int>> listeners = findListeners(driver, watchdog, out);
+        const std::optional<std::vector<int>> listeners = findListeners(gp, watchdog, out);
         listened = listeners
                        ? addressList(*listeners)
                        : translated(TEXT_NOOP("DriverCheck", "unknown (the driver lacks ibln)"));

@@ -195,8 +195,8 @@ void CommandConsole::deviceClear() {
 void CommandConsole::waitServiceRequest() {
     pressWith([this](Press& press) {
         press.log(kWaitSrqStart);
-        const Outcome waited =
-            outcome(press, tool_.bus.GpWaitServiceRequest(kPressTimeoutMs), gpib::Call::ibwait);
+        const Outcome waited = outcome(press, tool_.bus.GpWaitServiceRequest(bus::kPressTimeoutMs),
+                                       gpib::Call::ibwait);
         if (waited != Outcome::done) return waited == Outcome::missingCall;
         return poll(press) != Outcome::failed;
     });

@@ -62,7 +62,7 @@ uint16_t Connection::open(int16_t PADRS, int16_t timeoutAddress) {
     }
     log(kDone + kCrLf);
     log(kTimeoutStart);
-    s = gp_.GpSetTimeout(timeoutAddress, kPressTimeoutMs);
+    s = gp_.GpSetTimeout(timeoutAddress, bus::kPressTimeoutMs);
     if (statusFailed(s)) {
         log(kFailed + kCrLf);
         return s;

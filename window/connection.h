@@ -24,9 +24,6 @@ inline bool statusFailed(uint16_t status) {
     return (status & bus::kFailMask) != 0;
 }
 
-// The timeout every press sets for its target, in milliseconds.
-inline constexpr int32_t kPressTimeoutMs = 3000;
-
 // One instrument action's connection cycle: the address lines, bringing board 0 and the target
 // online (DevOpen) and taking the bus offline again (DevClose), each step logged.
 class Connection {
