@@ -2,8 +2,9 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
+
+#include "text/user_language.h"
 
 namespace {
 
@@ -13,11 +14,12 @@ struct Translators {
     bool programLoaded = false;
     bool qtLoaded = false;
 
+    // Japanese or the English sources: the language is chosen as the bench's library chooses it,
+    // and its files are named, not looked up by Qt's own reading of the locale.
     Translators() {
-        const QLocale locale = QLocale::system();
+        if (!text::userLanguageIsJapanese()) return;
         // Built in by qt_add_translations (app/CMakeLists.txt).
-        programLoaded = program.load(locale, QStringLiteral("zaq415xdp926"), QStringLiteral("_"),
-                                     QStringLiteral(":/i18n"));
+        programLoaded = program.load(QStringLiteral(":/i18n/zaq415xdp926_ja.qm"));
 #ifdef Q_OS_WIN
         // Qt for Windows is linked in whole and its folders name nothing on the target: Qt's
         // texts are built in too (app/CMakeLists.txt).
@@ -25,7 +27,7 @@ struct Translators {
 #else
         const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 #endif
-        qtLoaded = qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), qtFolder);
+        qtLoaded = qt.load(QStringLiteral("qtbase_ja.qm"), qtFolder);
     }
 };
 

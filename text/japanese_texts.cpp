@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "text/user_language.h"
+
 namespace text {
 
 std::string japaneseText(const Translatable& text) {

@@ -21,10 +21,6 @@ std::span<const TranslationRow> japaneseTexts();
 // The text in Japanese, from that table; its English source when the table has none.
 std::string japaneseText(const Translatable& text);
 
-// Whether the user's language is Japanese: on Linux the first of LC_ALL, LC_MESSAGES and LANG
-// that is set and not empty begins with "ja"; on Windows the user's UI language is Japanese.
-bool userLanguageIsJapanese();
-
 // The text in the user's language by the table: a Translator.
 std::string tableTranslation(const Translatable& text);
 

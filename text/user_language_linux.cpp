@@ -1,7 +1,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "text/japanese_texts.h"
+#include "text/user_language.h"
 
 namespace text {
 

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "text/japanese_texts.h"
+#include "text/user_language.h"
 
 namespace text {
 

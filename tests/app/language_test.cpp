@@ -150,8 +150,10 @@ TEST(Language, EachProgramsAnswersFollowTheLocale) {
     }
 }
 
-// The bench's library has no Qt: it reads the same locale variables itself.
-TEST(Language, TheBenchLibrarysRefusalFollowsTheLocale) {
+// The bench's library has no Qt: it reads the locale variables itself, and both programs go by
+// the same reading, so that a panel and its bench never speak two languages. LANGUAGE is not
+// among them.
+TEST(Language, TheBenchLibraryAndBothProgramsReadTheSameVariables) {
     const std::string japanese =
         "libgpib-sim.so: 不明なオプション: \"--bogus\" (オプションの一覧は zaq415xdp926-sim --help "
         "で出ます)。GPIB_SIM_OPTIONS を受け付けません: GPIBの呼び出しはすべて、ボードがないときと"
@@ -161,21 +163,31 @@ TEST(Language, TheBenchLibrarysRefusalFollowsTheLocale) {
         "GPIB_SIM_OPTIONS is refused: every GPIB call fails as with no board (ENEB)\n";
     const struct {
         Environment locale;
-        std::string said;
+        bool inJapanese;
     } cases[] = {
-        {{{"LANG", "ja_JP.UTF-8"}}, japanese},
-        {{{"LC_MESSAGES", "ja_JP.UTF-8"}}, japanese},
-        {{{"LC_ALL", "ja_JP.UTF-8"}, {"LANG", "C"}}, japanese},
-        {{{"LANG", "C"}}, english},
-        {{{"LANG", "de_DE.UTF-8"}}, english},
-        {{{"LC_ALL", "C"}, {"LANG", "ja_JP.UTF-8"}}, english},
+        {{{"LANG", "ja_JP.UTF-8"}}, true},
+        {{{"LC_MESSAGES", "ja_JP.UTF-8"}}, true},
+        {{{"LC_ALL", "ja_JP.UTF-8"}, {"LANG", "C"}}, true},
+        {{{"LANG", "ja_JP.UTF-8"}, {"LANGUAGE", "en_US:en"}}, true},
+        {{{"LANG", "C"}}, false},
+        {{{"LANG", "de_DE.UTF-8"}}, false},
+        {{{"LC_ALL", "C"}, {"LANG", "ja_JP.UTF-8"}}, false},
+        {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "ja"}}, false},
     };
     for (const auto& c : cases) {
+        std::string shown;
+        for (const auto& [name, value] : c.locale) shown += name + "=" + value.value_or("") + " ";
+        SCOPED_TRACE(shown);
         Environment environment = c.locale;
         environment["GPIB_SIM_OPTIONS"] = "--bogus";
         const ProgramRun host = runProgram({BENCH_HOST, GPIB_SIM_PATH}, environment);
         EXPECT_EQ(host.status, 0);
-        EXPECT_EQ(host.err, c.said);
+        EXPECT_EQ(host.err, c.inJapanese ? japanese : english);
+        for (const char* program : {REAL_PANEL, SIM_PANEL}) {
+            const ProgramRun help = run({program, "--help"}, c.locale);
+            EXPECT_EQ(holds(help.out, "使い方: "), c.inJapanese) << program << ":\n"
+                                                                 << help.out << help.err;
+        }
     }
 }
 

@@ -3,14 +3,15 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <string_view>
 
 #include "app/program_texts.h"
 
@@ -27,10 +28,8 @@ bool holdsJapanese(const QString& text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3000; });
 }
 
-// This program is run once with a Japanese LANG and once with an English one (tests/app).
-bool userIsJapanese() {
-    return QLocale::system().language() == QLocale::Japanese;
-}
+// This program is run once in Japanese (--japanese) and once in English (tests/app).
+bool runInJapanese = false;
 
 TEST(PanelApplication, TheLogPanesContextMenuSpeaksTheUsersLanguage) {
     QPlainTextEdit pane;
@@ -39,7 +38,7 @@ TEST(PanelApplication, TheLogPanesContextMenuSpeaksTheUsersLanguage) {
     for (const QAction* action : menu->actions()) {
         if (action->isSeparator()) continue;
         ++named;
-        EXPECT_EQ(holdsJapanese(action->text()), userIsJapanese()) << action->text().toStdString();
+        EXPECT_EQ(holdsJapanese(action->text()), runInJapanese) << action->text().toStdString();
     }
     EXPECT_GE(named, 5);  // undo, redo, cut, copy, paste, delete, select all
 }
@@ -49,7 +48,7 @@ TEST(PanelApplication, TheProgramsTextsSpeakTheUsersLanguage) {
     const char* const source = "Tried, in this order:";
     const QString translated = QCoreApplication::translate("DriverFailure", source);
     EXPECT_EQ(programText("DriverFailure", source), translated);
-    if (userIsJapanese())
+    if (runInJapanese)
         EXPECT_EQ(translated, QStringLiteral("試したライブラリ(試した順):"));
     else
         EXPECT_EQ(translated, source);
@@ -61,6 +60,9 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     // Listing the tests (as CTest's discovery does) needs no display.
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+    runInJapanese = argc > 1 && std::string_view(argv[1]) == "--japanese";
+    setenv("LANG", runInJapanese ? "ja_JP.UTF-8" : "C.UTF-8", 1);
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) unsetenv(name);
     PanelApplication app("app_panel_application_test", argv);
     return RUN_ALL_TESTS();
 }
