@@ -2,6 +2,7 @@
 #include "app/panel_application.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -52,6 +53,20 @@ TEST(PanelApplication, TheProgramsTextsSpeakTheUsersLanguage) {
         EXPECT_EQ(translated, QStringLiteral("試したライブラリ(試した順):"));
     else
         EXPECT_EQ(translated, source);
+}
+
+// The translation built into the programs is the whole of the one lrelease made: a copy read while
+// lrelease was still writing it would load as no translation at all.
+TEST(PanelApplication, BuildsInTheWholeReleasedTranslation) {
+    QFile builtIn(QStringLiteral(":/i18n/zaq415xdp926_ja.qm"));
+    QFile released(QStringLiteral(RELEASED_TRANSLATION));
+    ASSERT_TRUE(builtIn.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(released.open(QIODevice::ReadOnly)) << RELEASED_TRANSLATION;
+    const QByteArray made = released.readAll();
+    const QByteArray built = builtIn.readAll();
+    EXPECT_GT(made.size(), 0);
+    EXPECT_EQ(built.size(), made.size());
+    EXPECT_TRUE(built == made) << "the built-in copy differs from " << RELEASED_TRANSLATION;
 }
 
 }  // namespace
