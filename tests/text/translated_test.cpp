@@ -9,9 +9,9 @@
 #include <string>
 
 #include "text/japanese_texts.h"
-#include "text/user_language.h"
 #include "text/line_wrap.h"
 #include "text/translated.h"
+#include "text/user_language.h"
 
 namespace {
 
