@@ -8,8 +8,8 @@
 
 // The programs' texts in the user's language: Japanese when text::userLanguageIsJapanese() says so
 // (on Linux LC_ALL, LC_MESSAGES or LANG; on Windows the user's UI language), from the translation
-// built into the program; the English source otherwise. The log's
-// texts and the window's captions are not among them: they are the same in every language.
+// built into the program; the English source otherwise. The log's texts and the window's captions
+// are not among them: they are the same in every language.
 
 // A text translated in its context. Usable before the QApplication exists (the command line's
 // answers), and from any thread.
