@@ -8,56 +8,149 @@
 
 namespace gpib {
 
-// The driver calls of the boundary, in the order Driver declares them.
-enum class Call {
-    ibdev,
-    ibeos,
-    ibtmo,
-    ibconfig,
-    ibsic,
-    ibonl,
-    ibwrt,
-    ibrd,
-    ibln,
-    ibrsp,
-    ibclr,
-    ibwait
+// The drivers' calling convention: stdcall in 32-bit Windows libraries; elsewhere (64-bit Windows
+// included) there is only the platform's C convention.
+#if defined(_WIN32) && !defined(_WIN64)
+#define GPIB_CALL __stdcall
+#else
+#define GPIB_CALL
+#endif
+
+// The count of bytes of a transfer. 64-bit Windows libraries may take it as a 64-bit size_t; one
+// that takes a 32-bit long reads the low half of the same register, so size_t serves both there.
+#if defined(_WIN64)
+using ByteCount = std::size_t;
+#else
+using ByteCount = long;
+#endif
+
+// A 488.2 address: the primary address in the low byte, the secondary address (0, or 0x60 to
+// 0x7E) in the high byte. A list of them ends with kNoAddress.
+using Address = unsigned short;
+constexpr Address kNoAddress = 0xFFFF;
+
+// The longest name or path a call takes, and the longest address list (every primary address
+// with each secondary one), each with its end.
+constexpr std::size_t kLongestName = 4096;
+constexpr std::size_t kMostListedAddresses = 31 * 32 + 1;
+
+}  // namespace gpib
+
+#include "gpib/call_list.h"
+
+namespace gpib {
+
+#define GPIB_ENUMERATE(name, result, scope, parameters) name,
+// The driver calls of the boundary, in the order of the call list.
+enum class Call { GPIB_CALL_LIST(GPIB_ENUMERATE) };
+#undef GPIB_ENUMERATE
+
+// How a record carries one parameter of a call (see the kind macros of the call list).
+enum class Parameter {
+    given,
+    handed,
+    delivered,
+    name,
+    storedShort,
+    storedChar,
+    storedInt,
+    addressList,
+    shortResults,
+    addressResults
 };
 
-// Which way a call's buffer carries bytes: handed to the driver, or delivered by it.
+// Which way a call's buffer carries bytes: handed to the driver (bytes or a name), or delivered
+// by it.
 enum class Bytes { none, handed, delivered };
 
+// What a call returns, and which descriptor it takes first.
+enum class Result { status, descriptor, none };
+enum class Scope { board, device, either, opens };
+
 // What a library must have of a call: every one the panel's presses make, where ibconfig cannot
-// stand in; the rest are the tools' and may be missing.
+// stand in; the rest are the tools' and other programs', and may be missing.
 enum class Need { required, standIn, optional };
 
-// One driver call as every part of the program describes it: its name, how many integers its record
-// holds (the first `asked` are what the call is given, the rest what it stores in the caller's
-// variables: ibln's listener flag, ibrsp's status byte), where its buffer stands among them, and
-// what a library must have of it.
+constexpr std::size_t kMostParameters = 6;
+
+// One driver call as every part of the program describes it. Its record holds one integer for
+// each parameter that is given or stored (in the call's order; the given ones come first), one
+// string of bytes for a buffer or name, and the address lists it is given and stores.
 struct CallRow {
     Call call;
     std::string_view name;
-    std::size_t integers;
-    std::size_t asked;
-    Bytes bytes;  // the buffer stands before the second integer
+    Result result;
+    Scope scope;
+    std::array<Parameter, kMostParameters> parameters;
+    std::size_t parameterCount;
+
+    std::size_t integers;  // given and stored
+    std::size_t asked;     // given
+    Bytes bytes;
+    std::size_t bytesBefore;  // the integer the bytes stand before in the call's order
+    bool listGiven;           // an address list
+    bool listStored;          // results
     Need need;
 };
 
-inline constexpr std::array<CallRow, 12> kCalls{{
-    {Call::ibdev, "ibdev", 6, 6, Bytes::none, Need::required},
-    {Call::ibeos, "ibeos", 2, 2, Bytes::none, Need::standIn},
-    {Call::ibtmo, "ibtmo", 2, 2, Bytes::none, Need::standIn},
-    {Call::ibconfig, "ibconfig", 3, 3, Bytes::none, Need::required},
-    {Call::ibsic, "ibsic", 1, 1, Bytes::none, Need::required},
-    {Call::ibonl, "ibonl", 2, 2, Bytes::none, Need::required},
-    {Call::ibwrt, "ibwrt", 2, 2, Bytes::handed, Need::required},
-    {Call::ibrd, "ibrd", 2, 2, Bytes::delivered, Need::required},
-    {Call::ibln, "ibln", 4, 3, Bytes::none, Need::optional},
-    {Call::ibrsp, "ibrsp", 2, 1, Bytes::none, Need::optional},
-    {Call::ibclr, "ibclr", 1, 1, Bytes::none, Need::optional},
-    {Call::ibwait, "ibwait", 2, 2, Bytes::none, Need::optional},
-}};
+namespace detail {
+
+constexpr bool isStored(Parameter p) {
+    return p == Parameter::storedShort || p == Parameter::storedChar || p == Parameter::storedInt;
+}
+
+constexpr Need needOf(Call call) {
+    switch (call) {
+        case Call::ibdev:
+        case Call::ibconfig:
+        case Call::ibsic:
+        case Call::ibonl:
+        case Call::ibwrt:
+        case Call::ibrd:
+            return Need::required;
+        case Call::ibeos:
+        case Call::ibtmo:
+            return Need::standIn;
+        default:
+            return Need::optional;
+    }
+}
+
+template <std::size_t N>
+constexpr CallRow makeRow(Call call, std::string_view name, Result result, Scope scope,
+                          const Parameter (&parameters)[N]) {
+    static_assert(N <= kMostParameters);
+    CallRow row{call, name, result, scope, {}, N, 0, 0, Bytes::none, 0, false, false, needOf(call)};
+    for (std::size_t i = 0; i < N; ++i) {
+        const Parameter p = parameters[i];
+        row.parameters[i] = p;
+        if (p == Parameter::given || isStored(p)) {
+            ++row.integers;
+            if (p == Parameter::given) ++row.asked;
+        } else if (p == Parameter::handed || p == Parameter::name) {
+            row.bytes = Bytes::handed;
+            row.bytesBefore = row.integers;
+        } else if (p == Parameter::delivered) {
+            row.bytes = Bytes::delivered;
+            row.bytesBefore = row.integers;
+        } else if (p == Parameter::addressList) {
+            row.listGiven = true;
+        } else {
+            row.listStored = true;
+        }
+    }
+    return row;
+}
+
+}  // namespace detail
+
+#define GPIB_KIND(type, name, kind) Parameter::kind
+#define GPIB_ROW(name, result, scope, parameters)                    \
+    detail::makeRow(Call::name, #name, Result::result, Scope::scope, \
+                    {GPIB_EACH_PARAMETER(GPIB_KIND, parameters)}),
+inline constexpr std::array kCalls{GPIB_CALL_LIST(GPIB_ROW)};
+#undef GPIB_ROW
+#undef GPIB_KIND
 
 inline constexpr std::size_t kCallCount = kCalls.size();
 
@@ -77,12 +170,18 @@ constexpr std::optional<Call> callNamed(std::string_view name) {
     return found->call;
 }
 
-// The rows stand in the order of Call, so that callRow can index them.
-constexpr bool rowsInCallOrder() {
-    for (std::size_t i = 0; i < kCalls.size(); ++i)
-        if (static_cast<std::size_t>(kCalls[i].call) != i) return false;
+// The given integers come before the stored ones, so that a record's first `asked` integers are
+// what the call was asked.
+constexpr bool storedIntegersComeLast() {
+    for (const CallRow& row : kCalls) {
+        bool stored = false;
+        for (std::size_t i = 0; i < row.parameterCount; ++i) {
+            if (detail::isStored(row.parameters[i])) stored = true;
+            if (row.parameters[i] == Parameter::given && stored) return false;
+        }
+    }
     return true;
 }
-static_assert(rowsInCallOrder());
+static_assert(storedIntegersComeLast());
 
 }  // namespace gpib

@@ -2,94 +2,49 @@
 
 #include <optional>
 
+#include "gpib/call_record.h"
+#include "gpib/calls.h"
+#include "gpib/status_bits.h"
+
 namespace gpib {
 
-// Bits of the driver's status word ibsta.
-namespace sta {
-constexpr int ERR = 0x8000;
-constexpr int TIMO = 0x4000;
-constexpr int END = 0x2000;
-constexpr int SRQI = 0x1000;
-constexpr int RQS = 0x0800;
-constexpr int CMPL = 0x0100;
-constexpr int LOK = 0x0080;
-constexpr int REM = 0x0040;
-constexpr int CIC = 0x0020;
-constexpr int ATN = 0x0010;
-constexpr int TACS = 0x0008;
-constexpr int LACS = 0x0004;
-constexpr int DTAS = 0x0002;
-constexpr int DCAS = 0x0001;
-}  // namespace sta
+// The result a typed helper gives: the call's return value; for a call that a driver may lack,
+// nullopt when this one does (nothing was then called). A 488.2 call, which returns nothing,
+// gives the status word it left.
+template <Call call>
+using HelperResult =
+    std::conditional_t<callRow(call).need == Need::optional, std::optional<int>, int>;
 
-// Error codes the driver leaves in iberr when ERR is set.
-namespace err {
-constexpr int EDVR = 0;
-constexpr int ECIC = 1;
-constexpr int ENOL = 2;
-constexpr int EADR = 3;
-constexpr int EARG = 4;
-constexpr int ESAC = 5;
-constexpr int EABO = 6;
-constexpr int ENEB = 7;
-constexpr int EDMA = 8;
-constexpr int EOIP = 10;
-constexpr int ECAP = 11;
-constexpr int EFSO = 12;
-constexpr int EBUS = 14;
-constexpr int ESTB = 15;
-constexpr int ESRQ = 16;
-constexpr int ETAB = 20;
-}  // namespace err
-
-// Options of ibconfig that the panel uses, and the ones that stand in for ibtmo / ibeos.
-namespace cfg {
-constexpr int TMO = 0x03;
-constexpr int READDR = 0x06;
-constexpr int AUTOPOLL = 0x07;
-constexpr int EOSrd = 0x0C;
-constexpr int EOSwrt = 0x0D;
-constexpr int EOS = 0x25;
-}  // namespace cfg
-
-// Bits of the eos argument of ibdev and ibeos.
-constexpr int REOS = 0x0400;
-constexpr int XEOS = 0x0800;
-
-// Primary addresses on the bus run from 0 to this.
-constexpr int kHighestAddress = 30;
-
-// The GPIB driver as the bus layer sees it: the calls it makes, with the driver's own names and
-// argument order, and the status of the calling thread's last call.
+// The GPIB driver as every part of the program sees it: one entry that answers a call's record.
+// The typed helpers below, one for each call of the call list with the driver's own names and
+// argument order, turn a C-style call into its record and back, and keep the calling thread's
+// status of its last call.
 class Driver {
 public:
     virtual ~Driver() = default;
 
-    virtual int ibdev(int boardIndex, int pad, int sad, int tmo, int eot, int eos) = 0;
-    virtual int ibeos(int ud, int eos) = 0;
-    virtual int ibtmo(int ud, int tmo) = 0;
-    virtual int ibconfig(int ud, int option, int value) = 0;
-    virtual int ibsic(int ud) = 0;
-    virtual int ibonl(int ud, int online) = 0;
-    virtual int ibwrt(int ud, const void* buffer, long count) = 0;
-    virtual int ibrd(int ud, void* buffer, long count) = 0;
-    // Whether a device listens at pad (and sad) on the bus of the board or device ud: *listener
-    // is set nonzero when one does. Not every driver has it: nullopt says this one does not, and
-    // then nothing was called.
-    virtual std::optional<int> ibln(int /*ud*/, int /*pad*/, int /*sad*/, short* /*listener*/) {
-        return std::nullopt;
-    }
-    // The tools' calls, optional in the same way. ibrsp serial-polls the device ud and stores its
-    // status byte in *statusByte; ibclr sends it device clear; ibwait waits until one of the mask's
-    // status bits is set for ud, or its timeout (with TIMO in the mask) ends the wait.
-    virtual std::optional<int> ibrsp(int /*ud*/, char* /*statusByte*/) { return std::nullopt; }
-    virtual std::optional<int> ibclr(int /*ud*/) { return std::nullopt; }
-    virtual std::optional<int> ibwait(int /*ud*/, int /*mask*/) { return std::nullopt; }
+    // Makes the call that `record` asks (its call, the integers, bytes and addresses it is given)
+    // and completes the record: its result, the status the call left for the calling thread, what
+    // it stored and delivered. False, with nothing called, when the driver lacks the call.
+    virtual bool call(CallRecord& record) = 0;
 
-    // The calling thread's last call: status word, error code, bytes moved.
-    virtual int ibsta() const = 0;
-    virtual int iberr() const = 0;
-    virtual long ibcntl() const = 0;
+    // Told of a call that a typed helper refused before making it (ERR and EARG: a buffer or
+    // variable missing), so that a driver that observes its calls sees this one too.
+    virtual void refused(const CallRecord& /*record*/) {}
+
+#define GPIB_HELPER(name, result, scope, parameters) \
+    HelperResult<Call::name> name(GPIB_EACH_PARAMETER(GPIB_DECLARE_PARAMETER, parameters));
+    GPIB_CALL_LIST(GPIB_HELPER)
+#undef GPIB_HELPER
+
+    // The calling thread's last call through a typed helper: status word, error code, bytes
+    // moved.
+    int ibsta() const;
+    int iberr() const;
+    long ibcntl() const;
 };
+
+// The calling thread's status after its last call through any driver's typed helpers.
+CallStatus& threadStatus();
 
 }  // namespace gpib

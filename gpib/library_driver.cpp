@@ -1,5 +1,6 @@
 #include "gpib/library_driver.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "gpib/shared_library.h"
@@ -67,92 +68,53 @@ const DriverEntries* LibraryDriver::entries() const {
     return loaded_.load(std::memory_order_relaxed);
 }
 
-int LibraryDriver::ibdev(int boardIndex, int pad, int sad, int tmo, int eot, int eos) {
+namespace {
+
+// ibeos and ibtmo made through ibconfig where a library lacks them.
+std::optional<CallRecord> standInFor(const CallRecord& record) {
+    if (record.call != Call::ibeos && record.call != Call::ibtmo) return std::nullopt;
+    const long option = record.call == Call::ibeos ? cfg::EOS : cfg::TMO;
+    CallRecord configure;
+    configure.call = Call::ibconfig;
+    configure.arguments = {record.arguments.at(0), option, record.arguments.at(1)};
+    return configure;
+}
+
+}  // namespace
+
+bool LibraryDriver::call(CallRecord& record) {
+    const CallRow& row = callRow(record.call);
     const DriverEntries* loaded = entries();
-    return loaded != nullptr ? loaded->entry<Call::ibdev>()(boardIndex, pad, sad, tmo, eot, eos)
-                             : -1;
-}
-
-int LibraryDriver::ibeos(int ud, int eos) {
-    const DriverEntries* loaded = entries();
-    if (loaded == nullptr) return sta::ERR;
-    const auto call = loaded->entry<Call::ibeos>();
-    return call != nullptr ? call(ud, eos) : loaded->entry<Call::ibconfig>()(ud, cfg::EOS, eos);
-}
-
-int LibraryDriver::ibtmo(int ud, int tmo) {
-    const DriverEntries* loaded = entries();
-    if (loaded == nullptr) return sta::ERR;
-    const auto call = loaded->entry<Call::ibtmo>();
-    return call != nullptr ? call(ud, tmo) : loaded->entry<Call::ibconfig>()(ud, cfg::TMO, tmo);
-}
-
-int LibraryDriver::ibconfig(int ud, int option, int value) {
-    const DriverEntries* loaded = entries();
-    return loaded != nullptr ? loaded->entry<Call::ibconfig>()(ud, option, value) : sta::ERR;
-}
-
-int LibraryDriver::ibsic(int ud) {
-    const DriverEntries* loaded = entries();
-    return loaded != nullptr ? loaded->entry<Call::ibsic>()(ud) : sta::ERR;
-}
-
-int LibraryDriver::ibonl(int ud, int online) {
-    const DriverEntries* loaded = entries();
-    return loaded != nullptr ? loaded->entry<Call::ibonl>()(ud, online) : sta::ERR;
-}
-
-int LibraryDriver::ibwrt(int ud, const void* buffer, long count) {
-    const DriverEntries* loaded = entries();
-    return loaded != nullptr
-               ? loaded->entry<Call::ibwrt>()(ud, buffer, static_cast<ByteCount>(count))
-               : sta::ERR;
-}
-
-int LibraryDriver::ibrd(int ud, void* buffer, long count) {
-    const DriverEntries* loaded = entries();
-    return loaded != nullptr
-               ? loaded->entry<Call::ibrd>()(ud, buffer, static_cast<ByteCount>(count))
-               : sta::ERR;
-}
-
-template <Call call, typename... Arguments>
-std::optional<int> LibraryDriver::optional(Arguments... arguments) {
-    const DriverEntries* loaded = entries();
-    if (loaded == nullptr || loaded->entry<call>() == nullptr) return std::nullopt;
-    return loaded->entry<call>()(arguments...);
-}
-
-std::optional<int> LibraryDriver::ibln(int ud, int pad, int sad, short* listener) {
-    return optional<Call::ibln>(ud, pad, sad, listener);
-}
-
-std::optional<int> LibraryDriver::ibrsp(int ud, char* statusByte) {
-    return optional<Call::ibrsp>(ud, statusByte);
-}
-
-std::optional<int> LibraryDriver::ibclr(int ud) {
-    return optional<Call::ibclr>(ud);
-}
-
-std::optional<int> LibraryDriver::ibwait(int ud, int mask) {
-    return optional<Call::ibwait>(ud, mask);
-}
-
-int LibraryDriver::ibsta() const {
-    const DriverEntries* loaded = entries();
-    return loaded != nullptr ? loaded->threadIbsta() : sta::ERR;
-}
-
-int LibraryDriver::iberr() const {
-    const DriverEntries* loaded = entries();
-    return loaded != nullptr ? loaded->threadIberr() : err::EDVR;
-}
-
-long LibraryDriver::ibcntl() const {
-    const DriverEntries* loaded = entries();
-    if (loaded == nullptr) return 0;
-    return loaded->threadIbcntl != nullptr ? loaded->threadIbcntl() : loaded->threadIbcnt();
+    if (loaded == nullptr) {
+        if (row.need == Need::optional) return false;
+        record.status = {sta::ERR, err::EDVR, 0};
+        record.returned = row.result == Result::descriptor ? -1 : sta::ERR;
+        record.arguments.resize(row.integers, 0);
+        return true;
+    }
+    void* entry = loaded->calls[static_cast<std::size_t>(record.call)];
+    if (entry != nullptr) {
+        callEntry(entry, record);
+    } else if (std::optional<CallRecord> configure = standInFor(record)) {
+        callEntry(loaded->calls[static_cast<std::size_t>(Call::ibconfig)], *configure);
+        record.returned = configure->returned;
+    } else {
+        return false;
+    }
+    const long count =
+        loaded->threadIbcntl != nullptr ? loaded->threadIbcntl() : loaded->threadIbcnt();
+    record.status = {loaded->threadIbsta(), loaded->threadIberr(), count};
+    if (row.result == Result::none) record.returned = record.status.ibsta;
+    // What a failed call stored is not the caller's; bytes and results beyond the count were
+    // not delivered.
+    const bool failed = (record.status.ibsta & sta::ERR) != 0;
+    for (std::size_t i = row.asked; i < record.arguments.size(); ++i)
+        if (failed) record.arguments[i] = 0;
+    const std::size_t moved = static_cast<std::size_t>(std::max(count, 0L));
+    if (row.bytes == Bytes::delivered) record.bytes.resize(std::min(record.bytes.size(), moved));
+    if (row.listStored && record.call == Call::FindLstn)
+        record.results.resize(std::min(record.results.size(), failed ? 0 : moved));
+    return true;
 }
 
 }  // namespace gpib

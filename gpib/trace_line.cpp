@@ -13,10 +13,6 @@ namespace gpib {
 
 namespace {
 
-bool movesBytes(Call call) {
-    return callRow(call).bytes != Bytes::none;
-}
-
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -141,6 +137,18 @@ public:
         return false;
     }
 
+    // A list of decimal integers as listText writes it, into `list`.
+    bool list(std::vector<long>& list) {
+        if (!skip("[")) return false;
+        if (skip("]")) return true;
+        do {
+            const auto item = decimal<long>();
+            if (!item) return false;
+            list.push_back(*item);
+        } while (skip(", "));
+        return skip("]");
+    }
+
     // The call whose name stands before the next opening bracket, moving past the bracket.
     std::optional<Call> callBeforeBracket() {
         const std::size_t open = line_.find('(', at_);
@@ -159,19 +167,60 @@ private:
 
 }  // namespace
 
-std::string callText(const CallRecord& record) {
-    std::string text(callName(record.call));
-    text += '(';
-    for (std::size_t i = 0; i < record.arguments.size(); ++i) {
+namespace {
+
+std::string listText(const std::vector<long>& list) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < list.size(); ++i) {
         if (i > 0) text += ", ";
-        if (i == 1 && movesBytes(record.call)) text += text::quoteBytes(record.bytes) + ", ";
-        text += std::to_string(record.arguments[i]);
+        text += std::to_string(list[i]);
     }
+    return text + ']';
+}
+
+// The call's name and arguments in its order; with `outcome`, what it stored and delivered in
+// their places, otherwise only what it was given.
+std::string argumentsText(const CallRecord& record, bool outcome) {
+    const CallRow& row = callRow(record.call);
+    std::string text(row.name);
+    text += '(';
+    std::size_t slot = 0;
+    for (std::size_t i = 0; i < row.parameterCount; ++i) {
+        const Parameter p = row.parameters[i];
+        const bool given = p == Parameter::given || p == Parameter::handed ||
+                           p == Parameter::name || p == Parameter::addressList;
+        const bool integer = p == Parameter::given || detail::isStored(p);
+        if (!outcome && !given) {
+            if (integer) ++slot;
+            continue;
+        }
+        if (text.back() != '(') text += ", ";
+        if (integer) {
+            text += slot < record.arguments.size() ? std::to_string(record.arguments[slot]) : "0";
+            ++slot;
+        } else if (p == Parameter::addressList) {
+            text += listText(record.addresses);
+        } else if (p == Parameter::shortResults || p == Parameter::addressResults) {
+            text += listText(record.results);
+        } else {
+            text += text::quoteBytes(record.bytes);
+        }
+    }
+    return text + ')';
+}
+
+}  // namespace
+
+std::string callText(const CallRecord& record) {
     char tail[96];
-    std::snprintf(tail, sizeof tail, ") = %d ibsta=0x%04X iberr=%d ibcntl=%ld", record.returned,
+    std::snprintf(tail, sizeof tail, " = %d ibsta=0x%04X iberr=%d ibcntl=%ld", record.returned,
                   static_cast<unsigned>(record.status.ibsta), record.status.iberr,
                   record.status.ibcntl);
-    return text + tail;
+    return argumentsText(record, true) + tail;
+}
+
+std::string requestText(const CallRecord& record) {
+    return argumentsText(record, false);
 }
 
 std::string traceLine(const TracedCall& call) {
@@ -201,16 +250,22 @@ std::optional<TracedCall> parseTraceLine(std::string_view line) {
     if (!call) return std::nullopt;
     CallRecord& record = traced.record;
     record.call = *call;
-    const std::size_t count = callRow(*call).integers;
-    record.arguments.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
+    const CallRow& row = callRow(*call);
+    record.arguments.reserve(row.integers);
+    for (std::size_t i = 0; i < row.parameterCount; ++i) {
         if (i > 0 && !reader.skip(", ")) return std::nullopt;
-        if (i == 1 && movesBytes(*call)) {
-            if (!reader.quoted(record.bytes) || !reader.skip(", ")) return std::nullopt;
+        const Parameter p = row.parameters[i];
+        if (p == Parameter::given || detail::isStored(p)) {
+            const auto argument = reader.decimal<long>();
+            if (!argument) return std::nullopt;
+            record.arguments.push_back(*argument);
+        } else if (p == Parameter::addressList) {
+            if (!reader.list(record.addresses)) return std::nullopt;
+        } else if (p == Parameter::shortResults || p == Parameter::addressResults) {
+            if (!reader.list(record.results)) return std::nullopt;
+        } else if (!reader.quoted(record.bytes)) {
+            return std::nullopt;
         }
-        const auto argument = reader.decimal<long>();
-        if (!argument) return std::nullopt;
-        record.arguments.push_back(*argument);
     }
     if (!reader.skip(") = ")) return std::nullopt;
     const auto returned = reader.decimal<int>();

@@ -23,10 +23,15 @@ struct TracedCall {
     friend bool operator==(const TracedCall&, const TracedCall&) = default;
 };
 
-// A record as the call is written, with the bytes moved quoted in the buffer's place (for ibln,
-// the listener flag it stored in the flag's place), what it returned, and its status, e.g.
+// A record as the call is written, its arguments in the call's order: the bytes moved or the name
+// quoted in the buffer's place, what it stored in its variable's place (ibln's listener flag),
+// address lists in brackets; then what it returned, and its status, e.g.
 //   ibrd(16, "5\r\n", 100) = 8448 ibsta=0x2100 iberr=0 ibcntl=3
 std::string callText(const CallRecord& record);
+
+// What a call was asked, as callText writes it without what it stored, delivered and returned,
+// e.g.  ibwrt(16, ":INPUT? BYTE0", 13)
+std::string requestText(const CallRecord& record);
 
 // A traced call as one line (without its line end): number, start, duration and thread, then the
 // call's text, e.g.
@@ -37,8 +42,10 @@ std::string traceLine(const TracedCall& call);
 // or a reply of an instrument), and what bounds the length of every trace line.
 constexpr std::size_t kMostTracedBytes = std::size_t{1} << 20;
 // The longest line traceLine writes: the bytes, each at most four characters (\xHH) within their
-// quotes, and the other fields, each number at its widest, in well under 512 characters.
-constexpr std::size_t kLongestTraceLine = 4 * kMostTracedBytes + 2 + 512;
+// quotes, two address lists of numbers at most 6 characters and their separators, and the other
+// fields, each number at its widest, in well under 512 characters.
+constexpr std::size_t kLongestTraceLine =
+    4 * kMostTracedBytes + 2 + 2 * 8 * kMostListedAddresses + 512;
 
 // A trace's lines that are not calls, such as its first, begin with this.
 constexpr char kTraceCommentMark = '#';

@@ -1,14 +1,20 @@
 #include "gpib/tracing_driver.h"
 
-#include "gpib/call_driver.h"
-
 namespace gpib {
 
 bool TracingDriver::perform(CallRecord& record) {
     const TraceWriter::Clock::time_point started = TraceWriter::Clock::now();
-    if (!callDriver(driver_, record)) return false;
+    if (!driver_.call(record)) return false;
     trace_.write(record, started, TraceWriter::Clock::now());
     return true;
+}
+
+void TracingDriver::refused(const CallRecord& record) {
+    const TraceWriter::Clock::time_point now = TraceWriter::Clock::now();
+    CallRecord whole = record;
+    whole.arguments.resize(callRow(record.call).integers, 0);
+    trace_.write(whole, now, now);
+    RecordedDriver::refused(record);
 }
 
 }  // namespace gpib

@@ -12,6 +12,8 @@ class TracingDriver : public RecordedDriver {
 public:
     TracingDriver(Driver& driver, TraceWriter& trace) : driver_(driver), trace_(trace) {}
 
+    void refused(const CallRecord& record) override;
+
 protected:
     bool perform(CallRecord& record) override;
 

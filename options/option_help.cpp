@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "gpib/calls.h"
 #include "text/line_wrap.h"
 #include "text/translated.h"
 
@@ -15,6 +16,16 @@ std::string synopsis(const OptionRow& row) {
     std::string text(row.name);
     if (!row.valueName.empty()) text += ' ' + std::string(row.valueName);
     return text;
+}
+
+// Every call of the driver by name, for the help texts that take them.
+std::string callNames() {
+    std::string names;
+    for (const gpib::CallRow& row : gpib::kCalls) {
+        if (!names.empty()) names += ' ';
+        names += row.name;
+    }
+    return names;
 }
 
 }  // namespace
@@ -30,7 +41,7 @@ std::string optionsHelp(Program program) {
     for (const OptionRow* row : listed) {
         const std::string head = "  " + synopsis(*row);
         help += head + std::string(indent - head.size(), ' ') +
-                text::wrapText(text::translated(row->help), indent, kLineWidth);
+                text::wrapText(text::translated(row->help, {callNames()}), indent, kLineWidth);
         help += std::string(indent + 2, ' ') +
                 text::translated(TEXT_NOOP("OptionHelp", "e.g. %1"), {row->example}) + '\n';
     }

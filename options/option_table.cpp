@@ -58,8 +58,7 @@ constexpr std::array kOptions = {
             "the Nth call of CALL since the start (every call, without #N) fails with the "
             "iberr CODE: EDVR ECIC ENOL EADR EARG ESAC EABO ENEB EDMA EOIP ECAP EFSO EBUS "
             "ESTB ESRQ ETAB (EABO also sets TIMO); or, with CODE TIMO, the call takes effect "
-            "and TIMO is added to its status. CALL is one of ibdev ibeos ibtmo ibconfig ibsic "
-            "ibonl ibwrt ibrd ibln ibrsp ibclr ibwait"),
+            "and TIMO is added to its status. CALL is the name of any call of the driver: %1"),
         .example = "--fault ibrd#2=EABO",
         .repeatable = true,
     },

@@ -36,6 +36,8 @@ struct BenchOptions {
     std::optional<int> zaqAddress = 1;  // nullopt = absent
     std::optional<int> xdpAddress = 2;
     std::map<int, std::string> replies;  // address -> the text every query there is answered with
+    std::map<int, int> secondaryAddresses;   // address -> the secondary address it answers at
+    std::map<std::string, int> deviceNames;  // ibfind's names of devices -> their address
     std::vector<Fault> faults;
     std::vector<ServiceRequest> serviceRequests;  // at most one for each address
     bool realTime = false;                        // timeouts and transfers take their real time

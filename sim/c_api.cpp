@@ -10,12 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "gpib/c_arguments.h"
 #include "gpib/driver.h"
 #include "gpib/trace_writer.h"
 #include "gpib/tracing_driver.h"
 #include "options/option_reader.h"
+#include "sim/async_calls.h"
 #include "sim/bench.h"
 #include "sim/bench_trace.h"
+#include "sim/process_status.h"
 #include "text/japanese_texts.h"
 #include "text/translated.h"
 
@@ -76,10 +79,11 @@ Host hostFromEnvironment() {
     return host;
 }
 
-// The process's driver; nullptr when GPIB_SIM_OPTIONS was refused.
+// The process's driver; nullptr when GPIB_SIM_OPTIONS was refused. Never destroyed: a worker of
+// an asynchronous call may still wait on it while the process ends.
 gpib::Driver* bench() {
-    static const Host host = hostFromEnvironment();
-    return host.driver();
+    static const Host* const host = new Host(hostFromEnvironment());
+    return host->driver();
 }
 
 }  // namespace
@@ -90,64 +94,83 @@ gpib::Driver* bench() {
 #define GPIB_SIM_EXPORT extern "C" [[gnu::visibility("default")]]
 #endif
 
-GPIB_SIM_EXPORT int ibdev(int boardIndex, int pad, int sad, int tmo, int eot, int eos) {
-    gpib::Driver* b = bench();
-    return b != nullptr ? b->ibdev(boardIndex, pad, sad, tmo, eot, eos) : -1;
+namespace {
+
+// With the options refused, every call fails the same way: ERR, ENEB, nothing moved.
+constexpr gpib::CallStatus kNoBoard{sta::ERR, gpib::err::ENEB, 0};
+
+// One call of a C caller: made of the process's driver, its status kept for the thread and in
+// the process-wide variables.
+template <gpib::Call call, typename Make>
+int enter(long ud, Make make) {
+    gpib::Driver* driver = bench();
+    int result = 0;
+    if (driver == nullptr) {
+        gpib::threadStatus() = kNoBoard;
+        result = gpib::callRow(call).result == gpib::Result::descriptor ? -1 : sta::ERR;
+    } else {
+        result = sim::asyncCalls().make(*driver, call, static_cast<int>(ud), make);
+    }
+    sim::publishStatus(gpib::threadStatus());
+    return result;
 }
-GPIB_SIM_EXPORT int ibeos(int ud, int eos) {
-    gpib::Driver* b = bench();
-    return b != nullptr ? b->ibeos(ud, eos) : sta::ERR;
+
+template <typename T>
+int valueOf(const T& result) {
+    if constexpr (std::is_same_v<T, int>)
+        return result;
+    else
+        return *result;  // the bench has every call
 }
-GPIB_SIM_EXPORT int ibtmo(int ud, int tmo) {
-    gpib::Driver* b = bench();
-    return b != nullptr ? b->ibtmo(ud, tmo) : sta::ERR;
-}
-GPIB_SIM_EXPORT int ibconfig(int ud, int option, int value) {
-    gpib::Driver* b = bench();
-    return b != nullptr ? b->ibconfig(ud, option, value) : sta::ERR;
-}
-GPIB_SIM_EXPORT int ibsic(int ud) {
-    gpib::Driver* b = bench();
-    return b != nullptr ? b->ibsic(ud) : sta::ERR;
-}
-GPIB_SIM_EXPORT int ibonl(int ud, int online) {
-    gpib::Driver* b = bench();
-    return b != nullptr ? b->ibonl(ud, online) : sta::ERR;
-}
-GPIB_SIM_EXPORT int ibwrt(int ud, const void* buffer, long count) {
-    gpib::Driver* b = bench();
-    return b != nullptr ? b->ibwrt(ud, buffer, count) : sta::ERR;
-}
-GPIB_SIM_EXPORT int ibrd(int ud, void* buffer, long count) {
-    gpib::Driver* b = bench();
-    return b != nullptr ? b->ibrd(ud, buffer, count) : sta::ERR;
-}
-GPIB_SIM_EXPORT int ibln(int ud, int pad, int sad, short* listener) {
-    gpib::Driver* b = bench();
-    return b != nullptr ? *b->ibln(ud, pad, sad, listener) : sta::ERR;
-}
-GPIB_SIM_EXPORT int ibrsp(int ud, char* statusByte) {
-    gpib::Driver* b = bench();
-    return b != nullptr ? *b->ibrsp(ud, statusByte) : sta::ERR;
-}
-GPIB_SIM_EXPORT int ibclr(int ud) {
-    gpib::Driver* b = bench();
-    return b != nullptr ? *b->ibclr(ud) : sta::ERR;
-}
-GPIB_SIM_EXPORT int ibwait(int ud, int mask) {
-    gpib::Driver* b = bench();
-    return b != nullptr ? *b->ibwait(ud, mask) : sta::ERR;
-}
-// With the options refused, every call has failed the same way: ERR, ENEB, nothing moved.
+
+}  // namespace
+
+#define GPIB_EXPORT_RETURN_status return
+#define GPIB_EXPORT_RETURN_descriptor return
+#define GPIB_EXPORT_RETURN_none (void)
+#define GPIB_EXPORT(name, result, scope, parameters)                                               \
+    GPIB_SIM_EXPORT GPIB_RESULT_TYPE(result)                                                       \
+        name(GPIB_EACH_PARAMETER(GPIB_DECLARE_PARAMETER, parameters)) {                            \
+        GPIB_EXPORT_RETURN_##result enter<gpib::Call::name>(                                       \
+            gpib::marshal::asLong(GPIB_FIRST_PARAMETER(GPIB_PARAMETER_NAME, parameters)),          \
+            [=](gpib::Driver& driver) {                                                            \
+                return valueOf(driver.name(GPIB_EACH_PARAMETER(GPIB_PARAMETER_NAME, parameters))); \
+            });                                                                                    \
+    }
+GPIB_CALL_LIST(GPIB_EXPORT)
+#undef GPIB_EXPORT
+
+// The status of the calling thread's last call, and of the last asynchronous call to complete.
 GPIB_SIM_EXPORT int ThreadIbsta(void) {
-    gpib::Driver* b = bench();
-    return b != nullptr ? b->ibsta() : sta::ERR;
+    return gpib::threadStatus().ibsta;
 }
 GPIB_SIM_EXPORT int ThreadIberr(void) {
-    gpib::Driver* b = bench();
-    return b != nullptr ? b->iberr() : gpib::err::ENEB;
+    return gpib::threadStatus().iberr;
+}
+GPIB_SIM_EXPORT int ThreadIbcnt(void) {
+    return static_cast<int>(gpib::threadStatus().ibcntl);
 }
 GPIB_SIM_EXPORT long ThreadIbcntl(void) {
-    gpib::Driver* b = bench();
-    return b != nullptr ? b->ibcntl() : 0;
+    return gpib::threadStatus().ibcntl;
+}
+GPIB_SIM_EXPORT int AsyncIbsta(void) {
+    return sim::asyncCalls().lastStatus().ibsta;
+}
+GPIB_SIM_EXPORT int AsyncIberr(void) {
+    return sim::asyncCalls().lastStatus().iberr;
+}
+GPIB_SIM_EXPORT int AsyncIbcnt(void) {
+    return static_cast<int>(sim::asyncCalls().lastStatus().ibcntl);
+}
+GPIB_SIM_EXPORT long AsyncIbcntl(void) {
+    return sim::asyncCalls().lastStatus().ibcntl;
+}
+
+GPIB_SIM_EXPORT const char* gpib_error_string(int iberr) {
+    return sim::errorText(iberr);
+}
+
+GPIB_SIM_EXPORT void ibvers(char** version) {
+    static char text[] = PANEL_VERSION_TEXT;
+    if (version != nullptr) *version = text;
 }

@@ -1,16 +1,23 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
 namespace sim {
 
-// What the bench keeps for one descriptor (the board's or a device's).
+// What the bench keeps for one descriptor (the board's or a device's): its address, timeout,
+// end-of-string mode (the byte and the REOS, XEOS and BIN bits, as ibeos takes it), whether
+// writes end with EOI, and every other ibconfig option by its number.
 struct DescriptorSettings {
     int pad = 0;
+    int sad = 0;  // 0 for none, else 0x60 to 0x7E
     int timeoutCode = 0;
-    char eosChar = 0;
-    bool readEos = false;  // a read ends after eosChar (REOS)
+    int eos = 0;
+    bool eot = true;
+    std::map<int, int> options;
+
+    friend bool operator==(const DescriptorSettings&, const DescriptorSettings&) = default;
 };
 
 // The device descriptors handed out by ibdev: the lowest free number from kFirst up, at most

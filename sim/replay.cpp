@@ -36,22 +36,12 @@ std::vector<long> askedArguments(const CallRecord& record) {
 
 bool asksTheSame(const CallRecord& recorded, const CallRecord& request) {
     return recorded.call == request.call && askedArguments(recorded) == askedArguments(request) &&
-           (request.call != Call::ibwrt || recorded.bytes == request.bytes);
+           recorded.addresses == request.addresses &&
+           (gpib::callRow(request.call).bytes != gpib::Bytes::handed ||
+            recorded.bytes == request.bytes);
 }
 
-// What a call asked: its name and arguments, with the bytes handed to ibwrt.
-std::string requestText(const CallRecord& record) {
-    std::string text(gpib::callName(record.call));
-    text += '(';
-    const std::vector<long> asked = askedArguments(record);
-    for (std::size_t i = 0; i < asked.size(); ++i) {
-        if (i > 0) text += ", ";
-        if (i == 1 && gpib::callRow(record.call).bytes == gpib::Bytes::handed)
-            text += text::quoteBytes(record.bytes) + ", ";
-        text += std::to_string(asked[i]);
-    }
-    return text + ')';
-}
+using gpib::requestText;
 
 }  // namespace
 
@@ -226,15 +216,16 @@ const CallRecord* Replay::answer(const CallRecord& request) {
 }
 
 bool Replay::perform(CallRecord& request) {
+    std::lock_guard lock(mutex_);
     const CallRecord* recorded = answer(request);
     if (recorded == nullptr) {
         complete(request, kDeparted);
-        if (request.call == Call::ibdev) request.returned = -1;
         return true;
     }
     // What the recorded call stored and read; an edited recording may hold more bytes than the
     // buffer, and only what fits is delivered.
     request.arguments = recorded->arguments;
+    request.results = recorded->results;
     if (gpib::callRow(request.call).bytes == gpib::Bytes::delivered)
         request.bytes = recorded->bytes;
     request.status = recorded->status;

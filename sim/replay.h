@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,8 @@ private:
     const std::vector<RecordedCall> calls_;
     const bool realTime_;
     const DepartureReport onDeparture_;
-    std::size_t next_ = 0;
+    std::mutex mutex_;
+    std::size_t next_ = 0;  // guarded by mutex_
 };
 
 }  // namespace sim

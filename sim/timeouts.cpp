@@ -4,10 +4,10 @@
 
 namespace sim {
 
-std::chrono::microseconds timeoutDuration(int code) {
+std::optional<std::chrono::microseconds> timeoutDuration(int code) {
     using std::chrono::microseconds;
-    static constexpr std::array<long long, 18> kMicroseconds{
-        3'000'000,  // 0: no timeout, see above
+    static constexpr std::array<long long, kLongestTimeoutCode + 1> kMicroseconds{
+        0,  // 0: no timeout
         10,
         30,
         100,
@@ -26,8 +26,7 @@ std::chrono::microseconds timeoutDuration(int code) {
         300'000'000,    // 13..16: 10 s .. 300 s
         1'000'000'000,  // 17: 1000 s
     };
-    if (code < 0 || code >= static_cast<int>(kMicroseconds.size()))
-        return microseconds(kMicroseconds[0]);
+    if (code <= 0 || code > kLongestTimeoutCode) return std::nullopt;
     return microseconds(kMicroseconds[static_cast<std::size_t>(code)]);
 }
 

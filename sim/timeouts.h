@@ -1,12 +1,16 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 namespace sim {
 
-// How long a device with this timeout code (1..17) waits before it gives up; code 0 (no timeout)
-// would wait forever, and the bench waits 3 s instead so that a run never hangs.
-std::chrono::microseconds timeoutDuration(int code);
+// The timeout codes run from 0 (none) to this.
+constexpr int kLongestTimeoutCode = 17;
+
+// How long a call with this timeout code (1..17) waits before it gives up; nullopt for code 0,
+// which waits as long as it takes (a code out of range is refused before it is kept).
+std::optional<std::chrono::microseconds> timeoutDuration(int code);
 
 // How long the bus is busy moving this many bytes.
 std::chrono::microseconds transferDuration(long bytes);

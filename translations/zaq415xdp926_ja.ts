@@ -500,8 +500,8 @@ Status of the last call: %2</source>
         <translation>アドレス ADDR のデバイスが、どの問い合わせにも TEXT のとおりに答えます。エスケープ \r \n \t \\ \xHH が使えます(ADDR に計器がなければ、応答するだけのデバイスを置きます)</translation>
     </message>
     <message>
-        <source>the Nth call of CALL since the start (every call, without #N) fails with the iberr CODE: EDVR ECIC ENOL EADR EARG ESAC EABO ENEB EDMA EOIP ECAP EFSO EBUS ESTB ESRQ ETAB (EABO also sets TIMO); or, with CODE TIMO, the call takes effect and TIMO is added to its status. CALL is one of ibdev ibeos ibtmo ibconfig ibsic ibonl ibwrt ibrd ibln ibrsp ibclr ibwait</source>
-        <translation>開始から N 回目の CALL の呼び出し(#N がなければ毎回)を iberr CODE で失敗させます。CODE は EDVR ECIC ENOL EADR EARG ESAC EABO ENEB EDMA EOIP ECAP EFSO EBUS ESTB ESRQ ETAB のどれか(EABO は TIMO も立てます)。CODE が TIMO なら、呼び出しは実行され、そのステータスに TIMO が加わります。CALL は ibdev ibeos ibtmo ibconfig ibsic ibonl ibwrt ibrd ibln ibrsp ibclr ibwait のどれかです</translation>
+        <source>the Nth call of CALL since the start (every call, without #N) fails with the iberr CODE: EDVR ECIC ENOL EADR EARG ESAC EABO ENEB EDMA EOIP ECAP EFSO EBUS ESTB ESRQ ETAB (EABO also sets TIMO); or, with CODE TIMO, the call takes effect and TIMO is added to its status. CALL is the name of any call of the driver: %1</source>
+        <translation>開始から N 回目の CALL の呼び出し(#N がなければ毎回)を iberr CODE で失敗させます。CODE は EDVR ECIC ENOL EADR EARG ESAC EABO ENEB EDMA EOIP ECAP EFSO EBUS ESTB ESRQ ETAB のどれか(EABO は TIMO も立てます)。CODE が TIMO なら、呼び出しは実行され、そのステータスに TIMO が加わります。CALL はドライバーのどの呼び出しの名前でもかまいません: %1</translation>
     </message>
     <message>
         <source>the device at ADDR requests service after its Nth message since the start (at once, without #N); one --srq for each address</source>

@@ -12,20 +12,14 @@
 namespace {
 
 TEST(CallNames, EachCallHasItsOwnNameAndIsFoundByIt) {
-    const std::vector<std::pair<gpib::Call, std::string_view>> table = {
-        {gpib::Call::ibdev, "ibdev"}, {gpib::Call::ibeos, "ibeos"},
-        {gpib::Call::ibtmo, "ibtmo"}, {gpib::Call::ibconfig, "ibconfig"},
-        {gpib::Call::ibsic, "ibsic"}, {gpib::Call::ibonl, "ibonl"},
-        {gpib::Call::ibwrt, "ibwrt"}, {gpib::Call::ibrd, "ibrd"},
-        {gpib::Call::ibln, "ibln"},   {gpib::Call::ibrsp, "ibrsp"},
-        {gpib::Call::ibclr, "ibclr"}, {gpib::Call::ibwait, "ibwait"},
-    };
-    ASSERT_EQ(table.size(), gpib::kCallCount);
-    for (const auto& [call, name] : table) {
-        EXPECT_EQ(gpib::callName(call), name);
+    std::set<std::string_view> names;
+    for (std::size_t i = 0; i < gpib::kCallCount; ++i) {
+        const auto call = static_cast<gpib::Call>(i);
+        const std::string_view name = gpib::callName(call);
+        EXPECT_TRUE(names.insert(name).second) << name << " twice";
         EXPECT_EQ(gpib::callNamed(name), call) << name;
     }
-    for (const std::string_view unknown : {"", "ibcmd", "IBDEV", "ibrd "})
+    for (const std::string_view unknown : {"", "ibdiag", "IBDEV", "ibrd ", "ThreadIbsta"})
         EXPECT_EQ(gpib::callNamed(unknown), std::nullopt) << unknown;
 }
 

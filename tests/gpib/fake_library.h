@@ -19,11 +19,20 @@ public:
         if (clear_ != nullptr) clear_();
     }
 
+    // The calls made of the library, the status reads after each of them included.
     std::vector<std::string> calls() const {
         std::vector<std::string> lines;
         if (log_ == nullptr) return lines;
         std::istringstream text(log_());
         for (std::string line; std::getline(text, line);) lines.push_back(line);
+        return lines;
+    }
+
+    // The same without the status reads.
+    std::vector<std::string> busCalls() const {
+        std::vector<std::string> lines;
+        for (std::string& line : calls())
+            if (line.rfind("Thread", 0) != 0) lines.push_back(std::move(line));
         return lines;
     }
 

@@ -29,7 +29,7 @@ TEST(LibraryDriverLoading, KeepsTheFirstLibraryThatHasEveryEntryPoint) {
 
     EXPECT_EQ(driver.ibsic(0), gpib::sta::CMPL);
 
-    EXPECT_EQ(complete.calls(), std::vector<std::string>{"ibsic(0)"});
+    EXPECT_EQ(complete.busCalls(), std::vector<std::string>{"ibsic(0)"});
     EXPECT_TRUE(withoutIbsic.calls().empty());
     EXPECT_TRUE(older.calls().empty());
     const gpib::LoadReport& report = driver.loadReport();
@@ -42,9 +42,9 @@ TEST(LibraryDriverLoading, KeepsTheFirstLibraryThatHasEveryEntryPoint) {
               (gpib::LoadAttempt{withoutIbsicLibrary, "missing symbol ibsic"}));
 }
 
-// Every call of the driver, with the arguments in the driver's order, and the status calls after
-// it. Where the library lacks ibeos, ibtmo or ThreadIbcntl, ibconfig and ThreadIbcnt stand in;
-// where it lacks ibln, nothing does.
+// Every call of the driver, with the arguments in the driver's order, each followed by the reads
+// of its status. Where the library lacks ibeos, ibtmo or ThreadIbcntl, ibconfig and ThreadIbcnt
+// stand in; where it lacks ibln, nothing does.
 struct ForwardingCase {
     const char* name;
     std::string library;
@@ -79,7 +79,11 @@ TEST_P(LibraryDriverForwarding, PassesEveryCallToTheLibrary) {
               GetParam().hasIbln ? std::optional(gpib::sta::CMPL) : std::nullopt);
     EXPECT_EQ(listener, GetParam().hasIbln ? 1 : 0);
 
-    EXPECT_EQ(fake.calls(), GetParam().expectedCalls);
+    const std::string count = GetParam().hasIbln ? "ThreadIbcntl()" : "ThreadIbcnt()";
+    std::vector<std::string> expected;
+    for (const std::string& call : GetParam().expectedCalls)
+        expected.insert(expected.end(), {call, count, "ThreadIbsta()", "ThreadIberr()"});
+    EXPECT_EQ(fake.calls(), expected);
     EXPECT_TRUE(driver.loadReport().loaded());
 }
 
@@ -89,15 +93,13 @@ INSTANTIATE_TEST_SUITE_P(
                                    completeLibrary,
                                    {"ibdev(0, 2, 0, 12, 1, 2061)", "ibeos(16, 1034)",
                                     "ibtmo(16, 12)", "ibconfig(16, 6, 1)", "ibrd(16, 100)",
-                                    "ibwrt(16, 3)", "ThreadIbcntl()", "ThreadIberr()",
-                                    "ThreadIbsta()", "ibsic(0)", "ibonl(16, 0)", "ibln(0, 2, 0)"},
+                                    "ibwrt(16, 3)", "ibsic(0)", "ibonl(16, 0)", "ibln(0, 2, 0)"},
                                    true},
                     ForwardingCase{"LibraryWithoutEosTimeoutOrLongCount",
                                    olderLibrary,
                                    {"ibdev(0, 2, 0, 12, 1, 2061)", "ibconfig(16, 37, 1034)",
                                     "ibconfig(16, 3, 12)", "ibconfig(16, 6, 1)", "ibrd(16, 100)",
-                                    "ibwrt(16, 3)", "ThreadIbcnt()", "ThreadIberr()",
-                                    "ThreadIbsta()", "ibsic(0)", "ibonl(16, 0)"},
+                                    "ibwrt(16, 3)", "ibsic(0)", "ibonl(16, 0)"},
                                    false}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
@@ -186,7 +188,7 @@ TEST(LibraryDriverLoadingAgain, FindsALibraryInstalledAfterAFailedLoadAndKeepsIt
     driver.loadAgainAtNextCall();
     FakeLibrary fake(installed.string());
     EXPECT_EQ(driver.ibsic(0), gpib::sta::CMPL);
-    EXPECT_EQ(fake.calls(), std::vector<std::string>{"ibsic(0)"});
+    EXPECT_EQ(fake.busCalls(), std::vector<std::string>{"ibsic(0)"});
     const gpib::LoadReport loaded = driver.loadReport();
     EXPECT_EQ(loaded.loadedLibrary, installed.string());
     EXPECT_TRUE(loaded.passedOver.empty()) << "the report is the last load's";
@@ -197,7 +199,7 @@ TEST(LibraryDriverLoadingAgain, FindsALibraryInstalledAfterAFailedLoadAndKeepsIt
     driver.loadAgainAtNextCall();
     EXPECT_EQ(driver.ibsic(0), gpib::sta::CMPL);
     EXPECT_EQ(driver.loadReport().loadedLibrary, installed.string());
-    EXPECT_EQ(fake.calls().size(), 2u);
+    EXPECT_EQ(fake.busCalls().size(), 2u);
     std::filesystem::remove_all(folder, ignored);
 }
 

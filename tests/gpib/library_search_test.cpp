@@ -49,7 +49,8 @@ TEST(LibrarySearch, NothingIsLoadedBeforeTheFirstCallWhichTriesTheNamesInOrder) 
     // and took the call; libgpibapi.so, after it, was never loaded.
     EXPECT_TRUE(isLoaded("libgpib.so.0"));
     EXPECT_EQ(callLogOf("libgpib.so.0"), "");
-    EXPECT_EQ(callLogOf("libni4882.so"), "ibsic(0)\n");
+    EXPECT_EQ(callLogOf("libni4882.so"),
+              "ibsic(0)\nThreadIbcntl()\nThreadIbsta()\nThreadIberr()\n");
     EXPECT_FALSE(isLoaded("libgpibapi.so"));
     EXPECT_TRUE(driver.loadReport().loaded());
 }

@@ -1,5 +1,6 @@
 // The status triple (ibsta, iberr, ibcntl) and the returned value of the bench's driver calls in
 // each situation: successes, transfers, refusals and planned faults.
+#include <cerrno>
 #include <functional>
 #include <stdexcept>
 
@@ -278,9 +279,19 @@ const std::vector<Situation> kSituations = {
      kFailed,
      err::ENOL,
      0},
-    {"WriteOnBoard",
+    {"WriteOnBoardBeforeInterfaceClear",
      {},
      [](sim::Bench& b) { return writeText(b, 0, ":OUT BYTE0,0,5"); },
+     sta::ERR,
+     sta::ERR,
+     err::ECIC,
+     0},
+    {"WriteOnBoardWithNoListener",
+     {},
+     [](sim::Bench& b) {
+         b.ibsic(0);
+         return writeText(b, 0, ":OUT BYTE0,0,5");
+     },
      kFailed,
      kFailed,
      err::ENOL,
@@ -371,9 +382,19 @@ const std::vector<Situation> kSituations = {
      kTimedOut,
      err::EABO,
      0},
-    {"ReadOnBoard",
+    {"ReadOnBoardBeforeInterfaceClear",
      {},
      [](sim::Bench& b) { return readUpTo(b, 0, 100); },
+     sta::ERR,
+     sta::ERR,
+     err::ECIC,
+     0},
+    {"ReadOnBoardWithNoTalker",
+     {},
+     [](sim::Bench& b) {
+         b.ibsic(0);
+         return readUpTo(b, 0, 100);
+     },
      kTimedOut,
      kTimedOut,
      err::EABO,
@@ -499,10 +520,13 @@ const std::vector<Situation> kSituations = {
      0},
     {"BoardOffline",
      {},
-     [](sim::Bench& b) { return b.ibonl(0, 0); },
-     sta::ERR,
-     sta::ERR,
-     err::EARG,
+     [](sim::Bench& b) {
+         b.ibsic(0);
+         return b.ibonl(0, 0);
+     },
+     sta::CMPL,
+     sta::CMPL,
+     0,
      0},
     {"WriteNegativeCount",
      {},
@@ -703,7 +727,7 @@ std::vector<Situation> notOpenSituations() {
                  sta::ERR,
                  sta::ERR,
                  err::EDVR,
-                 0});
+                 EBADF});
         }
     }
     return situations;

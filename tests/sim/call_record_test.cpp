@@ -1,6 +1,7 @@
 // The bench's record of each driver call: the call, its arguments, the bytes moved, its result and
 // the status it left.
 #include <gtest/gtest.h>
+#include <cerrno>
 #include <sstream>
 
 #include "tests/support/bench_calls.h"
@@ -139,6 +140,7 @@ TEST_F(CallRecords, ShowWhereAListenerAnswers) {
         int ud, pad, sad;
         short listener;
         int ibsta, iberr;
+        long ibcntl = 0;
     } table[] = {
         {0, 1, 0, 1, 0x0100, 0},     // the ZAQ-415
         {0, 2, 0, 0, 0x0100, 0},     // the XDP-926 left out
@@ -146,7 +148,7 @@ TEST_F(CallRecords, ShowWhereAListenerAnswers) {
         {0, 1, -1, 1, 0x0100, 0},    // any secondary address
         {0, 1, 0x60, 0, 0x0100, 0},  // the bench's devices have none
         {0, 31, 0, 0, 0x8000, 4},   {0, -1, 0, 0, 0x8000, 4},
-        {0, 1, 5, 0, 0x8000, 4},    {9, 1, 0, 0, 0x8000, 0},  // no such descriptor
+        {0, 1, 5, 0, 0x8000, 4},    {9, 1, 0, 0, 0x8000, 0, EBADF},  // no such descriptor
     };
     for (const auto& c : table) {
         SCOPED_TRACE(testing::Message() << c.ud << " " << c.pad << " " << c.sad);
@@ -154,10 +156,11 @@ TEST_F(CallRecords, ShowWhereAListenerAnswers) {
         EXPECT_EQ(bench.ibln(c.ud, c.pad, c.sad, &listener), c.ibsta);
         EXPECT_EQ(listener, c.listener);
         EXPECT_EQ(bench.iberr(), c.iberr);
-        EXPECT_EQ(
-            records.back(),
-            (CallRecord{
-                Call::ibln, {c.ud, c.pad, c.sad, c.listener}, "", c.ibsta, {c.ibsta, c.iberr, 0}}));
+        EXPECT_EQ(records.back(), (CallRecord{Call::ibln,
+                                              {c.ud, c.pad, c.sad, c.listener},
+                                              "",
+                                              c.ibsta,
+                                              {c.ibsta, c.iberr, c.ibcntl}}));
     }
     EXPECT_EQ(bench.ibln(0, 1, 0, nullptr), 0x8000);
     EXPECT_EQ(bench.iberr(), gpib::err::EARG);

@@ -98,7 +98,6 @@ TEST(ToolCalls, RefuseWhatNoDeviceOrNoBoardCanDo) {
          err::EABO},
         {"clear of nobody", [](gpib::Driver& d, int ud) { return d.ibclr(ud); }, err::ENOL},
         {"closed descriptor", [](gpib::Driver& d, int) { return d.ibclr(99); }, err::EDVR},
-        {"endless wait", [](gpib::Driver& d, int) { return d.ibwait(0, sta::SRQI); }, err::EARG},
         {"poll with no byte", [](gpib::Driver& d, int ud) { return d.ibrsp(ud, nullptr); },
          err::EARG},
     };

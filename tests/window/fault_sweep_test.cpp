@@ -69,16 +69,18 @@ struct Rule {
 // GpInit's open steps stop on ERR alone; DevOpen fails on ERR or TIMO of GpInit's last call, and
 // never looks at the board's configuration. The timeout, interface clear and each transfer end
 // the press on ERR or TIMO and leave the bus online for the next press's GpInit to take offline.
-// A failed board open leaves a descriptor that was never opened for that close (the board's -1,
-// or the instrument's entry listed but not opened): the driver refuses it, and so the next press
-// fails at its initialisation. DevClose's GpCloseAll stops at a failed ibonl, and what it left
-// online stays online, since the next GpInit opens new descriptors without closing any.
+// A failed board open leaves the board's -1 for that close: the driver refuses it, and so the next
+// press fails at its initialisation. A failed end-of-string setting of the board entry leaves the
+// instrument's entry listed but not opened, holding 0, the board's own descriptor, which the
+// driver takes offline as it takes any board; the next press then succeeds. DevClose's GpCloseAll
+// stops at a failed ibonl, and what it left online stays online, since the next GpInit opens new
+// descriptors without closing any.
 // clang-format off
 const Rule kRules[] = {
     // step               failure     the log ends           stops  online  for good  next fails
     {Step::BoardOpen,     Kind::Err,  LogEnd::InitFailed,    true,  false,  false,    true},
     {Step::BoardOpen,     Kind::Timo, LogEnd::AsClean,       false, false,  false,    false},
-    {Step::BoardReadEnd,  Kind::Err,  LogEnd::InitFailed,    true,  true,   false,    true},
+    {Step::BoardReadEnd,  Kind::Err,  LogEnd::InitFailed,    true,  true,   false,    false},
     {Step::BoardReadEnd,  Kind::Timo, LogEnd::AsClean,       false, false,  false,    false},
     {Step::BoardConfig,   Kind::Err,  LogEnd::AsClean,       false, false,  false,    false},
     {Step::BoardConfig,   Kind::Timo, LogEnd::AsClean,       false, false,  false,    false},

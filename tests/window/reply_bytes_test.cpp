@@ -17,14 +17,16 @@
 
 namespace {
 
-// The bytes 0x00..0xFF as the replies of bare devices at addresses 3 to 6: a read takes at most
-// 100 bytes and ends at LF, so the first reply ends with 0x0A.
+// The bytes 0x00..0xFF as the replies of bare devices at addresses 3 to 7: a read takes at most
+// 100 bytes and ends at LF, compared in its low 7 bits as the driver does without BIN, so one
+// reply ends with 0x0A and another with 0x8A.
 struct Reply {
     int address;
     int first;
     int last;
 };
-constexpr Reply kReplies[] = {{3, 0x00, 0x0A}, {4, 0x0B, 0x6E}, {5, 0x6F, 0xD2}, {6, 0xD3, 0xFF}};
+constexpr Reply kReplies[] = {
+    {3, 0x00, 0x0A}, {4, 0x0B, 0x6E}, {5, 0x6F, 0x8A}, {6, 0x8B, 0xEE}, {7, 0xEF, 0xFF}};
 
 std::vector<std::string> benchWords() {
     std::vector<std::string> words;

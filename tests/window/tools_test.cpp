@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "gpib/call_driver.h"
 #include "gpib/recorded_driver.h"
 #include "sim/bench.h"
 #include "tests/window/panel_rig.h"
@@ -235,8 +234,7 @@ public:
 
 protected:
     bool perform(gpib::CallRecord& record) override {
-        return gpib::callRow(record.call).need != gpib::Need::optional &&
-               gpib::callDriver(bench, record);
+        return gpib::callRow(record.call).need != gpib::Need::optional && bench.call(record);
     }
 };
 
