@@ -7,6 +7,7 @@
 
 #include "app/driver_advice.h"
 #include "app/program_texts.h"
+#include "bus/mgpni.h"
 #include "gpib/library_driver.h"
 #include "window/window_title.h"
 #include "window/zaq415xdp926.h"
@@ -30,10 +31,14 @@ DriverFailureMessage driverFailureMessage(const gpib::LoadReport& report) {
     return message;
 }
 
-void presentDriverFailureAfterPresses(ZAQ415XDP926& window, gpib::LibraryDriver& driver) {
-    QObject::connect(&window, &ZAQ415XDP926::pressEnded, &window, [&window, &driver] {
+void presentDriverFailureAfterPresses(ZAQ415XDP926& window, bus::MGPNI& bus,
+                                      gpib::LibraryDriver& driver) {
+    QObject::connect(&window, &ZAQ415XDP926::pressEnded, &window, [&window, &bus, &driver] {
         const gpib::LoadReport report = driver.loadReport();
         if (report.loaded()) return;
+        // No call reached a driver, so no descriptor is online: the next press's GpInit must not
+        // take the failed ibdev's -1 offline on the driver that may have appeared by then.
+        bus.GpOpened = 0;
         // Each press after a failed load loads again, so this is once per failed load.
         driver.loadAgainAtNextCall();
         const DriverFailureMessage message = driverFailureMessage(report);

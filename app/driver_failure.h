@@ -4,6 +4,9 @@
 
 #include "gpib/load_report.h"
 
+namespace bus {
+class MGPNI;
+}
 namespace gpib {
 class LibraryDriver;
 }
@@ -21,5 +24,7 @@ DriverFailureMessage driverFailureMessage(const gpib::LoadReport& report);
 // After each press of the window whose driver found no library: shows that message over the window
 // (which by then shows the press's log, with the busy cursor gone), the details under the box's
 // details button, and writes it whole on standard error, once for each failed load. The window
-// goes on; the next press tries to load the driver again.
-void presentDriverFailureAfterPresses(ZAQ415XDP926& window, gpib::LibraryDriver& driver);
+// goes on; the next press tries to load the driver again and, since a press that reached no driver
+// left nothing online on bus, starts as the first press of a run does.
+void presentDriverFailureAfterPresses(ZAQ415XDP926& window, bus::MGPNI& bus,
+                                      gpib::LibraryDriver& driver);

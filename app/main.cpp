@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     // The press's log is in the file before a missing driver's message covers the window.
     if (logFile) logFile->keep(window);
     writeFailures.showIn(*window.logPane());
-    presentDriverFailureAfterPresses(window, library);
+    presentDriverFailureAfterPresses(window, gp, library);
     window.show();
     return app.exec();
 }
