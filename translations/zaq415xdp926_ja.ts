@@ -221,6 +221,17 @@ Qt %2
     </message>
 </context>
 <context>
+    <name>DisplayRequired</name>
+    <message>
+        <source>%1: cannot open its window: no display could be opened with %2. To run it on a virtual screen: xvfb-run %1</source>
+        <translation>%1: ウィンドウを開けません: %2 では画面に接続できませんでした。仮想画面で動かすには: xvfb-run %1</translation>
+    </message>
+    <message>
+        <source>%1: cannot open its window: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set). To run it on a virtual screen: xvfb-run %1</source>
+        <translation>%1: ウィンドウを開けません: 画面がありません (DISPLAY も WAYLAND_DISPLAY も設定されていません)。仮想画面で動かすには: xvfb-run %1</translation>
+    </message>
+</context>
+<context>
     <name>DriverAdvice</name>
     <message>
         <source>Install the NI-488.2-compatible GPIB driver for your board (linux-gpib, for example, provides libgpib.so.0).</source>
