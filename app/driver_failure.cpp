@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <cstdio>
+#include <memory>
 
 #include "app/driver_advice.h"
 #include "app/program_texts.h"
@@ -15,13 +17,14 @@
 DriverFailureMessage driverFailureMessage(const gpib::LoadReport& report) {
     const DriverAdvice advice = driverAdvice();
     DriverFailureMessage message;
-    // One text around the advice, so that the translation sets the sentences' spacing.
+    // One text around the advice, so that the translation sets the sentences' spacing. A button
+    // or a menu action may have found no driver: the advice fits either.
     message.summary = QCoreApplication::translate(
                           "DriverFailure",
-                          "No GPIB driver library could be loaded, so the press did not reach the "
-                          "bus. %1 Then press the button again; to try the panel without a GPIB "
-                          "board, start zaq415xdp926-sim, the same panel on a simulated bench.")
-                          .arg(programText(advice.install));
+                          "No GPIB driver library could be loaded, so nothing reached the bus. %1 "
+                          "Then do it again: the next button or menu action loads the driver "
+                          "anew, without a restart. %2")
+                          .arg(programText(advice.install), programText(advice.simulated));
     message.details = QCoreApplication::translate("DriverFailure", "Tried, in this order:") + '\n';
     for (const gpib::LoadAttempt& attempt : report.passedOver)
         message.details += QStringLiteral("  %1 (%2)\n")
@@ -46,9 +49,22 @@ void presentDriverFailureAfterPresses(ZAQ415XDP926& window, bus::MGPNI& bus,
                      message.details.toStdString().c_str());
         // The press's last log line is on screen before the box covers the window.
         window.repaint();
-        QMessageBox box(QMessageBox::Critical, kWindowTitle, message.summary, QMessageBox::Ok,
-                        &window);
-        box.setDetailedText(message.details);
-        box.exec();
+        driverFailureBox(message, &window)->exec();
     });
+}
+
+std::unique_ptr<QMessageBox> driverFailureBox(const DriverFailureMessage& message,
+                                              QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, kWindowTitle, message.summary,
+                                             QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setDetailedText(message.details);
+    // The details button would take Return once clicked, as a dialog's focused button does: OK
+    // keeps it, shown or hidden the details.
+    for (QAbstractButton* button : box->buttons())
+        if (auto* push = qobject_cast<QPushButton*>(button);
+            push && button != box->button(QMessageBox::Ok))
+            push->setAutoDefault(false);
+    box->setDefaultButton(QMessageBox::Ok);
+    return box;
 }

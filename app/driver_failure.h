@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
+
+#include <memory>
 
 #include "gpib/load_report.h"
 
@@ -20,6 +23,10 @@ struct DriverFailureMessage {
     QString details;
 };
 DriverFailureMessage driverFailureMessage(const gpib::LoadReport& report);
+
+// The box that shows the message over `parent`, its details under the details button; Return
+// closes it with OK, shown or hidden the details.
+std::unique_ptr<QMessageBox> driverFailureBox(const DriverFailureMessage& message, QWidget* parent);
 
 // After each press of the window whose driver found no library: shows that message over the window
 // (which by then shows the press's log, with the busy cursor gone), the details under the box's

@@ -249,6 +249,14 @@ Qt %2
         <source>Each name is looked up in the Windows system folder only, where the driver&apos;s installer puts it; never in the current folder or the program&apos;s own folder.</source>
         <translation>各ライブラリは、ドライバのインストーラが置くWindowsのシステムフォルダだけから読み込み、カレントフォルダやプログラムのフォルダからは読み込みません。</translation>
     </message>
+    <message>
+        <source>To try the panel without a GPIB board, start zaq415xdp926-sim, the same panel on the simulated bench.</source>
+        <translation>GPIBボードなしでパネルを試すには、zaq415xdp926-sim (模擬ベンチ上の同じパネル) を起動してください。</translation>
+    </message>
+    <message>
+        <source>To try the panel without a GPIB board, start &quot;ZAQ-415 XDP-926 Test Panel (Simulated Bench)&quot; from the Start menu: the same panel on the simulated bench.</source>
+        <translation>GPIBボードなしでパネルを試すには、スタートメニューの「ZAQ-415 XDP-926 テストパネル (模擬ベンチ)」(模擬ベンチ上の同じパネル) を起動してください。</translation>
+    </message>
 </context>
 <context>
     <name>DriverCheck</name>
@@ -336,8 +344,8 @@ Qt %2
         <translation>試したライブラリ(試した順):</translation>
     </message>
     <message>
-        <source>No GPIB driver library could be loaded, so the press did not reach the bus. %1 Then press the button again; to try the panel without a GPIB board, start zaq415xdp926-sim, the same panel on a simulated bench.</source>
-        <translation>GPIBドライバのライブラリを読み込めなかったため、この操作はバスに届きませんでした。%1その後、もう一度ボタンを押してください。GPIBボードなしでパネルを試すには、zaq415xdp926-sim (模擬ベンチ上の同じパネル) を起動してください。</translation>
+        <source>No GPIB driver library could be loaded, so nothing reached the bus. %1 Then do it again: the next button or menu action loads the driver anew, without a restart. %2</source>
+        <translation>GPIBドライバのライブラリを読み込めなかったため、バスには何も届きませんでした。%1その後、もう一度操作してください。次のボタンやメニューの操作で、再起動せずにドライバを読み込み直します。%2</translation>
     </message>
 </context>
 <context>

@@ -2,11 +2,14 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "app/driver_failure.h"
 #include "app/program_texts.h"
@@ -26,11 +29,26 @@ TEST(DriverFailureMessage, ListsEveryLibraryWithItsReasonInTheDetails) {
     const DriverFailureMessage message = driverFailureMessage(report);
 
     EXPECT_TRUE(message.summary.startsWith(
-        "No GPIB driver library could be loaded, so the press did not reach the bus. Install the "
+        "No GPIB driver library could be loaded, so nothing reached the bus. Install the "
         "NI-488.2-compatible GPIB driver for your board"))
         << message.summary.toStdString();
+    // A button or a menu action may have found no driver.
+    EXPECT_TRUE(message.summary.contains(
+        "Then do it again: the next button or menu action loads the driver anew, without a "
+        "restart."))
+        << message.summary.toStdString();
+    EXPECT_FALSE(message.summary.contains("press")) << message.summary.toStdString();
+#ifdef _WIN32
+    // Windows starts it from its Start-menu entry.
+    EXPECT_TRUE(message.summary.endsWith(
+        "start \"ZAQ-415 XDP-926 Test Panel (Simulated Bench)\" from the Start menu: the same "
+        "panel on the simulated bench."))
+        << message.summary.toStdString();
+#else
     EXPECT_TRUE(
-        message.summary.endsWith("start zaq415xdp926-sim, the same panel on a simulated bench."));
+        message.summary.endsWith("start zaq415xdp926-sim, the same panel on the simulated bench."))
+        << message.summary.toStdString();
+#endif
     EXPECT_FALSE(message.summary.contains("libfirst.so"));
     EXPECT_TRUE(
         message.details.startsWith("Tried, in this order:\n"
@@ -51,6 +69,32 @@ TEST(DriverFailureMessage, ListsEveryLibraryWithItsReasonInTheDetails) {
         EXPECT_TRUE(whole.contains(word)) << word.toStdString() << "\n" << whole.toStdString();
     for (const QString& word : otherSystems)
         EXPECT_FALSE(whole.contains(word)) << word.toStdString() << "\n" << whole.toStdString();
+}
+
+// Return closes the box with OK whether its details are hidden, shown after a click on the details
+// button, or hidden again.
+TEST(DriverFailureBox, ReturnClosesItWithOkWhateverIsExpanded) {
+    const DriverFailureMessage message{"summary", "details"};
+    for (const int detailsClicks : {0, 1, 2}) {
+        SCOPED_TRACE(detailsClicks);
+        const std::unique_ptr<QMessageBox> box = driverFailureBox(message, nullptr);
+        box->show();
+        box->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box.get()));
+        QAbstractButton* details = nullptr;
+        for (QAbstractButton* button : box->buttons())
+            if (box->buttonRole(button) == QMessageBox::ActionRole) details = button;
+        ASSERT_NE(details, nullptr);
+        for (int click = 0; click < detailsClicks; ++click)
+            QTest::mouseClick(details, Qt::LeftButton);
+        const bool shown =
+            box->findChild<QTextEdit*>() != nullptr && box->findChild<QTextEdit*>()->isVisible();
+        EXPECT_EQ(shown, detailsClicks == 1);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box.get(),
+                        Qt::Key_Return);
+        EXPECT_FALSE(box->isVisible());
+        EXPECT_EQ(box->clickedButton(), box->button(QMessageBox::Ok));
+    }
 }
 
 // What the operator sees when a box comes up.
