@@ -1,7 +1,6 @@
 #include "window/input_watch.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,6 +22,7 @@
 #include "window/lamp_places.h"
 #include "window/log_texts.h"
 #include "window/press.h"
+#include "window/save_dialog.h"
 #include "window/save_file.h"
 #include "window/zaq415xdp926.h"
 
@@ -249,8 +249,9 @@ void InputWatch::showState() {
 }
 
 void InputWatch::save() {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save What Was Watched"), QString(),
-                                                      tr("CSV files (*.csv);;All files (*)"));
+    const QString path =
+        askSavePath(this, {tr("Save What Was Watched"), tr("CSV files (*.csv);;All files (*)"),
+                           "zaq415xdp926-watch", "csv"});
     if (!path.isEmpty()) saveWholeFile(this, path, watchCsv(reads_));
 }
 
