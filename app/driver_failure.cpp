@@ -50,6 +50,7 @@ void presentDriverFailureAfterPresses(ZAQ415XDP926& window, bus::MGPNI& bus,
         // The press's last log line is on screen before the box covers the window.
         window.repaint();
         driverFailureBox(message, &window)->exec();
+        window.notePressFailureShown();
     });
 }
 

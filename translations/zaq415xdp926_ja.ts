@@ -177,12 +177,12 @@ Qt %2
 <context>
     <name>DeviceScan</name>
     <message>
-        <source>Bringing board 0 online</source>
-        <translation>ボード0をオンラインにしています</translation>
+        <source>Board 0 could not be brought online: %1</source>
+        <translation>ボード0をオンラインにできませんでした: %1</translation>
     </message>
     <message>
-        <source>Asking address %1 for a listener</source>
-        <translation>アドレス %1 のリスナーを確かめています</translation>
+        <source>Asking address %1 for a listener failed: %2</source>
+        <translation>アドレス %1 にリスナーがあるかを問い合わせて失敗しました: %2</translation>
     </message>
 </context>
 <context>
@@ -200,14 +200,6 @@ Qt %2
         <translation>アドレス %1</translation>
     </message>
     <message>
-        <source> (selected for the ZAQ-415)</source>
-        <translation> (ZAQ-415 に選択中)</translation>
-    </message>
-    <message>
-        <source> (selected for the XDP-926)</source>
-        <translation> (XDP-926 に選択中)</translation>
-    </message>
-    <message>
         <source>Find Instruments</source>
         <translation>機器の検索</translation>
     </message>
@@ -216,8 +208,20 @@ Qt %2
         <translation>ドライバのライブラリに ibln がないため、どのアドレスが応答するかを調べられません。</translation>
     </message>
     <message>
-        <source>%1 failed: %2</source>
-        <translation>%1 が失敗しました: %2</translation>
+        <source>The %1&apos;s selected address %2 answered.</source>
+        <translation>%1 に選んだアドレス %2 は応答しました。</translation>
+    </message>
+    <message>
+        <source>The %1&apos;s selected address %2 did not answer.</source>
+        <translation>%1 に選んだアドレス %2 は応答しませんでした。</translation>
+    </message>
+    <message>
+        <source> (selected for the %1)</source>
+        <translation> (%1 に選択中)</translation>
+    </message>
+    <message>
+        <source>Use address %1 for the %2</source>
+        <translation>%2 にアドレス %1 を使う</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -104,6 +105,30 @@ struct BoxSight {
     bool busyCursor = false;
     QString paneShows;
 };
+
+// The scan with no driver to be found: one failure, one box, the driver's.
+TEST(RealPanel, ScanWithoutDriverShowsOneBox) {
+    gpib::LibraryDriver driver({"libno-such-gpib-driver.so.0"});
+    bus::MGPNI gp(driver);
+    ZAQ415XDP926 window(gp);
+    presentDriverFailureAfterPresses(window, gp, driver);
+    window.show();
+    QStringList boxes;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&boxes] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxes << box->text();
+            box->accept();
+        }
+    });
+    watcher.start(10);
+    testing::internal::CaptureStderr();
+    window.findChild<QAction*>(QStringLiteral("mnuScan"))->trigger();
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(boxes.size(), 1) << boxes.join("\n---\n").toStdString();
+    EXPECT_TRUE(boxes[0].startsWith("No GPIB driver library could be loaded"))
+        << boxes[0].toStdString();
+}
 
 class RealPanelWithoutDriver : public testing::TestWithParam<int> {};
 
