@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "numbers/numbers.h"
+#include "window/beside_window.h"
 #include "window/bus_turn.h"
 #include "window/byte_read.h"
 #include "window/fonts.h"
@@ -139,6 +140,8 @@ void InputWatch::present(const Target& xdp, const Target& zaq) {
                                  .arg(target.addressLabel.section(u' ', 0, 0), target.addressText));
         module_->setCurrentIndex(chosen);
     }
+    // Beside the panel, whose 一括出力 changes what is watched.
+    if (!isVisible() && parentWidget() != nullptr) placeBeside(*this, *parentWidget()->window());
     QDialog::show();
     raise();
     activateWindow();

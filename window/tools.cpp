@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "window/beside_window.h"
 #include "window/command_console.h"
 #include "window/device_scan.h"
 #include "window/device_scan_box.h"
@@ -40,6 +41,7 @@ void ZAQ415XDP926::searchForInstruments() {
 
 void ZAQ415XDP926::showCommandConsole() {
     if (!console_) console_ = new CommandConsole(toolContext(), this);
+    if (!console_->isVisible()) placeBeside(*console_, *this);
     console_->show();
     console_->raise();
     console_->activateWindow();
