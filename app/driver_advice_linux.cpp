@@ -11,5 +11,8 @@ DriverAdvice driverAdvice() {
                   "folders; never the current folder or the program's own folder. Run ldconfig "
                   "after installing the driver, or add its folder to LD_LIBRARY_PATH as an "
                   "absolute path and start the program again."),
+        TEXT_NOOP("DriverAdvice",
+                  "To try the panel without a GPIB board, start zaq415xdp926-sim, the same panel "
+                  "on the simulated bench."),
     };
 }

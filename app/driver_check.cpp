@@ -42,7 +42,7 @@ void reportLibraries(const gpib::LoadReport& report, std::ostream& out) {
     for (const gpib::LoadAttempt& attempt : report.passedOver)
         out << "  "
             << translated(TEXT_NOOP("DriverCheck", "%1: passed over (%2)"),
-                          {attempt.library, text::escapeBytes(attempt.reason)})
+                          {attempt.library, text::escapeBytesKeepingText(attempt.reason)})
             << '\n';
     if (report.loaded())
         out << "  "

@@ -7,6 +7,7 @@
 #include "app/bus_tool.h"
 #include "app/driver_check.h"
 #include "app/driver_failure.h"
+#include "app/help_width.h"
 #include "app/log_file.h"
 #include "app/panel_application.h"
 #include "app/panel_command_line.h"
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
     const PanelCommandLine words =
         readPanelCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (words.help) {
-        std::cout << panelUsage();
+        std::cout << panelUsage(helpWidth());
         return 0;
     }
     if (words.version) {
@@ -105,7 +106,7 @@ int main(int argc, char** argv) {
     // The press's log is in the file before a missing driver's message covers the window.
     if (logFile) logFile->keep(window);
     writeFailures.showIn(*window.logPane());
-    presentDriverFailureAfterPresses(window, library);
+    presentDriverFailureAfterPresses(window, gp, library);
     window.show();
     return app.exec();
 }

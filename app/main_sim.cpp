@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/bus_tool.h"
+#include "app/help_width.h"
 #include "app/log_file.h"
 #include "app/panel_application.h"
 #include "app/program_about.h"
@@ -27,6 +28,7 @@
 #include "sim/bench_options.h"
 #include "sim/bench_trace.h"
 #include "sim/replay.h"
+#include "text/line_wrap.h"
 #include "text/translated.h"
 #include "window/window_title.h"
 #include "window/zaq415xdp926.h"
@@ -36,31 +38,33 @@ namespace {
 constexpr options::Program kThisProgram = options::Program::simPanel;
 const char* const kProgram = options::programName(kThisProgram);
 
-std::string usage() {
-    return text::translated(
-               TEXT_NOOP("PanelUsage",
-                         "Usage: zaq415xdp926-sim [OPTION]...\n"
-                         "Opens the ZAQ-415 / XDP-926 test panel on a simulated GPIB bench, for "
-                         "use without a GPIB board:\n"
-                         "board 0 with the ZAQ-415 at address 1 and the XDP-926 at address 2, "
-                         "whose input port reads back\n"
-                         "its output byte. The options change the bench, not the panel, but for "
-                         "--log, which keeps the\n"
-                         "panel's log. For real instruments start zaq415xdp926 instead.\n"
-                         "\n")) +
-           options::optionsHelp(kThisProgram) +
+// Each line is a paragraph, wrapped to the width; a line's leading blanks indent it whole.
+std::string usage(std::size_t width) {
+    return text::wrapParagraphs(
+               text::translated(TEXT_NOOP(
+                   "PanelUsage",
+                   "Usage: zaq415xdp926-sim [OPTION]...\n"
+                   "Opens the ZAQ-415 / XDP-926 test panel on a simulated GPIB bench, for use "
+                   "without a GPIB board: board 0 with the ZAQ-415 at address 1 and the XDP-926 at "
+                   "address 2, whose input port reads back its output byte. The options change the "
+                   "bench, not the panel, but for --log, which keeps the panel's log. For real "
+                   "instruments start zaq415xdp926 instead.\n"
+                   "\n")),
+               width) +
+           options::optionsHelp(kThisProgram, width) +
            // How the options combine, and the bench's library (named as on this system), which
            // reads them from its environment.
-           text::translated(
-               TEXT_NOOP("PanelUsage",
-                         "Options combine:\n"
-                         "  zaq415xdp926-sim --xdp 5 --trace\n"
-                         "%1, the same bench behind the driver's C calls, reads the same words but "
-                         "--help,\n"
-                         "--version, --replay, --log and the tools from the environment variable "
-                         "GPIB_SIM_OPTIONS:\n"
-                         "  GPIB_SIM_OPTIONS='--xdp none --trace'\n"),
-               {options::programName(options::Program::benchLibrary)});
+           text::wrapParagraphs(
+               text::translated(
+                   TEXT_NOOP("PanelUsage",
+                             "Options combine:\n"
+                             "  zaq415xdp926-sim --xdp 5 --trace\n"
+                             "%1, the same bench behind the driver's C calls, reads the same "
+                             "words but --help, --version, --replay, --log and the tools from the "
+                             "environment variable GPIB_SIM_OPTIONS:\n"
+                             "  GPIB_SIM_OPTIONS='--xdp none --trace'\n"),
+                   {options::programName(options::Program::benchLibrary)}),
+               width);
 }
 
 int refuse(const std::string& message) {
@@ -118,7 +122,7 @@ int main(int argc, char** argv) {
     const sim::ParsedOptions parsed =
         sim::parseBenchOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.help) {
-        std::cout << usage();
+        std::cout << usage(helpWidth());
         return 0;
     }
     if (parsed.version) {

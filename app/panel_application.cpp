@@ -60,6 +60,9 @@ PanelApplication::QtArguments::QtArguments(const char* program, char** words)
 }
 
 PanelApplication::PanelApplication(const char* program, char** words)
-    : qtArguments_(program, words), app_(qtArguments_.argc, qtArguments_.argv.data()) {
+    : qtArguments_(program, words),
+      displayRequired_(program),
+      app_(qtArguments_.argc, qtArguments_.argv.data()) {
+    displayRequired_.applicationStands();
     installProgramTexts();
 }

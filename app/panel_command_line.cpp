@@ -4,6 +4,7 @@
 #include "gpib/library_driver.h"
 #include "options/option_help.h"
 #include "options/option_reader.h"
+#include "text/line_wrap.h"
 #include "text/translated.h"
 
 PanelCommandLine readPanelCommandLine(const std::vector<std::string>& words) {
@@ -25,25 +26,31 @@ PanelCommandLine readPanelCommandLine(const std::vector<std::string>& words) {
     return read;
 }
 
-std::string panelUsage() {
+std::string panelUsage(std::size_t width) {
     std::string names;
     for (const std::string& name : gpib::defaultLibraryNames())
         names += (names.empty() ? "" : ", ") + name;
-    return text::translated(
-               TEXT_NOOP("PanelUsage",
-                         "Usage: zaq415xdp926 [--trace FILE] [--log FILE] | --check [--trace FILE] "
-                         "| --help | --version\n"
-                         "   or: zaq415xdp926 TOOL [--trace FILE]\n"
-                         "   (TOOL: --query, --send, --serial-poll, --clear or --wait-srq, below)\n"
-                         "Opens the ZAQ-415 / XDP-926 test panel on GPIB board 0. At the first "
-                         "press it loads an\nNI-488.2-compatible driver library, the first that "
-                         "has every call the panel needs of:\n  %1\n"),
-               {names}) +
-           text::translated(librarySearchHelp()) +
-           text::translated(TEXT_NOOP(
-               "PanelUsage",
-               "The panel takes no other options and reads no settings.\n"
-               "To try it without a GPIB board, start zaq415xdp926-sim: the same panel on a "
-               "simulated bench.\n\n")) +
-           options::optionsHelp(options::Program::realPanel);
+    // Each line is a paragraph, wrapped to the width; a line's leading blanks indent it whole.
+    return text::wrapParagraphs(
+               text::translated(
+                   TEXT_NOOP("PanelUsage",
+                             "Usage: zaq415xdp926 [--trace FILE] [--log FILE]\n"
+                             "   or: zaq415xdp926 --check [--trace FILE]\n"
+                             "   or: zaq415xdp926 TOOL [--trace FILE]\n"
+                             "   or: zaq415xdp926 --help | --version\n"
+                             "   (TOOL: --query, --send, --serial-poll, --clear or --wait-srq, "
+                             "below)\n"
+                             "Opens the ZAQ-415 / XDP-926 test panel on GPIB board 0. At the first "
+                             "press it loads an NI-488.2-compatible driver library, the first "
+                             "that has every call the panel needs of:\n"
+                             "  %1\n"),
+                   {names}) +
+                   text::translated(librarySearchHelp()) +
+                   text::translated(TEXT_NOOP(
+                       "PanelUsage",
+                       "The panel takes no other options and reads no settings.\n"
+                       "To try it without a GPIB board, start zaq415xdp926-sim: the same panel on "
+                       "a simulated bench.\n\n")),
+               width) +
+           options::optionsHelp(options::Program::realPanel, width);
 }

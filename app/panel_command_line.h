@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,5 +24,5 @@ struct PanelCommandLine {
 // Reads the words after the program's name.
 PanelCommandLine readPanelCommandLine(const std::vector<std::string>& words);
 
-// The --help text.
-std::string panelUsage();
+// The --help text, wrapped to `width` columns.
+std::string panelUsage(std::size_t width);

@@ -10,8 +10,6 @@
 namespace options {
 namespace {
 
-constexpr std::size_t kLineWidth = 100;
-
 std::string synopsis(const OptionRow& row) {
     std::string text(row.name);
     if (!row.valueName.empty()) text += ' ' + std::string(row.valueName);
@@ -30,25 +28,27 @@ std::string callNames() {
 
 }  // namespace
 
-std::string optionsHelp(Program program) {
+std::string optionsHelp(Program program, std::size_t width) {
     std::vector<const OptionRow*> listed;
     for (const OptionRow& row : optionTable())
         if (row.takenBy(program)) listed.push_back(&row);
-    std::size_t width = 0;
-    for (const OptionRow* row : listed) width = std::max(width, synopsis(*row).size());
-    const std::size_t indent = 2 + width + 2;
+    std::size_t synopsisWidth = 0;
+    for (const OptionRow* row : listed)
+        synopsisWidth = std::max(synopsisWidth, synopsis(*row).size());
+    const std::size_t indent = 2 + synopsisWidth + 2;
     std::string help;
     for (const OptionRow* row : listed) {
         const std::string head = "  " + synopsis(*row);
         help += head + std::string(indent - head.size(), ' ') +
-                text::wrapText(text::translated(row->help, {callNames()}), indent, kLineWidth);
+                text::wrapText(text::translated(row->help, {callNames()}), indent, width);
         help += std::string(indent + 2, ' ') +
-                text::translated(TEXT_NOOP("OptionHelp", "e.g. %1"), {row->example}) + '\n';
+                text::wrapText(text::translated(TEXT_NOOP("OptionHelp", "e.g. %1"), {row->example}),
+                               indent + 2, width);
     }
-    return help +
-           text::translated(
-               TEXT_NOOP("OptionHelp", "Each option may be written --opt VALUE or --opt=VALUE.")) +
-           '\n';
+    return help + text::wrapText(
+                      text::translated(TEXT_NOOP(
+                          "OptionHelp", "Each option may be written --opt VALUE or --opt=VALUE.")),
+                      0, width);
 }
 
 }  // namespace options

@@ -1,5 +1,6 @@
 #include "text/line_wrap.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace text {
@@ -27,13 +28,18 @@ bool isWide(char32_t c) {
            (c >= 0xFFE0 && c <= 0xFFE6);
 }
 
+// What may not begin a line: closing marks, the prolonged sound mark, iteration marks and small
+// kana.
 bool isClosing(char32_t c) {
-    return std::u32string_view(U"、。，．）」』】：；！？ー・)]},.:;!?").find(c) !=
-           std::u32string_view::npos;
+    return std::u32string_view(
+               U"、。，．）」』】〕］｝〉》：；！？ー・々ゝゞヽヾ"
+               U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ)]},.:;!?")
+               .find(c) != std::u32string_view::npos;
 }
 
+// What may not end a line.
 bool isOpening(char32_t c) {
-    return std::u32string_view(U"（「『【([{").find(c) != std::u32string_view::npos;
+    return std::u32string_view(U"（「『【〔［｛〈《([{").find(c) != std::u32string_view::npos;
 }
 
 // What a line may break before: a run of narrow characters between blanks, or one wide one.
@@ -84,27 +90,65 @@ std::size_t displayWidth(std::string_view text) {
 
 std::string wrapText(std::string_view text, std::size_t indent, std::size_t width) {
     const std::vector<Piece> all = pieces(text);
-    std::string lines;
+    const auto mayBreakBefore = [&all](std::size_t i) {
+        return i > 0 && mayBreakBetween(all[i - 1], all[i]);
+    };
+    // The pieces that begin a line after the first, taken greedily.
+    std::vector<std::size_t> lineStarts;
     std::size_t column = indent;
     for (std::size_t i = 0; i < all.size(); ++i) {
-        const Piece& piece = all[i];
-        const std::size_t blank = piece.afterBlank ? 1 : 0;
+        const std::size_t blank = all[i].afterBlank ? 1 : 0;
         // The pieces that must stay on its line with it.
-        std::size_t held = piece.width;
-        for (std::size_t j = i + 1; j < all.size() && !mayBreakBetween(all[j - 1], all[j]); ++j)
-            held += all[j].width;
-        if (column > indent && column + blank + held > width &&
-            mayBreakBetween(all[i - 1], piece)) {
-            lines += '\n' + std::string(indent, ' ');
+        std::size_t held = all[i].width;
+        for (std::size_t j = i + 1; j < all.size() && !mayBreakBefore(j); ++j) held += all[j].width;
+        if (column > indent && column + blank + held > width && mayBreakBefore(i)) {
+            lineStarts.push_back(i);
             column = indent;
-        } else if (column > indent && blank != 0) {
-            lines += ' ';
-            ++column;
+        } else if (column > indent) {
+            column += blank;
         }
-        lines += piece.text;
-        column += piece.width;
+        column += all[i].width;
+    }
+    // A last line of one Japanese character (with the marks that cannot begin a line) takes the
+    // piece before it along, where the line before may give it.
+    if (!lineStarts.empty()) {
+        const std::size_t last = lineStarts.back();
+        bool alone = all[last].wide && all[last].width == 2;
+        for (std::size_t j = last + 1; j < all.size() && alone; ++j) alone = !mayBreakBefore(j);
+        const std::size_t before = lineStarts.size() > 1 ? lineStarts[lineStarts.size() - 2] : 0;
+        std::size_t earlier = last - 1;
+        while (earlier > before && !mayBreakBefore(earlier)) --earlier;
+        std::size_t taken = indent;
+        for (std::size_t j = earlier; j < all.size(); ++j)
+            taken += all[j].width + (j > earlier && all[j].afterBlank ? 1 : 0);
+        if (alone && earlier > before && taken <= width) lineStarts.back() = earlier;
+    }
+    std::string lines;
+    auto nextStart = lineStarts.begin();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (nextStart != lineStarts.end() && *nextStart == i) {
+            lines += '\n' + std::string(indent, ' ');
+            ++nextStart;
+        } else if (i > 0 && all[i].afterBlank) {
+            lines += ' ';
+        }
+        lines += all[i].text;
     }
     return lines + '\n';
+}
+
+std::string wrapParagraphs(std::string_view text, std::size_t width) {
+    std::string lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        const std::size_t indent = std::min(line.find_first_not_of(' '), line.size());
+        lines += line.empty()
+                     ? std::string("\n")
+                     : std::string(indent, ' ') + wrapText(line.substr(indent), indent, width);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    }
+    return lines;
 }
 
 }  // namespace text

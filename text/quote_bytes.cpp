@@ -13,10 +13,38 @@ int hexDigit(char c) {
     return -1;
 }
 
-// The escapes of escapeBytes; \" and \\ only when quoteAndBackslash.
-std::string escape(std::string_view bytes, bool quoteAndBackslash) {
+// The length of the UTF-8 character from U+00A0 on that begins at bytes[at]; 0 when none does
+// (ASCII, a C1 control, an overlong, cut or surrogate sequence, a stray byte).
+std::size_t textCharacterAt(std::string_view bytes, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(bytes[at]);
+    const std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4
+                               : lead >= 0xE0               ? 3
+                               : lead >= 0xC2               ? 2
+                                                            : 0;
+    if (length == 0 || lead > 0xF4 || at + length > bytes.size()) return 0;
+    char32_t point = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(bytes[at + i]);
+        if ((next & 0xC0) != 0x80) return 0;
+        point = (point << 6) | (next & 0x3F);
+    }
+    const char32_t lowest[] = {0, 0, 0xA0, 0x800, 0x10000};
+    if (point < lowest[length] || (point >= 0xD800 && point <= 0xDFFF) || point > 0x10FFFF)
+        return 0;
+    return length;
+}
+
+// The escapes of escapeBytes; \" and \\ only when quoteAndBackslash; UTF-8 characters from U+00A0
+// on left as they are when keepText.
+std::string escape(std::string_view bytes, bool quoteAndBackslash, bool keepText = false) {
     std::string quoted;
-    for (const char c : bytes) {
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        const char c = bytes[at];
+        if (const std::size_t length = keepText ? textCharacterAt(bytes, at) : 0) {
+            quoted += bytes.substr(at, length);
+            at += length - 1;
+            continue;
+        }
         switch (c) {
             case '"':
                 quoted += quoteAndBackslash ? "\\\"" : "\"";
@@ -58,6 +86,10 @@ std::string escapeBytes(std::string_view bytes) {
 
 std::string escapeControlBytes(std::string_view bytes) {
     return escape(bytes, false);
+}
+
+std::string escapeBytesKeepingText(std::string_view bytes) {
+    return escape(bytes, true, true);
 }
 
 std::optional<std::string> decodeEscapes(std::string_view text) {

@@ -12,6 +12,9 @@ namespace text {
 std::string quoteBytes(std::string_view bytes);
 // The same escapes without the quotes around them, for a text from outside shown within a line.
 std::string escapeBytes(std::string_view bytes);
+// The escapes of escapeBytes, but each UTF-8 character from U+00A0 on (no C1 control, overlong or
+// cut sequence) left as it is: a system's message in the user's language shown within a line.
+std::string escapeBytesKeepingText(std::string_view bytes);
 // The escapes of the bytes that do not show alone (\r \n \t \xHH), '"' and '\' left as they are:
 // a Windows path as Windows writes it.
 std::string escapeControlBytes(std::string_view bytes);

@@ -177,12 +177,12 @@ Qt %2
 <context>
     <name>DeviceScan</name>
     <message>
-        <source>Bringing board 0 online</source>
-        <translation>ボード0をオンラインにしています</translation>
+        <source>Board 0 could not be brought online: %1</source>
+        <translation>ボード0をオンラインにできませんでした: %1</translation>
     </message>
     <message>
-        <source>Asking address %1 for a listener</source>
-        <translation>アドレス %1 のリスナーを確かめています</translation>
+        <source>Asking address %1 for a listener failed: %2</source>
+        <translation>アドレス %1 にリスナーがあるかを問い合わせて失敗しました: %2</translation>
     </message>
 </context>
 <context>
@@ -200,14 +200,6 @@ Qt %2
         <translation>アドレス %1</translation>
     </message>
     <message>
-        <source> (selected for the ZAQ-415)</source>
-        <translation> (ZAQ-415 に選択中)</translation>
-    </message>
-    <message>
-        <source> (selected for the XDP-926)</source>
-        <translation> (XDP-926 に選択中)</translation>
-    </message>
-    <message>
         <source>Find Instruments</source>
         <translation>機器の検索</translation>
     </message>
@@ -216,8 +208,31 @@ Qt %2
         <translation>ドライバのライブラリに ibln がないため、どのアドレスが応答するかを調べられません。</translation>
     </message>
     <message>
-        <source>%1 failed: %2</source>
-        <translation>%1 が失敗しました: %2</translation>
+        <source>The %1&apos;s selected address %2 answered.</source>
+        <translation>%1 に選んだアドレス %2 は応答しました。</translation>
+    </message>
+    <message>
+        <source>The %1&apos;s selected address %2 did not answer.</source>
+        <translation>%1 に選んだアドレス %2 は応答しませんでした。</translation>
+    </message>
+    <message>
+        <source> (selected for the %1)</source>
+        <translation> (%1 に選択中)</translation>
+    </message>
+    <message>
+        <source>Use address %1 for the %2</source>
+        <translation>%2 にアドレス %1 を使う</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayRequired</name>
+    <message>
+        <source>%1: cannot open its window: no display could be opened with %2. To run it on a virtual screen: xvfb-run %1</source>
+        <translation>%1: ウィンドウを開けません: %2 では画面に接続できませんでした。仮想画面で動かすには: xvfb-run %1</translation>
+    </message>
+    <message>
+        <source>%1: cannot open its window: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set). To run it on a virtual screen: xvfb-run %1</source>
+        <translation>%1: ウィンドウを開けません: 画面がありません (DISPLAY も WAYLAND_DISPLAY も設定されていません)。仮想画面で動かすには: xvfb-run %1</translation>
     </message>
 </context>
 <context>
@@ -237,6 +252,14 @@ Qt %2
     <message>
         <source>Each name is looked up in the Windows system folder only, where the driver&apos;s installer puts it; never in the current folder or the program&apos;s own folder.</source>
         <translation>各ライブラリは、ドライバのインストーラが置くWindowsのシステムフォルダだけから読み込み、カレントフォルダやプログラムのフォルダからは読み込みません。</translation>
+    </message>
+    <message>
+        <source>To try the panel without a GPIB board, start zaq415xdp926-sim, the same panel on the simulated bench.</source>
+        <translation>GPIBボードなしでパネルを試すには、zaq415xdp926-sim (模擬ベンチ上の同じパネル) を起動してください。</translation>
+    </message>
+    <message>
+        <source>To try the panel without a GPIB board, start &quot;ZAQ-415 XDP-926 Test Panel (Simulated Bench)&quot; from the Start menu: the same panel on the simulated bench.</source>
+        <translation>GPIBボードなしでパネルを試すには、スタートメニューの「ZAQ-415 XDP-926 テストパネル (模擬ベンチ)」(模擬ベンチ上の同じパネル) を起動してください。</translation>
     </message>
 </context>
 <context>
@@ -325,8 +348,8 @@ Qt %2
         <translation>試したライブラリ(試した順):</translation>
     </message>
     <message>
-        <source>No GPIB driver library could be loaded, so the press did not reach the bus. %1 Then press the button again; to try the panel without a GPIB board, start zaq415xdp926-sim, the same panel on a simulated bench.</source>
-        <translation>GPIBドライバのライブラリを読み込めなかったため、この操作はバスに届きませんでした。%1その後、もう一度ボタンを押してください。GPIBボードなしでパネルを試すには、zaq415xdp926-sim (模擬ベンチ上の同じパネル) を起動してください。</translation>
+        <source>No GPIB driver library could be loaded, so nothing reached the bus. %1 Then do it again: the next button or menu action loads the driver anew, without a restart. %2</source>
+        <translation>GPIBドライバのライブラリを読み込めなかったため、バスには何も届きませんでした。%1その後、もう一度操作してください。次のボタンやメニューの操作で、再起動せずにドライバを読み込み直します。%2</translation>
     </message>
 </context>
 <context>
@@ -669,87 +692,65 @@ Status of the last call: %2</source>
 <context>
     <name>PanelUsage</name>
     <message>
-        <source>Each is looked up by that bare name in the absolute folders of LD_LIBRARY_PATH, then in
-ldconfig&apos;s cache and the system&apos;s library folders; never in the current folder or the program&apos;s
-own folder. When LD_LIBRARY_PATH, QT_PLUGIN_PATH or QT_QPA_PLATFORM_PLUGIN_PATH holds an entry
-that is empty, relative, holds a &apos;$&apos; (the loader reads $ORIGIN as the program&apos;s own folder), lies
-under /proc or names the current folder or the program&apos;s own, or is set twice, the program says
-so and starts again without it. --check also looks at /dev/gpib0, board 0&apos;s device file.
+        <source>The panel takes no other options and reads no settings.
+To try it without a GPIB board, start zaq415xdp926-sim: the same panel on a simulated bench.
+
 </source>
-        <translation>どれもその名前だけで、LD_LIBRARY_PATH の絶対パスのフォルダ、ldconfig のキャッシュ、システムの
-ライブラリフォルダの順に探します。カレントフォルダやプログラムのフォルダは探しません。
-LD_LIBRARY_PATH、QT_PLUGIN_PATH、QT_QPA_PLATFORM_PLUGIN_PATH に、空のもの、相対パス、&apos;$&apos; を
-含むもの(ローダーは $ORIGIN をプログラムのフォルダと読みます)、/proc の下のもの、カレント
-フォルダやプログラムのフォルダを指すものがあるとき、または同じ変数が二度あるときは、
-プログラムはそう告げて、それを除いて起動し直します。--check はボード0のデバイスファイル
-/dev/gpib0 も確かめます。
+        <translation>パネルはほかのオプションを取らず、設定も読みません。
+GPIBボードなしで試すには zaq415xdp926-sim を起動してください: 同じパネルを模擬ベンチで開きます。
+
 </translation>
     </message>
     <message>
-        <source>Each is looked up by that bare name in the Windows system folder only, where the driver&apos;s
-installer puts it; never in the current folder, the program&apos;s own folder or PATH. It must be
-built for the program&apos;s architecture (a 64-bit program needs the 64-bit library).
+        <source>Each is looked up by that bare name in the absolute folders of LD_LIBRARY_PATH, then in ldconfig&apos;s cache and the system&apos;s library folders; never in the current folder or the program&apos;s own folder. When LD_LIBRARY_PATH, QT_PLUGIN_PATH or QT_QPA_PLATFORM_PLUGIN_PATH holds an entry that is empty, relative, holds a &apos;$&apos; (the loader reads $ORIGIN as the program&apos;s own folder), lies under /proc or names the current folder or the program&apos;s own, or is set twice, the program says so and starts again without it. --check also looks at /dev/gpib0, board 0&apos;s device file.
 </source>
-        <translation>どれもその名前だけで、ドライバのインストーラーが置く Windows のシステムフォルダだけを探します。
-カレントフォルダ、プログラムのフォルダ、PATH は探しません。ライブラリはプログラムと同じ
-アーキテクチャ用のものが要ります(64ビットのプログラムには64ビットのライブラリ)。
+        <translation>どれもその名前だけで、LD_LIBRARY_PATH の絶対パスのフォルダ、ldconfig のキャッシュ、システムのライブラリフォルダの順に探します。カレントフォルダやプログラムのフォルダは探しません。LD_LIBRARY_PATH、QT_PLUGIN_PATH、QT_QPA_PLATFORM_PLUGIN_PATH に、空のもの、相対パス、&apos;$&apos; を含むもの (ローダーは $ORIGIN をプログラムのフォルダと読みます)、/proc の下のもの、カレントフォルダやプログラムのフォルダを指すものがあるとき、または同じ変数が二度あるときは、プログラムはそう告げて、それを除いて起動し直します。--check はボード0のデバイスファイル /dev/gpib0 も確かめます。
+</translation>
+    </message>
+    <message>
+        <source>Each is looked up by that bare name in the Windows system folder only, where the driver&apos;s installer puts it; never in the current folder, the program&apos;s own folder or PATH. It must be built for the program&apos;s architecture (a 64-bit program needs the 64-bit library).
+</source>
+        <translation>どれもその名前だけで、ドライバのインストーラーが置く Windows のシステムフォルダだけを探します。カレントフォルダ、プログラムのフォルダ、PATH は探しません。ライブラリはプログラムと同じアーキテクチャ用のものが要ります (64ビットのプログラムには64ビットのライブラリ)。
 </translation>
     </message>
     <message>
         <source>Usage: zaq415xdp926-sim [OPTION]...
-Opens the ZAQ-415 / XDP-926 test panel on a simulated GPIB bench, for use without a GPIB board:
-board 0 with the ZAQ-415 at address 1 and the XDP-926 at address 2, whose input port reads back
-its output byte. The options change the bench, not the panel, but for --log, which keeps the
-panel&apos;s log. For real instruments start zaq415xdp926 instead.
+Opens the ZAQ-415 / XDP-926 test panel on a simulated GPIB bench, for use without a GPIB board: board 0 with the ZAQ-415 at address 1 and the XDP-926 at address 2, whose input port reads back its output byte. The options change the bench, not the panel, but for --log, which keeps the panel&apos;s log. For real instruments start zaq415xdp926 instead.
 
 </source>
         <translation>使い方: zaq415xdp926-sim [OPTION]...
-ZAQ-415 / XDP-926 テストパネルを、GPIBボードなしで使えるシミュレーションのGPIBベンチで
-開きます: ボード0のアドレス1に ZAQ-415、アドレス2に XDP-926 があり、XDP-926 の入力ポートは
-出力バイトを読み返します。オプションはパネルではなくベンチを変えます。ただし --log は
-パネルのログを残します。実際の計器には zaq415xdp926 を起動してください。
+ZAQ-415 / XDP-926 テストパネルを、GPIBボードなしで使える模擬ベンチで開きます: ボード0のアドレス1に ZAQ-415、アドレス2に XDP-926 があり、XDP-926 の入力ポートは出力バイトを読み返します。オプションはパネルではなく模擬ベンチを変えます。ただし --log はパネルのログを残します。実際の機器には zaq415xdp926 を起動してください。
 
 </translation>
     </message>
     <message>
         <source>Options combine:
   zaq415xdp926-sim --xdp 5 --trace
-%1, the same bench behind the driver&apos;s C calls, reads the same words but --help,
---version, --replay, --log and the tools from the environment variable GPIB_SIM_OPTIONS:
+%1, the same bench behind the driver&apos;s C calls, reads the same words but --help, --version, --replay, --log and the tools from the environment variable GPIB_SIM_OPTIONS:
   GPIB_SIM_OPTIONS=&apos;--xdp none --trace&apos;
 </source>
         <translation>オプションは組み合わせられます:
   zaq415xdp926-sim --xdp 5 --trace
-同じベンチをドライバのC呼び出しで提供する %1 は、--help、--version、--replay、
---log とツールを除く同じ語を、環境変数 GPIB_SIM_OPTIONS から読みます:
+同じ模擬ベンチをドライバのC呼び出しで提供する %1 は、--help、--version、--replay、--log とツールを除く同じ語を、環境変数 GPIB_SIM_OPTIONS から読みます:
   GPIB_SIM_OPTIONS=&apos;--xdp none --trace&apos;
 </translation>
     </message>
     <message>
-        <source>Usage: zaq415xdp926 [--trace FILE] [--log FILE] | --check [--trace FILE] | --help | --version
+        <source>Usage: zaq415xdp926 [--trace FILE] [--log FILE]
+   or: zaq415xdp926 --check [--trace FILE]
    or: zaq415xdp926 TOOL [--trace FILE]
+   or: zaq415xdp926 --help | --version
    (TOOL: --query, --send, --serial-poll, --clear or --wait-srq, below)
-Opens the ZAQ-415 / XDP-926 test panel on GPIB board 0. At the first press it loads an
-NI-488.2-compatible driver library, the first that has every call the panel needs of:
+Opens the ZAQ-415 / XDP-926 test panel on GPIB board 0. At the first press it loads an NI-488.2-compatible driver library, the first that has every call the panel needs of:
   %1
 </source>
-        <translation>使い方: zaq415xdp926 [--trace FILE] [--log FILE] | --check [--trace FILE] | --help | --version
+        <translation>使い方: zaq415xdp926 [--trace FILE] [--log FILE]
+ または: zaq415xdp926 --check [--trace FILE]
  または: zaq415xdp926 TOOL [--trace FILE]
+ または: zaq415xdp926 --help | --version
    (TOOL は下の --query、--send、--serial-poll、--clear、--wait-srq のどれか)
-ZAQ-415 / XDP-926 テストパネルを GPIB ボード0で開きます。最初のボタン操作で、NI-488.2互換の
-ドライバライブラリのうち、パネルが使う呼び出しをすべて持つ最初のものを次から読み込みます:
+ZAQ-415 / XDP-926 テストパネルを GPIB ボード0で開きます。最初のボタン操作で、NI-488.2互換のドライバライブラリのうち、パネルが使う呼び出しをすべて持つ最初のものを次から読み込みます:
   %1
-</translation>
-    </message>
-    <message>
-        <source>The panel takes no other options and reads no settings.
-To try it without a GPIB board, start zaq415xdp926-sim: the same panel on a simulated bench.
-
-</source>
-        <translation>パネルはほかのオプションを取らず、設定も読みません。
-GPIBボードなしで試すには zaq415xdp926-sim を起動してください: 同じパネルをシミュレーションの
-ベンチで開きます。
-
 </translation>
     </message>
 </context>

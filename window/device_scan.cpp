@@ -29,8 +29,9 @@ DeviceScan scanDevices(const ToolContext& tool) {
     connection.log(kCrLf + kPcAddressLabel + QStringLiteral("0") + kCrLf);
     if (statusFailed(connection.DevOpenBoard())) {
         scan.outcome = DeviceScan::Outcome::failed;
-        scan.failedStep = QCoreApplication::translate("DeviceScan", "Bringing board 0 online");
-        scan.statusText = connection.statusText();
+        scan.failure =
+            QCoreApplication::translate("DeviceScan", "Board 0 could not be brought online: %1")
+                .arg(connection.statusText());
         return scan;
     }
     connection.log(kScanStart);
@@ -47,11 +48,11 @@ DeviceScan scanDevices(const ToolContext& tool) {
         }
         if (statusFailed(*status)) {
             scan.outcome = DeviceScan::Outcome::failed;
-            scan.failedStep =
-                QCoreApplication::translate("DeviceScan", "Asking address %1 for a listener")
-                    .arg(address);
-            scan.statusText = connection.statusText();
-            connection.log(scan.statusText + kFailed + kCrLf);
+            scan.failure = QCoreApplication::translate(
+                               "DeviceScan", "Asking address %1 for a listener failed: %2")
+                               .arg(address)
+                               .arg(connection.statusText());
+            connection.log(connection.statusText() + kFailed + kCrLf);
             return scan;
         }
         if (listening) scan.listeners.push_back(address);

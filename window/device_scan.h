@@ -11,9 +11,8 @@ struct DeviceScan {
     enum class Outcome { scanned, driverLacksCall, failed };
     Outcome outcome = Outcome::scanned;
     std::vector<int> listeners;
-    // failed: the step that failed, and its status text.
-    QString failedStep;
-    QString statusText;
+    // failed: which step failed, with its status text, in one sentence.
+    QString failure;
 };
 
 // The primary addresses a scan asks, the PC's own 0 left out.

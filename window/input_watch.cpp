@@ -1,7 +1,6 @@
 #include "window/input_watch.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,6 +14,7 @@
 #include <optional>
 
 #include "numbers/numbers.h"
+#include "window/beside_window.h"
 #include "window/bus_turn.h"
 #include "window/byte_read.h"
 #include "window/fonts.h"
@@ -23,6 +23,7 @@
 #include "window/lamp_places.h"
 #include "window/log_texts.h"
 #include "window/press.h"
+#include "window/save_dialog.h"
 #include "window/save_file.h"
 #include "window/zaq415xdp926.h"
 
@@ -139,6 +140,8 @@ void InputWatch::present(const Target& xdp, const Target& zaq) {
                                  .arg(target.addressLabel.section(u' ', 0, 0), target.addressText));
         module_->setCurrentIndex(chosen);
     }
+    // Beside the panel, whose 一括出力 changes what is watched.
+    if (!isVisible() && parentWidget() != nullptr) placeBeside(*this, *parentWidget()->window());
     QDialog::show();
     raise();
     activateWindow();
@@ -249,8 +252,9 @@ void InputWatch::showState() {
 }
 
 void InputWatch::save() {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save What Was Watched"), QString(),
-                                                      tr("CSV files (*.csv);;All files (*)"));
+    const QString path =
+        askSavePath(this, {tr("Save What Was Watched"), tr("CSV files (*.csv);;All files (*)"),
+                           "zaq415xdp926-watch", "csv"});
     if (!path.isEmpty()) saveWholeFile(this, path, watchCsv(reads_));
 }
 

@@ -1,10 +1,10 @@
 #include <QAction>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QMessageBox>
 
 #include "window/input_watch.h"
 #include "window/log_texts.h"
+#include "window/save_dialog.h"
 #include "window/save_file.h"
 #include "window/zaq415xdp926.h"
 
@@ -17,8 +17,8 @@ void ZAQ415XDP926::connectMenus() {
 }
 
 void ZAQ415XDP926::saveLog() {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save Log"), QString(),
-                                                      tr("Text (*.txt *.log);;All files (*)"));
+    const QString path = askSavePath(
+        this, {tr("Save Log"), tr("Text (*.txt *.log);;All files (*)"), "zaq415xdp926", "log"});
     if (!path.isEmpty()) saveWholeFile(this, path, wholeLog_.toUtf8());
 }
 

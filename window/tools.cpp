@@ -1,6 +1,9 @@
 #include <QAction>
 #include <QComboBox>
 
+#include <optional>
+
+#include "window/beside_window.h"
 #include "window/command_console.h"
 #include "window/device_scan.h"
 #include "window/device_scan_box.h"
@@ -23,12 +26,22 @@ ToolContext ZAQ415XDP926::toolContext() {
 void ZAQ415XDP926::searchForInstruments() {
     const ToolContext tool = toolContext();
     const DeviceScan scan = scanDevices(tool);
+    pressFailureShown_ = false;
     emit pressEnded();
-    showDeviceScan(this, scan, tool.zaqAddress(), tool.xdpAddress());
+    // One box for one failure: one said after the press (no driver) is not said again.
+    if (scan.outcome == DeviceScan::Outcome::failed && pressFailureShown_) return;
+    QComboBox* const lists[] = {Combo3, Combo4};
+    const std::optional<ScanOffer> chosen =
+        showDeviceScan(this, scan,
+                       {{QStringLiteral("ZAQ-415"), tool.zaqAddress()},
+                        {QStringLiteral("XDP-926"), tool.xdpAddress()}});
+    // The address lists hold 0 to 30 in order: an address is its entry's index.
+    if (chosen) lists[chosen->module]->setCurrentIndex(chosen->address);
 }
 
 void ZAQ415XDP926::showCommandConsole() {
     if (!console_) console_ = new CommandConsole(toolContext(), this);
+    if (!console_->isVisible()) placeBeside(*console_, *this);
     console_->show();
     console_->raise();
     console_->activateWindow();

@@ -61,6 +61,9 @@ public:
     void setLogObserver(Connection::LogObserver observer) { logObserver_ = std::move(observer); }
     // What ヘルプ → バージョン情報 says of the program and its driver.
     void setProgramAbout(ProgramAbout about) { about_ = std::move(about); }
+    // Said by whoever shows a box about the press that just ended (pressEnded), so that the
+    // window shows no second box of the same failure.
+    void notePressFailureShown() { pressFailureShown_ = true; }
     // The background colour of lamp Picture2(index), 0..39.
     QColor lampColor(int index) const;
 
@@ -123,6 +126,7 @@ private:
     QString wholeLog_;
     Connection::LogObserver logObserver_;
     ProgramAbout about_;
+    bool pressFailureShown_ = false;    // since the last pressEnded that a tool emitted
     InputWatch* inputWatch_ = nullptr;  // made when first opened
     QPointer<CommandConsole> console_;
 

@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/program_run.h"
+#include "text/line_wrap.h"
 
 namespace {
 
@@ -249,6 +251,68 @@ TEST(CommandLine, HelpSaysWhatEachProgramIsAndWhatItTakes) {
         EXPECT_EQ(help.err, "");
         for (const std::string& mention : c.mentions)
             EXPECT_NE(help.out.find(mention), std::string::npos) << mention;
+    }
+}
+
+// The lines of a text, and the runs of Latin characters (printable ASCII between blanks and
+// Japanese characters) in it, in order.
+std::vector<std::string> linesOf(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> latinRuns(const std::string& text) {
+    std::vector<std::string> runs;
+    std::string run;
+    for (const char c : text) {
+        if (c > ' ' && c < 0x7F) {
+            run += c;
+            continue;
+        }
+        if (!run.empty()) runs.push_back(run);
+        run.clear();
+    }
+    if (!run.empty()) runs.push_back(run);
+    return runs;
+}
+
+// --help in either language, wrapped to COLUMNS and, where it is not set, to 80 columns for a
+// pipe: no line wider, no Latin run split (the runs are those of the text unwrapped), and no
+// line left with one Japanese character alone.
+TEST(CommandLine, HelpWrapsToTheColumnsWithoutSplittingAWord) {
+    const std::string alone[] = {"", "。", "、"};
+    for (const char* program : {REAL_PANEL, SIM_PANEL}) {
+        for (const char* language : {"C.UTF-8", "ja_JP.UTF-8"}) {
+            const auto help = [&](std::optional<std::string> columns) {
+                return runProgram({program, "--help"}, {{"LANG", language}, {"COLUMNS", columns}})
+                    .out;
+            };
+            const std::string unwrapped = help("10000");
+            for (const std::optional<std::string> columns :
+                 {std::optional<std::string>("60"), std::optional<std::string>("100"),
+                  std::optional<std::string>()}) {
+                const std::size_t width = columns ? std::stoul(*columns) : 80;
+                SCOPED_TRACE(std::string(program) + " in " + language + ", COLUMNS " +
+                             columns.value_or("unset"));
+                const std::string wrapped = help(columns);
+                EXPECT_EQ(latinRuns(wrapped), latinRuns(unwrapped)) << wrapped;
+                bool reachesTheWidth = false;
+                for (const std::string& line : linesOf(wrapped)) {
+                    EXPECT_LE(text::displayWidth(line), width) << line;
+                    reachesTheWidth = reachesTheWidth || text::displayWidth(line) > width - 10;
+                    const std::string words =
+                        line.substr(std::min(line.find_first_not_of(' '), line.size()));
+                    for (const std::string& mark : alone)
+                        EXPECT_FALSE(words.size() == 3 + mark.size() && words.ends_with(mark) &&
+                                     text::displayWidth(words.substr(0, 3)) == 2)
+                            << line;
+                }
+                EXPECT_TRUE(reachesTheWidth) << wrapped;
+                EXPECT_GT(linesOf(wrapped).size(), linesOf(unwrapped).size());
+            }
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@ struct Refusal {
     const char* name;
     std::function<uint16_t(bus::MGPNI&)> call;
 };
+
+// Named in the test listing by its name, not by its bytes.
+void PrintTo(const Refusal& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RefusalTest : public BusTest, public ::testing::WithParamInterface<Refusal> {};
 

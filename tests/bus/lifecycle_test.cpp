@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@ struct InitSequence {
     std::vector<AskedCall> calls;
     std::vector<std::pair<int16_t, int16_t>> inUse;  // address, descriptor
 };
+
+// Named in the test listing by its name, not by its bytes.
+void PrintTo(const InitSequence& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class InitSequenceTest : public BusTest, public ::testing::WithParamInterface<InitSequence> {};
 
@@ -176,6 +182,11 @@ struct OpenOutcome {
     int16_t error;          // in GpLastStatus.Error
 };
 
+// Named in the test listing by its name, not by its bytes.
+void PrintTo(const OpenOutcome& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class OpenOutcomeTest : public BusTest, public ::testing::WithParamInterface<OpenOutcome> {};
 
 TEST_P(OpenOutcomeTest, StopsOnErrOnly) {
@@ -242,6 +253,11 @@ struct CloseFailure {
     int occurrence;  // of ibonl: 1 board, 2 address 3, 3 address 7
     DriverAnswer answer;
 };
+
+// Named in the test listing by its name, not by its bytes.
+void PrintTo(const CloseFailure& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class CloseFailureTest : public BusTest, public ::testing::WithParamInterface<CloseFailure> {
 protected:

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <vector>
 
 #include "tests/bus/bus_fixture.h"
@@ -54,6 +55,10 @@ struct TimeoutCase {
     int32_t ms;
     long code;
 };
+
+void PrintTo(const TimeoutCase& c, std::ostream* out) {
+    *out << c.value << " -> " << c.ms << " ms, code " << c.code;
+}
 
 class SetTimeoutTest : public BusTest, public ::testing::WithParamInterface<TimeoutCase> {};
 

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,11 @@ struct ReadCase {
     std::string
         bufferHead;  // the bytes delivered, which the buffer starts with; the rest stays '#'
 };
+
+// Named in the test listing by its name, not by its bytes.
+void PrintTo(const ReadCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ReadTest : public BusTest, public ::testing::WithParamInterface<ReadCase> {};
 

@@ -38,7 +38,7 @@ TEST(OptionHelp, ListsEachOptionOfTheProgramOnceWithAnExample) {
          {"--check", "--trace FILE"}},
     };
     for (const auto& c : cases) {
-        const std::string help = options::optionsHelp(c.program);
+        const std::string help = options::optionsHelp(c.program, 100);
         for (const std::string& option : c.listed) {
             SCOPED_TRACE(option);
             EXPECT_EQ(count(help, "\n  " + option) + (help.starts_with("  " + option) ? 1 : 0), 1u)
@@ -51,17 +51,28 @@ TEST(OptionHelp, ListsEachOptionOfTheProgramOnceWithAnExample) {
     }
 }
 
-TEST(OptionHelp, KeepsEveryLineWithinAHundredColumns) {
+TEST(OptionHelp, KeepsEveryLineWithinTheWidthAndTheSameWords) {
+    const auto words = [](const std::string& text) {
+        std::istringstream in(text);
+        std::vector<std::string> all;
+        for (std::string word; in >> word;) all.push_back(word);
+        return all;
+    };
     for (const Program program : {Program::realPanel, Program::simPanel}) {
-        std::istringstream help(options::optionsHelp(program));
-        for (std::string line; std::getline(help, line);) EXPECT_LE(line.size(), 100u) << line;
+        const std::string unwrapped = options::optionsHelp(program, 10000);
+        for (const std::size_t width : {60u, 80u, 100u}) {
+            const std::string wrapped = options::optionsHelp(program, width);
+            std::istringstream help(wrapped);
+            for (std::string line; std::getline(help, line);) EXPECT_LE(line.size(), width) << line;
+            EXPECT_EQ(words(wrapped), words(unwrapped)) << width;
+        }
     }
 }
 
 // The help text of an option both panels take is one text: the same lines in both.
 TEST(OptionHelp, GivesAnOptionOfBothPanelsTheSameText) {
     const auto lines = [](Program program) {
-        const std::string help = options::optionsHelp(program);
+        const std::string help = options::optionsHelp(program, 100);
         const std::size_t begin = help.find("  --log FILE");
         return help.substr(begin, help.find("e.g.", begin) - begin);
     };
@@ -79,7 +90,7 @@ TEST(OptionHelp, GivesAnOptionOfBothPanelsTheSameText) {
 }
 
 TEST(OptionHelp, NamesEveryCallAndEveryErrorThatFaultTakes) {
-    const std::string help = options::optionsHelp(Program::simPanel);
+    const std::string help = options::optionsHelp(Program::simPanel, 100);
     // The name as a word of its own, followed by a blank or the line's end.
     const auto namesWord = [&help](std::string_view name) {
         const std::string word = " " + std::string(name);

@@ -28,4 +28,20 @@ TEST(EscapeControlBytes, KeepsBackslashesAndQuotes) {
     EXPECT_EQ(text::escapeControlBytes("a\"b\r\n\t\x1B[2J\x7F"), "a\"b\\r\\n\\t\\x1B[2J\\x7F");
 }
 
+// A system's message in Japanese shows as Japanese; what is not a character still shows escaped.
+TEST(EscapeBytesKeepingText, KeepsUtf8CharactersOnly) {
+    const std::vector<std::pair<std::string, std::string>> table = {
+        {"そのようなファイルはありません", "そのようなファイルはありません"},
+        {"\xC2\xA0\xC3\xA9", "\xC2\xA0\xC3\xA9"},  // U+00A0 and é
+        {"a\"b\\\r\n\x1B[2J", "a\\\"b\\\\\\r\\n\\x1B[2J"},
+        {"\xC2\x85", "\\xC2\\x85"},           // a C1 control, U+0085
+        {"\xC0\xAF", "\\xC0\\xAF"},           // an overlong '/'
+        {"\xED\xA0\x80", "\\xED\\xA0\\x80"},  // a surrogate
+        {"\xE3\x81", "\\xE3\\x81"},           // a cut character
+        {"\xE3\x81\x82\xFF", "\xE3\x81\x82\\xFF"},
+    };
+    for (const auto& [bytes, shown] : table)
+        EXPECT_EQ(text::escapeBytesKeepingText(bytes), shown) << shown;
+}
+
 }  // namespace

@@ -98,9 +98,25 @@ TEST(LineWrap, BreaksAtBlanksAndBetweenJapaneseCharactersButNotBeforeAClosingMar
         {"値 ADDR を置く", 0, 8, "値 ADDR\nを置く\n"},
         {"ADDRを置く", 0, 6, "ADDRを\n置く\n"},
         {"", 0, 10, "\n"},
+        // Small kana and the prolonged sound mark do not begin a line.
+        {"あいうぇお", 0, 6, "あい\nうぇお\n"},
+        {"ああボード", 0, 6, "ああ\nボード\n"},
+        // A Latin run between Japanese characters stays whole.
+        {"デバイスにTEXTを書き", 0, 12, "デバイスに\nTEXTを書き\n"},
+        // No last line of one Japanese character: the line before gives it one more.
+        {"書き出します", 0, 10, "書き出し\nます\n"},
+        {"書き出します。", 0, 10, "書き出し\nます。\n"},
+        {"aaa bbb す", 0, 8, "aaa\nbbb す\n"},
+        {"abcdefgh す", 0, 8, "abcdefgh\nす\n"},  // the line before has nothing to give
     };
     for (const auto& c : cases)
         EXPECT_EQ(text::wrapText(c.text, c.indent, c.width), c.lines) << c.text;
+}
+
+TEST(LineWrap, WrapsEachLineIndentedAsItBegins) {
+    EXPECT_EQ(text::wrapParagraphs("aaa bbb ccc\n\n  ddd eee fff\n", 9),
+              "aaa bbb\nccc\n\n  ddd eee\n  fff\n");
+    EXPECT_EQ(text::wrapParagraphs("", 9), "");
 }
 
 TEST(LineWrap, CountsTwoColumnsForAWideCharacter) {

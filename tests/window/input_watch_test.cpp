@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,11 @@ struct WatchFailure {
     std::size_t readsBefore;
     QString cycleEnd;  // how the failed read's lines end
 };
+
+// Named in the test listing by its fault, not by its bytes.
+void PrintTo(const WatchFailure& failure, std::ostream* out) {
+    *out << failure.bench;
+}
 
 class WatchFailureTest : public WatchTest, public testing::WithParamInterface<WatchFailure> {
 protected:

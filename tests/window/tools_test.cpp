@@ -18,6 +18,7 @@
 #include "gpib/recorded_driver.h"
 #include "sim/bench.h"
 #include "tests/window/panel_rig.h"
+#include "window/device_scan_box.h"
 
 namespace {
 
@@ -65,6 +66,10 @@ TEST(DeviceScan, AsksEveryAddressOnBoardZeroAndLogsOneLineOfWhatAnswered) {
                   "機器の検索・・・STA:&H130< CMPL CIC ATN > err:&H0・・完了\r\n"
                   "応答したGPIBアドレス : 1, 2, 7\r\n" +
                   "終了処理開始・・・STA:&H100< CMPL > err:&H0\r\n");
+    EXPECT_TRUE(
+        box.contains("The ZAQ-415's selected address 1 answered.\n"
+                     "The XDP-926's selected address 2 answered.\n"))
+        << box.toStdString();
     EXPECT_TRUE(box.contains("Address 1 (selected for the ZAQ-415)")) << box.toStdString();
     EXPECT_TRUE(box.contains("Address 2 (selected for the XDP-926)")) << box.toStdString();
     EXPECT_TRUE(box.contains("Address 7\n") || box.endsWith("Address 7")) << box.toStdString();
@@ -81,9 +86,82 @@ TEST(DeviceScan, SaysWhenNoneAnswersAndWhichStepFailed) {
     const QString box = triggerAndReadBox(failing, "mnuScan");
     EXPECT_TRUE(box.contains("Asking address 3 for a listener failed: STA:&H8100< ERR CMPL >"))
         << box.toStdString();
+    EXPECT_FALSE(box.contains("answered")) << box.toStdString();
     EXPECT_EQ(iblnAddresses(failing.calls), (std::vector<long>{1, 2, 3}));
     EXPECT_TRUE(failing.window.logText().endsWith(
         "機器の検索・・・STA:&H8100< ERR CMPL > err:EARG<Invalid argument>・・失敗\r\n"));
+}
+
+// Clicks the box's button whose text is `button` (none: closes the box); returns the box's text and
+// its buttons' texts.
+QString scanAndClick(test_support::PanelRig& panel, const QString& button) {
+    QString seen;
+    QTimer::singleShot(0, [&seen, &button] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        seen = box->text();
+        QAbstractButton* chosen = box->button(QMessageBox::Close);
+        for (QAbstractButton* offered : box->buttons()) {
+            seen += "\n[" + offered->text() + "]";
+            if (offered->text() == button) chosen = offered;
+        }
+        chosen->click();
+    });
+    panel.window.findChild<QAction*>(QStringLiteral("mnuScan"))->trigger();
+    return seen;
+}
+
+// The ZAQ-415 answers at 5 while its list has 1: the box says so and offers 5; the list changes
+// only when the operator takes the offer.
+TEST(DeviceScan, OffersAnAddressThatAnsweredForAModuleWhoseSelectedOneDidNot) {
+    Panel panel({"--zaq", "5", "--reply", "9=x"});
+    auto* zaqList = panel.window.findChild<QComboBox*>(QStringLiteral("Combo3"));
+    auto* xdpList = panel.window.findChild<QComboBox*>(QStringLiteral("Combo4"));
+    const QString closed = scanAndClick(panel, QString());
+    EXPECT_TRUE(
+        closed.startsWith("The ZAQ-415's selected address 1 did not answer.\n"
+                          "The XDP-926's selected address 2 answered.\n"
+                          "A listener answers at these addresses:\n"
+                          "Address 2 (selected for the XDP-926)\n"
+                          "Address 5\n"
+                          "Address 9\n"
+                          "[Use address 5 for the ZAQ-415]\n"
+                          "[Use address 9 for the ZAQ-415]\n"))
+        << closed.toStdString();
+    EXPECT_FALSE(closed.contains("for the XDP-926]")) << closed.toStdString();
+    EXPECT_EQ(zaqList->currentIndex(), 1);
+
+    scanAndClick(panel, QStringLiteral("Use address 5 for the ZAQ-415"));
+    EXPECT_EQ(zaqList->currentIndex(), 5);
+    EXPECT_EQ(xdpList->currentIndex(), 2);
+    const QString after = scanAndClick(panel, QString());
+    EXPECT_TRUE(after.startsWith("The ZAQ-415's selected address 5 answered.\n"))
+        << after.toStdString();
+    EXPECT_FALSE(after.contains("[Use address")) << after.toStdString();
+}
+
+// Offers go to a module whose selected address did not answer, never of an address the other
+// module has selected.
+TEST(DeviceScan, OffersOnlyAnswersNoOtherModuleHasSelected) {
+    const std::vector<ScannedModule> modules = {{"ZAQ-415", 1}, {"XDP-926", 2}};
+    const auto scanned = [](std::vector<int> listeners) {
+        DeviceScan scan;
+        scan.listeners = std::move(listeners);
+        return scan;
+    };
+    const struct {
+        DeviceScan scan;
+        std::vector<ScanOffer> offers;
+    } cases[] = {
+        {scanned({1, 2}), {}},
+        {scanned({1, 2, 7}), {}},
+        {scanned({2, 7}), {{0, 7}}},
+        {scanned({1, 7}), {{1, 7}}},
+        {scanned({7, 8}), {{0, 7}, {0, 8}, {1, 7}, {1, 8}}},
+        {scanned({}), {}},
+        {{DeviceScan::Outcome::failed, {7}, "failed"}, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(scanOffers(c.scan, modules), c.offers);
 }
 
 // The console of a panel, opened from the menu.
