@@ -838,6 +838,14 @@ GPIBボードなしで試すには zaq415xdp926-sim を起動してください:
         <translation>「%1」に保存できませんでした。
 %2</translation>
     </message>
+    <message>
+        <source>It is not a regular file: a save would put a regular file in its place.</source>
+        <translation>通常のファイルではありません。保存すると通常のファイルに置き換わってしまいます。</translation>
+    </message>
+    <message>
+        <source>This program is writing to it as its trace or log: a save would end that recording.</source>
+        <translation>このプログラムがトレースまたはログとして書き込み中のファイルです。保存するとその記録が途切れます。</translation>
+    </message>
 </context>
 <context>
     <name>ZAQ415XDP926</name>

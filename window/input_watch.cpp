@@ -42,8 +42,14 @@ QString lastLine(const QString& lines) {
 
 }  // namespace
 
-InputWatch::InputWatch(bus::MGPNI& bus, Connection& log, BusTurn& turn, QWidget* parent)
-    : QDialog(parent), bus_(bus), log_(log), turn_(turn), cycleConnection_(bus, cycleLog_) {
+InputWatch::InputWatch(bus::MGPNI& bus, Connection& log, BusTurn& turn, const RunFiles& runFiles,
+                       QWidget* parent)
+    : QDialog(parent),
+      bus_(bus),
+      log_(log),
+      turn_(turn),
+      runFiles_(runFiles),
+      cycleConnection_(bus, cycleLog_) {
     setObjectName(QStringLiteral("InputWatch"));
     setWindowTitle(tr("Watch Input Port"));
     setModal(false);
@@ -251,7 +257,7 @@ void InputWatch::showState() {
 void InputWatch::save() {
     const QString path = QFileDialog::getSaveFileName(this, tr("Save What Was Watched"), QString(),
                                                       tr("CSV files (*.csv);;All files (*)"));
-    if (!path.isEmpty()) saveWholeFile(this, path, watchCsv(reads_));
+    if (!path.isEmpty()) saveWholeFile(this, path, watchCsv(reads_), runFiles_);
 }
 
 void InputWatch::done(int result) {

@@ -14,6 +14,7 @@
 #include "window/bus_turn.h"
 #include "window/connection.h"
 #include "window/plain_text_log_box.h"
+#include "window/save_file.h"
 #include "window/tool_context.h"
 #include "window/window_title.h"
 
@@ -61,6 +62,8 @@ public:
     void setLogObserver(Connection::LogObserver observer) { logObserver_ = std::move(observer); }
     // What ヘルプ → バージョン情報 says of the program and its driver.
     void setProgramAbout(ProgramAbout about) { about_ = std::move(about); }
+    // The files the run goes on writing (its trace and log), which no save may replace.
+    void setRunFiles(RunFiles files) { runFiles_ = std::move(files); }
     // The background colour of lamp Picture2(index), 0..39.
     QColor lampColor(int index) const;
 
@@ -123,6 +126,7 @@ private:
     QString wholeLog_;
     Connection::LogObserver logObserver_;
     ProgramAbout about_;
+    RunFiles runFiles_;
     InputWatch* inputWatch_ = nullptr;  // made when first opened
     QPointer<CommandConsole> console_;
 

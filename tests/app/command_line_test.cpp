@@ -102,6 +102,27 @@ TEST(CommandLine, ARefusalNamesTheBadWordOnOneLineAndNoWindowOpens) {
     }
 }
 
+// Two options that reach one file not there yet, one through a link to its folder: the names
+// alone cannot show it, the files as opened do.
+TEST(CommandLine, TwoOptionsThatReachOneNewFileThroughAFolderLinkAreRefused) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(testing::TempDir()) / "one-new-file";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "real");
+    fs::create_directory_symlink(folder / "real", folder / "lnk");
+    for (const char* program : {REAL_PANEL, SIM_PANEL}) {
+        SCOPED_TRACE(program);
+        const std::string log = (folder / "real" / "f").string();
+        fs::remove(log);
+        const ProgramRun refused =
+            run(program, {"--trace", (folder / "lnk" / "f").string(), "--log", log});
+        const std::string name = fs::path(program).filename().string();
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_EQ(refused.err, name + ": --trace and --log name one file: \"" + log + "\" (" +
+                                   name + " --help lists the options)\n");
+    }
+}
+
 // One fault, one refusal: each program says it in the same words after its name, then names the
 // program whose --help lists its options; the bench's library also says what its host is left
 // with. Nothing is opened before the words are read.
