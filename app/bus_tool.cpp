@@ -69,9 +69,12 @@ public:
                            : std::string());
     }
 
-    void close() {
-        gp_.GpCloseAll();
+    // Whether the bus went offline: a bus left online is a failure too.
+    bool close() {
+        const uint16_t status = gp_.GpCloseAll();
+        if ((status & bus::kFailMask) != 0) return step("GpCloseAll", status);
         steps_ << "  GpCloseAll: " << gp_.GpStatusText() << std::endl;
+        return true;
     }
 
 private:
@@ -129,6 +132,6 @@ int runBusTool(bus::MGPNI& gp, const options::ToolRequest& request, std::ostream
           << std::endl;
     const bool succeeded =
         run.open(static_cast<int16_t>(request.address)) && transfer(gp, run, request, bytes, out);
-    run.close();
-    return succeeded ? 0 : 1;
+    const bool closed = run.close();
+    return succeeded && closed ? 0 : 1;
 }

@@ -14,6 +14,7 @@
 #include "app/program_start.h"
 #include "app/program_texts.h"
 #include "app/run_files.h"
+#include "app/standard_streams.h"
 #include "app/write_failure_report.h"
 #include "bus/mgpni.h"
 #include "gpib/library_driver.h"
@@ -46,11 +47,8 @@ std::string loadedDriverName(const gpib::LibraryDriver& driver) {
     return "none loaded (tried " + tried + ")";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    text::setTranslator(programTextUtf8);
-    startProgram(kProgram, argv);
+// The program once started: its command-line form, or its window.
+int run(int argc, char** argv) {
     const PanelCommandLine words =
         readPanelCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (words.help) {
@@ -115,4 +113,13 @@ int main(int argc, char** argv) {
     presentDriverFailureAfterPresses(window, library);
     window.show();
     return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    text::setTranslator(programTextUtf8);
+    startProgram(kProgram, argv);
+    StandardStreams streams(kProgram);
+    return streams.finish(run(argc, argv));
 }

@@ -18,6 +18,7 @@
 #include "app/replay_departures.h"
 #include "app/run_files.h"
 #include "app/sim_icon.h"
+#include "app/standard_streams.h"
 #include "app/write_failure_report.h"
 #include "bus/mgpni.h"
 #include "gpib/trace_writer.h"
@@ -111,11 +112,8 @@ PanelDriver makeDriver(const sim::ParsedOptions& parsed, ReplayDepartures& depar
     return made;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    text::setTranslator(programTextUtf8);
-    startProgram(kProgram, argv);
+// The program once started: its command-line form, or its window.
+int run(int argc, char** argv) {
     const sim::ParsedOptions parsed =
         sim::parseBenchOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.help) {
@@ -167,4 +165,13 @@ int main(int argc, char** argv) {
     if (made.replay) departures.presentAfterPresses(window);
     window.show();
     return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    text::setTranslator(programTextUtf8);
+    startProgram(kProgram, argv);
+    StandardStreams streams(kProgram);
+    return streams.finish(run(argc, argv));
 }

@@ -848,6 +848,13 @@ GPIBボードなしで試すには zaq415xdp926-sim を起動してください:
     </message>
 </context>
 <context>
+    <name>StandardStreams</name>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>標準出力に書き込めません: %1</translation>
+    </message>
+</context>
+<context>
     <name>ZAQ415XDP926</name>
     <message>
         <source>&amp;Tools</source>
