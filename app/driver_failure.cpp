@@ -8,6 +8,7 @@
 #include "app/driver_advice.h"
 #include "app/program_texts.h"
 #include "gpib/library_driver.h"
+#include "window/plain_message_box.h"
 #include "window/window_title.h"
 #include "window/zaq415xdp926.h"
 
@@ -44,6 +45,8 @@ void presentDriverFailureAfterPresses(ZAQ415XDP926& window, gpib::LibraryDriver&
         QMessageBox box(QMessageBox::Critical, kWindowTitle, message.summary, QMessageBox::Ok,
                         &window);
         box.setDetailedText(message.details);
+        // The libraries' names and the loader's reasons are the system's.
+        showAsPlainText(box);
         box.exec();
     });
 }

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "window/plain_message_box.h"
+
 namespace {
 
 // Why a save must not replace what is at `target`; an empty text when it may. A missing file may
@@ -65,7 +67,7 @@ bool saveWholeFile(QWidget* parent, const QString& path, const QByteArray& bytes
                         .arg(QDir::toNativeSeparators(path), reason),
                     QMessageBox::Ok, parent);
     // The file name is the operator's, the reason the system's: neither is markup.
-    box.setTextFormat(Qt::PlainText);
+    showAsPlainText(box);
     box.exec();
     return false;
 }

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -198,17 +199,20 @@ TEST_F(SaveFileTest, AFileTheRunWritesIsRefusedHoweverItIsReached) {
 TEST_F(SaveFileTest, TheBoxShowsMarkupInAFileNameAsPlainText) {
     const QString name = path("missing") + QStringLiteral("/<font color=red size=7>big</font>.txt");
     QWidget parent;
-    Qt::TextFormat format = Qt::RichText;
+    bool anyMarkup = true;
     QString shown;
     QTimer::singleShot(0, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            format = box->textFormat();
+            anyMarkup = false;
+            for (const QLabel* label : box->findChildren<QLabel*>())
+                if (label->textFormat() != Qt::PlainText && Qt::mightBeRichText(label->text()))
+                    anyMarkup = true;
             shown = box->text();
             box->accept();
         }
     });
     EXPECT_FALSE(saveWholeFile(&parent, name, "bytes", {}));
-    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_FALSE(anyMarkup);
     EXPECT_TRUE(shown.contains(QStringLiteral("<font color=red size=7>big</font>.txt")))
         << shown.toStdString();
 }
