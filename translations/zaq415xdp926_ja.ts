@@ -60,10 +60,6 @@ Qt %2
         <translation>、ステータスバイト %1</translation>
     </message>
     <message>
-        <source>The command %1 has a backslash that begins none of the escapes \r \n \t \\ \xHH</source>
-        <translation>コマンド %1 に、エスケープ \r \n \t \\ \xHH のどれでもないバックスラッシュがあります</translation>
-    </message>
-    <message>
         <source>Address %1, as a press reaches it:</source>
         <translation>アドレス %1 (ボタン操作と同じ手順):</translation>
     </message>

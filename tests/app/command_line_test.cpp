@@ -81,6 +81,8 @@ TEST(CommandLine, ARefusalNamesTheBadWordOnOneLineAndNoWindowOpens) {
          {"--serial-poll", "5", "--clear", "5"},
          "one tool at a time: --serial-poll and --clear"},
         {SIM_PANEL, {"--query", "31", "x"}, R"(bad address in --query: "31")"},
+        {SIM_PANEL, {"--query", "2", "\\q"}, R"(bad escape in --query: "\\q")"},
+        {REAL_PANEL, {"--send", "2", "a\\x4"}, R"(bad escape in --send: "a\\x4")"},
         {SIM_PANEL, {"--zaq", "31"}, R"("31")"},
         {SIM_PANEL, {"--xdp", "-1"}, R"("-1")"},
         {SIM_PANEL, {"--reply", "1=\\q"}, R"("\\q")"},
