@@ -178,6 +178,61 @@ TEST(CommandConsole, UpAndDownRecallEarlierCommands) {
     }
 }
 
+// A refused command stays in the box to be mended, and is recalled as any other.
+TEST(CommandConsole, ARefusedCommandStaysInTheBoxAndInTheHistory) {
+    Panel panel;
+    Console console(panel);
+    console.enter(QStringLiteral("first"));
+    EXPECT_EQ(console.enter(QStringLiteral(":OUT CH0,\\q")), "");
+    EXPECT_EQ(console.command->text(), ":OUT CH0,\\q");
+    console.command->clear();
+    QTest::keyClick(console.command, Qt::Key_Up);
+    EXPECT_EQ(console.command->text(), ":OUT CH0,\\q");
+    QTest::keyClick(console.command, Qt::Key_Up);
+    EXPECT_EQ(console.command->text(), "first");
+}
+
+// Closed and opened again, the console recalls the commands entered before.
+TEST(CommandConsole, TheHistoryLastsTheRun) {
+    Panel panel;
+    Console console(panel);
+    console.enter(QStringLiteral("first"));
+    console.enter(QStringLiteral("second"));
+    console.window->close();
+    // Whatever closing would delete is deleted now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Console again(panel);
+    ASSERT_NE(again.command, nullptr);
+    QTest::keyClick(again.command, Qt::Key_Up);
+    EXPECT_EQ(again.command->text(), "second");
+    QTest::keyClick(again.command, Qt::Key_Up);
+    EXPECT_EQ(again.command->text(), "first");
+}
+
+// A command of any length is written whole: past the 32,767 characters a line edit takes by
+// default, and a long run of escapes with no cut inside one.
+TEST(CommandConsole, ACommandOfAnyLengthIsWrittenWhole) {
+    QString escapes;
+    for (int i = 0; i < 10'000; ++i) escapes += QStringLiteral("\\x41");
+    const struct {
+        QString typed;
+        std::string written;
+    } cases[] = {
+        {QString(40'000, 'A') + '?', std::string(40'000, 'A') + '?'},
+        {escapes + QStringLiteral("?\\n"), std::string(10'000, 'A') + "?\n"},
+    };
+    Panel panel;
+    Console console(panel);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.size());
+        console.logged([&] {
+            console.command->setText(c.typed);
+            QTest::keyClick(console.command, Qt::Key_Return);
+        });
+        EXPECT_EQ(panel.writes(), std::vector<std::string>{c.written});
+    }
+}
+
 TEST(CommandConsole, SerialPollShowsMavUntilDeviceClearDiscardsTheReply) {
     Panel panel;
     Console console(panel);
