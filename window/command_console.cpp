@@ -163,10 +163,17 @@ CommandConsole::Outcome CommandConsole::poll(Press& press) {
 }
 
 void CommandConsole::pressWith(const std::function<bool(Press& press)>& body) {
-    Press press(tool_.connection, tool_.pane, tool_.turn, tool_.addressLabel(address()),
-                address_->currentText());
-    if (!press.opened()) return showFailure();
-    if (body(press)) press.DevClose();
+    // A click queued while the panel was closing comes too late.
+    if (!tool_.panelOpen()) return;
+    {
+        Press press(tool_.connection, tool_.pane, tool_.turn, tool_.addressLabel(address()),
+                    address_->currentText());
+        if (!press.opened())
+            showFailure();
+        else if (body(press))
+            press.DevClose();
+    }
+    tool_.actionEnded();
 }
 
 void CommandConsole::send() {

@@ -36,7 +36,8 @@ private:
     void waitServiceRequest();
 
     // One press at the chosen address: the body runs once the bus is open; when it returns true
-    // (nothing failed), DevClose ends the press.
+    // (nothing failed), DevClose ends the press, whose end is then said as a button's is. Nothing
+    // once the panel has closed.
     void pressWith(const std::function<bool(Press& press)>& body);
     // The command's bytes, escapes read, and the box emptied; nullopt for a bad escape, said in the
     // window with the command left in the box. Either way the command is kept for recall.

@@ -17,13 +17,15 @@ ToolContext ZAQ415XDP926::toolContext() {
             *logBox_,
             busTurn_,
             [this] { return entryAddress(Combo3->currentText()); },
-            [this] { return entryAddress(Combo4->currentText()); }};
+            [this] { return entryAddress(Combo4->currentText()); },
+            [this] { return !unloaded_; },
+            [this] { emit pressEnded(); }};
 }
 
 void ZAQ415XDP926::searchForInstruments() {
     const ToolContext tool = toolContext();
     const DeviceScan scan = scanDevices(tool);
-    emit pressEnded();
+    tool.actionEnded();
     showDeviceScan(this, scan, tool.zaqAddress(), tool.xdpAddress());
 }
 

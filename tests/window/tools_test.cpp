@@ -233,6 +233,48 @@ TEST(CommandConsole, ACommandOfAnyLengthIsWrittenWhole) {
     }
 }
 
+// Each console action ends as a press ends, failed or not: once, with its lines in the pane and
+// the busy cursor gone.
+TEST(CommandConsole, EachActionEndsAsAPressEnds) {
+    Panel panel({"--xdp", "none"});
+    Console console(panel);
+    struct End {
+        bool busy;
+        QString log;
+    };
+    std::vector<End> ends;
+    QObject::connect(&panel.window, &ZAQ415XDP926::pressEnded, [&] {
+        ends.push_back({QApplication::overrideCursor() != nullptr, panel.window.logText()});
+    });
+    for (const char* button : {"ConsoleSerialPoll", "ConsoleReceive"}) {
+        SCOPED_TRACE(button);
+        ends.clear();
+        console.click(button);
+        ASSERT_EQ(ends.size(), 1u);
+        EXPECT_FALSE(ends[0].busy);
+        EXPECT_EQ(ends[0].log, panel.window.logText());
+    }
+    // The address nobody answers at: DevOpen's failure ends the action too.
+    console.window->findChild<QComboBox*>(QStringLiteral("ConsoleAddress"))->setCurrentIndex(2);
+    ends.clear();
+    console.click("ConsoleSend");
+    EXPECT_EQ(ends.size(), 1u);
+}
+
+// Once the panel has closed and taken the bus offline, a console click that comes after (queued
+// while a press ran) reaches no bus.
+TEST(CommandConsole, AClickAfterThePanelClosedReachesNoBus) {
+    Panel panel;
+    Console console(panel);
+    panel.window.close();
+    EXPECT_FALSE(console.window->isVisible());
+    for (const char* button : {"ConsoleSerialPoll", "ConsoleSend", "ConsoleDeviceClear"}) {
+        SCOPED_TRACE(button);
+        console.click(button);
+        EXPECT_TRUE(panel.calls.empty());
+    }
+}
+
 TEST(CommandConsole, SerialPollShowsMavUntilDeviceClearDiscardsTheReply) {
     Panel panel;
     Console console(panel);
