@@ -69,9 +69,12 @@ public:
                            : std::string());
     }
 
-    void close() {
-        gp_.GpCloseAll();
+    // Whether the bus went offline: a bus left online is a failure too.
+    bool close() {
+        const uint16_t status = gp_.GpCloseAll();
+        if ((status & bus::kFailMask) != 0) return step("GpCloseAll", status);
         steps_ << "  GpCloseAll: " << gp_.GpStatusText() << std::endl;
+        return true;
     }
 
 private:
@@ -81,15 +84,15 @@ private:
 
 // The tool's transfers on a bus brought online; whether each succeeded.
 bool transfer(bus::MGPNI& gp, ToolRun& run, const options::ToolRequest& request,
-              const std::string& bytes, std::ostream& out) {
+              std::ostream& out) {
     const auto address = static_cast<int16_t>(request.address);
     uint8_t statusByte = 0;
     std::string reply;
     switch (request.kind) {
         case Kind::send:
-            return run.write(address, bytes);
+            return run.write(address, request.bytes);
         case Kind::query:
-            if (!run.write(address, bytes) || !run.read(address, reply)) return false;
+            if (!run.write(address, request.bytes) || !run.read(address, reply)) return false;
             out << reply << std::flush;
             return true;
         case Kind::clear:
@@ -110,25 +113,12 @@ bool transfer(bus::MGPNI& gp, ToolRun& run, const options::ToolRequest& request,
 
 int runBusTool(bus::MGPNI& gp, const options::ToolRequest& request, std::ostream& out,
                std::ostream& steps) {
-    std::string bytes;
-    if (request.kind == Kind::query || request.kind == Kind::send) {
-        const std::optional<std::string> decoded = text::decodeEscapes(request.text);
-        if (!decoded) {
-            steps << translated(TEXT_NOOP("BusTool",
-                                          "The command %1 has a backslash that begins none of "
-                                          "the escapes \\r \\n \\t \\\\ \\xHH"),
-                                {text::quoteBytes(request.text)})
-                  << std::endl;
-            return 1;
-        }
-        bytes = *decoded;
-    }
     ToolRun run(gp, steps);
     steps << translated(TEXT_NOOP("BusTool", "Address %1, as a press reaches it:"),
                         {std::to_string(request.address)})
           << std::endl;
     const bool succeeded =
-        run.open(static_cast<int16_t>(request.address)) && transfer(gp, run, request, bytes, out);
-    run.close();
-    return succeeded ? 0 : 1;
+        run.open(static_cast<int16_t>(request.address)) && transfer(gp, run, request, out);
+    const bool closed = run.close();
+    return succeeded && closed ? 0 : 1;
 }

@@ -9,7 +9,7 @@
 // procedure, the tool's transfers, and everything taken offline again, whatever failed. `out` gets
 // the reply's bytes exactly (serial poll and SRQ wait: the status byte in decimal and a newline),
 // `steps` each step with its status text. Returns the exit status: 0 when every step succeeded, 1
-// when one failed, the driver lacks the tool's call, the command has a bad escape or the wait
-// timed out.
+// when one failed (taking the bus offline among them), the driver lacks the tool's call or the
+// wait timed out.
 int runBusTool(bus::MGPNI& gp, const options::ToolRequest& request, std::ostream& out,
                std::ostream& steps);

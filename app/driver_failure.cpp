@@ -11,6 +11,7 @@
 #include "app/program_texts.h"
 #include "bus/mgpni.h"
 #include "gpib/library_driver.h"
+#include "window/plain_message_box.h"
 #include "window/window_title.h"
 #include "window/zaq415xdp926.h"
 
@@ -49,7 +50,10 @@ void presentDriverFailureAfterPresses(ZAQ415XDP926& window, bus::MGPNI& bus,
                      message.details.toStdString().c_str());
         // The press's last log line is on screen before the box covers the window.
         window.repaint();
-        driverFailureBox(message, &window)->exec();
+        const std::unique_ptr<QMessageBox> box = driverFailureBox(message, &window);
+        // The libraries' names and the loader's reasons are the system's.
+        showAsPlainText(*box);
+        box->exec();
         window.notePressFailureShown();
     });
 }

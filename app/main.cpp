@@ -14,6 +14,8 @@
 #include "app/program_about.h"
 #include "app/program_start.h"
 #include "app/program_texts.h"
+#include "app/run_files.h"
+#include "app/standard_streams.h"
 #include "app/write_failure_report.h"
 #include "bus/mgpni.h"
 #include "gpib/library_driver.h"
@@ -46,11 +48,8 @@ std::string loadedDriverName(const gpib::LibraryDriver& driver) {
     return "none loaded (tried " + tried + ")";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    text::setTranslator(programTextUtf8);
-    startProgram(kProgram, argv);
+// The program once started: its command-line form, or its window.
+int run(int argc, char** argv) {
     const PanelCommandLine words =
         readPanelCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (words.help) {
@@ -73,6 +72,11 @@ int main(int argc, char** argv) {
         return refuse(error);
     std::unique_ptr<LogFile> logFile;
     if (words.logFile && !(logFile = LogFile::open(*words.logFile, error))) return refuse(error);
+    std::vector<options::NamedFile> written;
+    if (words.traceFile) written.push_back({"--trace", *words.traceFile});
+    if (words.logFile) written.push_back({"--log", *words.logFile});
+    if (const std::string refused = options::refuseOneFileTwice(written); !refused.empty())
+        return refuse(options::refusalWithHint(kThisProgram, refused));
     if (trace) trace->setFailureReport(writeFailures.report());
     if (logFile) logFile->setFailureReport(writeFailures.report());
     std::unique_ptr<gpib::TracingDriver> traced;
@@ -103,10 +107,20 @@ int main(int argc, char** argv) {
     bus::MGPNI gp(driver);
     ZAQ415XDP926 window(gp);
     window.setProgramAbout(libraryProgramAbout(PANEL_VERSION_LINE, library));
+    window.setRunFiles(runFiles(written));
     // The press's log is in the file before a missing driver's message covers the window.
     if (logFile) logFile->keep(window);
     writeFailures.showIn(*window.logPane());
     presentDriverFailureAfterPresses(window, gp, library);
     window.show();
     return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    text::setTranslator(programTextUtf8);
+    startProgram(kProgram, argv);
+    StandardStreams streams(kProgram);
+    return streams.finish(run(argc, argv));
 }

@@ -17,7 +17,9 @@
 #include "app/program_start.h"
 #include "app/program_texts.h"
 #include "app/replay_departures.h"
+#include "app/run_files.h"
 #include "app/sim_icon.h"
+#include "app/standard_streams.h"
 #include "app/write_failure_report.h"
 #include "bus/mgpni.h"
 #include "gpib/trace_writer.h"
@@ -114,11 +116,8 @@ PanelDriver makeDriver(const sim::ParsedOptions& parsed, ReplayDepartures& depar
     return made;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    text::setTranslator(programTextUtf8);
-    startProgram(kProgram, argv);
+// The program once started: its command-line form, or its window.
+int run(int argc, char** argv) {
     const sim::ParsedOptions parsed =
         sim::parseBenchOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.help) {
@@ -137,6 +136,14 @@ int main(int argc, char** argv) {
     ReplayDepartures departures;
     const PanelDriver made = makeDriver(parsed, departures);
     if (!made.error.empty()) return refuse(made.error);
+    std::vector<options::NamedFile> opened;
+    if (parsed.traceFile && !parsed.traceFile->empty())
+        opened.push_back({"--trace", *parsed.traceFile});
+    if (parsed.logFile) opened.push_back({"--log", *parsed.logFile});
+    const RunFiles written = runFiles(opened);
+    if (parsed.replayFile) opened.push_back({"--replay", *parsed.replayFile});
+    if (const std::string refused = options::refuseOneFileTwice(opened); !refused.empty())
+        return refuse(options::refusalWithHint(kThisProgram, refused));
     if (made.trace) made.trace->setFailureReport(writeFailures.report());
     if (logFile) logFile->setFailureReport(writeFailures.report());
 
@@ -156,9 +163,19 @@ int main(int argc, char** argv) {
     window.setWindowTitle(kSimulatedWindowTitle);
     window.setProgramAbout(benchProgramAbout(SIM_VERSION_LINE, parsed.replayFile));
     window.setWindowIcon(simulatedPanelIcon());
+    window.setRunFiles(written);
     if (logFile) logFile->keep(window);
     writeFailures.showIn(*window.logPane());
     if (made.replay) departures.presentAfterPresses(window);
     window.show();
     return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    text::setTranslator(programTextUtf8);
+    startProgram(kProgram, argv);
+    StandardStreams streams(kProgram);
+    return streams.finish(run(argc, argv));
 }

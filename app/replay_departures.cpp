@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "window/plain_message_box.h"
 #include "window/zaq415xdp926.h"
 
 void ReplayDepartures::add(const std::string& line) {
@@ -33,6 +34,8 @@ void ReplayDepartures::presentAfterPresses(ZAQ415XDP926& window) {
                             "on its calls failed (ERR, EDVR)."),
                         QMessageBox::Ok, &window);
         box.setInformativeText(lines.join('\n'));
+        // The departures quote the recording's bytes, which may look like markup.
+        showAsPlainText(box);
         box.exec();
     });
 }

@@ -112,18 +112,12 @@ private:
                 return;
             }
         }
-        for (auto later = given.begin(); later != given.end(); ++later) {
-            if (!later->row->namesFile || later->values.empty()) continue;
-            for (auto earlier = given.begin(); earlier != later; ++earlier) {
-                if (!earlier->row->namesFile || earlier->values.empty()) continue;
-                if (nameOneFile(earlier->values.front(), later->values.front())) {
-                    fail(translated(
-                        TEXT_NOOP("OptionRefusal", "%1 and %2 name one file: %3"),
-                        {earlier->name(), later->name(), text::quoteBytes(later->values.front())}));
-                    return;
-                }
-            }
-        }
+        std::vector<NamedFile> files;
+        for (const GivenOption& option : given)
+            if (option.row->namesFile && !option.values.empty())
+                files.push_back({option.name(), option.values.front()});
+        if (std::string refused = refuseOneFileTwice(files); !refused.empty())
+            fail(std::move(refused));
     }
 
     void fail(std::string message) { read_.error = std::move(message); }
@@ -140,6 +134,15 @@ const GivenOption* ReadWords::find(std::string_view name) const {
     const auto found = std::find_if(given.begin(), given.end(),
                                     [name](const GivenOption& g) { return g.name() == name; });
     return found == given.end() ? nullptr : &*found;
+}
+
+std::string refuseOneFileTwice(const std::vector<NamedFile>& files) {
+    for (auto later = files.begin(); later != files.end(); ++later)
+        for (auto earlier = files.begin(); earlier != later; ++earlier)
+            if (nameOneFile(earlier->path, later->path))
+                return translated(TEXT_NOOP("OptionRefusal", "%1 and %2 name one file: %3"),
+                                  {earlier->option, later->option, text::quoteBytes(later->path)});
+    return {};
 }
 
 ReadWords readOptionWords(Program program, const std::vector<std::string>& words) {

@@ -35,6 +35,18 @@ struct ReadWords {
 // character device such as /dev/null may be named twice).
 ReadWords readOptionWords(Program program, const std::vector<std::string>& words);
 
+// A file as an option names it.
+struct NamedFile {
+    std::string_view option;
+    std::string path;
+};
+
+// The refusal of the first two of `files` that name one file, as readOptionWords refuses them;
+// empty when each is a file of its own. Asked again once the program has opened its files, when
+// each exists, it catches the pairs the names alone did not show (a folder link to a file that
+// did not exist yet).
+std::string refuseOneFileTwice(const std::vector<NamedFile>& files);
+
 // A refusal as the program shows it: the message, then where the options are listed.
 std::string refusalWithHint(Program program, std::string_view message);
 

@@ -43,7 +43,15 @@ std::string readToolRequest(const ReadWords& read, std::optional<ToolRequest>& t
             if (!address)
                 return text::translated(TEXT_NOOP("OptionRefusal", "bad address in %1: %2"),
                                         {name, text::quoteBytes(given.values.front())});
-            tool = ToolRequest{kind, *address, given.values.size() > 1 ? given.values[1] : ""};
+            std::string bytes;
+            if (given.values.size() > 1) {
+                const std::optional<std::string> decoded = text::decodeEscapes(given.values[1]);
+                if (!decoded)
+                    return text::translated(TEXT_NOOP("OptionRefusal", "bad escape in %1: %2"),
+                                            {name, text::quoteBytes(given.values[1])});
+                bytes = *decoded;
+            }
+            tool = ToolRequest{kind, *address, std::move(bytes)};
         }
     }
     if (first == nullptr) return {};

@@ -13,7 +13,7 @@ struct ToolRequest {
     enum class Kind { query, send, serialPoll, clear, waitSrq };
     Kind kind = Kind::query;
     int address = 0;
-    std::string text;  // query/send: as typed, escapes not yet read
+    std::string bytes;  // query/send: the command's bytes, its escapes read
 
     friend bool operator==(const ToolRequest&, const ToolRequest&) = default;
 };
@@ -21,8 +21,9 @@ struct ToolRequest {
 // A bus address from a word: plain decimal digits, 0..30; nullopt for anything else.
 std::optional<int> readAddress(std::string_view word);
 
-// The tool the options ask for, if any, into `tool`; a refusal when the address is bad, when two
-// tools are given, or when a tool comes with --check, --log or --replay. Empty when fine.
+// The tool the options ask for, if any, into `tool`; a refusal when the address is bad, when the
+// command has a bad escape, when two tools are given, or when a tool comes with --check, --log or
+// --replay. Empty when fine.
 std::string readToolRequest(const ReadWords& read, std::optional<ToolRequest>& tool);
 
 }  // namespace options

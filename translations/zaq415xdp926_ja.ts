@@ -60,10 +60,6 @@ Qt %2
         <translation>、ステータスバイト %1</translation>
     </message>
     <message>
-        <source>The command %1 has a backslash that begins none of the escapes \r \n \t \\ \xHH</source>
-        <translation>コマンド %1 に、エスケープ \r \n \t \\ \xHH のどれでもないバックスラッシュがあります</translation>
-    </message>
-    <message>
         <source>Address %1, as a press reaches it:</source>
         <translation>アドレス %1 (ボタン操作と同じ手順):</translation>
     </message>
@@ -838,6 +834,21 @@ ZAQ-415 / XDP-926 テストパネルを GPIB ボード0で開きます。最初�
 %2</source>
         <translation>「%1」に保存できませんでした。
 %2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file: a save would put a regular file in its place.</source>
+        <translation>通常のファイルではありません。保存すると通常のファイルに置き換わってしまいます。</translation>
+    </message>
+    <message>
+        <source>This program is writing to it as its trace or log: a save would end that recording.</source>
+        <translation>このプログラムがトレースまたはログとして書き込み中のファイルです。保存するとその記録が途切れます。</translation>
+    </message>
+</context>
+<context>
+    <name>StandardStreams</name>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>標準出力に書き込めません: %1</translation>
     </message>
 </context>
 <context>

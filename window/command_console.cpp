@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 #include "bus/status_byte.h"
 #include "gpib/calls.h"
 #include "text/quote_bytes.h"
@@ -30,7 +32,7 @@ CommandConsole::CommandConsole(const ToolContext& tool, QWidget* parent)
     : QWidget(parent, Qt::Window), tool_(tool) {
     setObjectName(QStringLiteral("CommandConsole"));
     setWindowTitle(tr("Command Console"));
-    setAttribute(Qt::WA_DeleteOnClose);
+    // Closing hides it: opened again, it has the run's commands to recall.
 
     address_ = new QComboBox(this);
     address_->setObjectName(QStringLiteral("ConsoleAddress"));
@@ -39,6 +41,8 @@ CommandConsole::CommandConsole(const ToolContext& tool, QWidget* parent)
     command_ = new HistoryLineEdit(this);
     command_->setObjectName(QStringLiteral("ConsoleCommand"));
     command_->setPlaceholderText(tr("Command, escapes \\r \\n \\t \\\\ \\xHH allowed"));
+    // A command may be as long as the driver's count can say; the box's own limit would cut it.
+    command_->setMaxLength(std::numeric_limits<int>::max());
     replies_ = new QPlainTextEdit(this);
     replies_->setObjectName(QStringLiteral("ConsoleReplies"));
     replies_->setReadOnly(true);
@@ -98,11 +102,12 @@ void CommandConsole::showFailure() {
 std::optional<std::string> CommandConsole::commandBytes() {
     const QString typed = command_->text();
     std::optional<std::string> bytes = text::decodeEscapes(typed.toLocal8Bit().toStdString());
-    if (!bytes)
-        showLine(tr("Not sent: a backslash begins none of the escapes \\r \\n \\t \\\\ \\xHH."));
+    command_->remember(typed);
+    // A refused command stays in the box to be mended.
+    if (bytes)
+        command_->clear();
     else
-        command_->remember(typed);
-    command_->clear();
+        showLine(tr("Not sent: a backslash begins none of the escapes \\r \\n \\t \\\\ \\xHH."));
     return bytes;
 }
 
@@ -158,10 +163,17 @@ CommandConsole::Outcome CommandConsole::poll(Press& press) {
 }
 
 void CommandConsole::pressWith(const std::function<bool(Press& press)>& body) {
-    Press press(tool_.connection, tool_.pane, tool_.turn, tool_.addressLabel(address()),
-                address_->currentText());
-    if (!press.opened()) return showFailure();
-    if (body(press)) press.DevClose();
+    // A click queued while the panel was closing comes too late.
+    if (!tool_.panelOpen()) return;
+    {
+        Press press(tool_.connection, tool_.pane, tool_.turn, tool_.addressLabel(address()),
+                    address_->currentText());
+        if (!press.opened())
+            showFailure();
+        else if (body(press))
+            press.DevClose();
+    }
+    tool_.actionEnded();
 }
 
 void CommandConsole::send() {

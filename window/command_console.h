@@ -20,7 +20,7 @@ class QPushButton;
 // A window that talks to any address: a command written as typed, a reply read, a serial poll,
 // device clear, or a wait for a service request. Each action is one connection cycle, as a press
 // of the panel is, logged in the panel's log pane; the window shows the replies with every byte
-// visible.
+// visible. Closing it hides it, so that its commands can be recalled for the rest of the run.
 class CommandConsole : public QWidget {
     Q_OBJECT
 
@@ -36,9 +36,11 @@ private:
     void waitServiceRequest();
 
     // One press at the chosen address: the body runs once the bus is open; when it returns true
-    // (nothing failed), DevClose ends the press.
+    // (nothing failed), DevClose ends the press, whose end is then said as a button's is. Nothing
+    // once the panel has closed.
     void pressWith(const std::function<bool(Press& press)>& body);
-    // The command's bytes, escapes read; nullopt (and said in the window) for a bad escape.
+    // The command's bytes, escapes read, and the box emptied; nullopt for a bad escape, said in the
+    // window with the command left in the box. Either way the command is kept for recall.
     std::optional<std::string> commandBytes();
     // Writes the command and logs the outcome; whether it succeeded.
     bool write(Press& press, const std::string& bytes);

@@ -43,8 +43,14 @@ QString lastLine(const QString& lines) {
 
 }  // namespace
 
-InputWatch::InputWatch(bus::MGPNI& bus, Connection& log, BusTurn& turn, QWidget* parent)
-    : QDialog(parent), bus_(bus), log_(log), turn_(turn), cycleConnection_(bus, cycleLog_) {
+InputWatch::InputWatch(bus::MGPNI& bus, Connection& log, BusTurn& turn, const RunFiles& runFiles,
+                       QWidget* parent)
+    : QDialog(parent),
+      bus_(bus),
+      log_(log),
+      turn_(turn),
+      runFiles_(runFiles),
+      cycleConnection_(bus, cycleLog_) {
     setObjectName(QStringLiteral("InputWatch"));
     setWindowTitle(tr("Watch Input Port"));
     setModal(false);
@@ -255,7 +261,7 @@ void InputWatch::save() {
     const QString path =
         askSavePath(this, {tr("Save What Was Watched"), tr("CSV files (*.csv);;All files (*)"),
                            "zaq415xdp926-watch", "csv"});
-    if (!path.isEmpty()) saveWholeFile(this, path, watchCsv(reads_));
+    if (!path.isEmpty()) saveWholeFile(this, path, watchCsv(reads_), runFiles_);
 }
 
 void InputWatch::done(int result) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "window/connection.h"
+#include "window/save_file.h"
 #include "window/string_log_box.h"
 #include "window/watch_record.h"
 
@@ -41,8 +42,10 @@ public:
         QString addressText;
     };
 
-    // `log` is the window's: what the watch logs reaches the pane and the log's observer.
-    InputWatch(bus::MGPNI& bus, Connection& log, BusTurn& turn, QWidget* parent);
+    // `log` is the window's: what the watch logs reaches the pane and the log's observer. A save
+    // replaces none of `runFiles`, which must outlive the watch.
+    InputWatch(bus::MGPNI& bus, Connection& log, BusTurn& turn, const RunFiles& runFiles,
+               QWidget* parent);
 
     // Takes the modules' addresses from the entries their lists show, unless it is watching, and
     // brings the window to the front.
@@ -74,6 +77,7 @@ private:
     bus::MGPNI& bus_;
     Connection& log_;
     BusTurn& turn_;
+    const RunFiles& runFiles_;
     StringLogBox cycleLog_;
     Connection cycleConnection_;
 

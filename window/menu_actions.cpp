@@ -19,12 +19,12 @@ void ZAQ415XDP926::connectMenus() {
 void ZAQ415XDP926::saveLog() {
     const QString path = askSavePath(
         this, {tr("Save Log"), tr("Text (*.txt *.log);;All files (*)"), "zaq415xdp926", "log"});
-    if (!path.isEmpty()) saveWholeFile(this, path, wholeLog_.toUtf8());
+    if (!path.isEmpty()) saveWholeFile(this, path, wholeLog_.toUtf8(), runFiles_);
 }
 
 void ZAQ415XDP926::openInputWatch() {
     if (inputWatch_ == nullptr) {
-        inputWatch_ = new InputWatch(bus_, *connection_, busTurn_, this);
+        inputWatch_ = new InputWatch(bus_, *connection_, busTurn_, runFiles_, this);
         connect(inputWatch_, &InputWatch::logged, this, &ZAQ415XDP926::pressEnded);
     }
     inputWatch_->present({logtext::kXdpAddressLabel, Combo4->currentText()},

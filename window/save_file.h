@@ -3,13 +3,23 @@
 #include <QByteArray>
 #include <QString>
 
+#include <filesystem>
+#include <vector>
+
 class QWidget;
 
-// Writes `bytes` to the file at `path` whole or not at all: into a new file beside it, renamed over
-// it once complete, so an old file at `path` stays as it was when anything fails. Returns the
-// system's reason when it fails, an empty text when it saved.
-QString writeWholeFile(const QString& path, const QByteArray& bytes);
+// The files the run itself goes on writing (its trace and its log): a save never replaces them.
+using RunFiles = std::vector<std::filesystem::path>;
 
-// writeWholeFile, and on a failure a box over `parent` naming the file and the reason. Returns
-// whether the file was saved.
-bool saveWholeFile(QWidget* parent, const QString& path, const QByteArray& bytes);
+// Writes `bytes` to the file at `path` whole or not at all: into a new file beside it, flushed and
+// checked, then given the old file's permissions and renamed over it, so an old file at `path`
+// stays as it was when anything fails. Refused before anything is written: a path that names
+// something other than a regular file (a FIFO, a device, a folder), and one of `runFiles`, however
+// it is reached (the same device and inode). Returns the reason when it fails, an empty text when
+// it saved.
+QString writeWholeFile(const QString& path, const QByteArray& bytes, const RunFiles& runFiles);
+
+// writeWholeFile, and on a failure a box over `parent` naming the file and the reason, as plain
+// text. Returns whether the file was saved.
+bool saveWholeFile(QWidget* parent, const QString& path, const QByteArray& bytes,
+                   const RunFiles& runFiles);

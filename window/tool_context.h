@@ -11,7 +11,8 @@
 #include "window/plain_text_log_box.h"
 
 // What a tool window needs of the panel to talk to the bus as a press does: the bus layer, the
-// connection procedure, the log pane, and the addresses the modules' lists have selected.
+// connection procedure, the log pane, the addresses the modules' lists have selected, whether the
+// panel is still open, and how an action's end is said.
 struct ToolContext {
     bus::MGPNI& bus;
     Connection& connection;
@@ -19,6 +20,11 @@ struct ToolContext {
     BusTurn& turn;  // held for as long as the tool talks to the bus
     std::function<int16_t()> zaqAddress;
     std::function<int16_t()> xdpAddress;
+    // False once the panel has closed and taken the bus offline: no action may bring it back.
+    std::function<bool()> panelOpen;
+    // Says that an action is over, once its log is in the pane and the busy cursor is gone, as
+    // the end of a button's press is said (the log kept, the driver's box, a replay's departures).
+    std::function<void()> actionEnded;
 
     // The address line's label for an address: the module's whose list has it selected, else a
     // device's.

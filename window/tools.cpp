@@ -20,14 +20,16 @@ ToolContext ZAQ415XDP926::toolContext() {
             *logBox_,
             busTurn_,
             [this] { return entryAddress(Combo3->currentText()); },
-            [this] { return entryAddress(Combo4->currentText()); }};
+            [this] { return entryAddress(Combo4->currentText()); },
+            [this] { return !unloaded_; },
+            [this] { emit pressEnded(); }};
 }
 
 void ZAQ415XDP926::searchForInstruments() {
     const ToolContext tool = toolContext();
     const DeviceScan scan = scanDevices(tool);
     pressFailureShown_ = false;
-    emit pressEnded();
+    tool.actionEnded();
     // One box for one failure: one said after the press (no driver) is not said again.
     if (scan.outcome == DeviceScan::Outcome::failed && pressFailureShown_) return;
     QComboBox* const lists[] = {Combo3, Combo4};

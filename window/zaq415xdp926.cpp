@@ -25,6 +25,7 @@
 #include "instruments/zaq415.h"
 #include "numbers/numbers.h"
 #include "window/busy_cursor.h"
+#include "window/command_console.h"
 #include "window/deferred_extension_icon.h"
 #include "window/enter_presses.h"
 #include "window/fonts.h"
@@ -205,6 +206,7 @@ void ZAQ415XDP926::closeEvent(QCloseEvent* event) {
             inputWatch_->stop();
             inputWatch_->close();
         }
+        if (console_) console_->close();
         // Taking the bus offline may wait on the driver as long as a press does.
         const BusyCursor busy;
         bus_.GpCloseAll();

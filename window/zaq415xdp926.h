@@ -14,6 +14,7 @@
 #include "window/bus_turn.h"
 #include "window/connection.h"
 #include "window/plain_text_log_box.h"
+#include "window/save_file.h"
 #include "window/tool_context.h"
 #include "window/window_title.h"
 
@@ -64,6 +65,8 @@ public:
     // Said by whoever shows a box about the press that just ended (pressEnded), so that the
     // window shows no second box of the same failure.
     void notePressFailureShown() { pressFailureShown_ = true; }
+    // The files the run goes on writing (its trace and log), which no save may replace.
+    void setRunFiles(RunFiles files) { runFiles_ = std::move(files); }
     // The background colour of lamp Picture2(index), 0..39.
     QColor lampColor(int index) const;
 
@@ -127,6 +130,7 @@ private:
     Connection::LogObserver logObserver_;
     ProgramAbout about_;
     bool pressFailureShown_ = false;    // since the last pressEnded that a tool emitted
+    RunFiles runFiles_;
     InputWatch* inputWatch_ = nullptr;  // made when first opened
     QPointer<CommandConsole> console_;
 

@@ -31,7 +31,7 @@ const ToolCase kCases[] = {
      "  GpRead: STA:&H2100< END CMPL > err:&H0 done, 5 bytes: \"IN0\\r\\n\"\n"},
     {"query with escapes",
      {"--reply", "7=A\\x00B"},
-     {Kind::query, 7, "?\\r\\n"},
+     {Kind::query, 7, "?\r\n"},
      std::string("A\0B", 3),
      0,
      "  GpWrite \"?\\r\\n\": STA:&H100< CMPL > err:&H0 done\n"},
@@ -55,7 +55,6 @@ const ToolCase kCases[] = {
      "",
      1,
      "  GpWaitServiceRequest: STA:&H4130< TIMO CMPL CIC ATN > err:&H0 failed\n"},
-    {"bad escape", {}, {Kind::send, 1, "\\q"}, "", 1, "begins none of the escapes"},
 };
 
 TEST(BusTool, EachToolPrintsItsResultAndStepsAndEndsOffline) {

@@ -83,6 +83,8 @@ TEST(CommandLine, ARefusalNamesTheBadWordOnOneLineAndNoWindowOpens) {
          {"--serial-poll", "5", "--clear", "5"},
          "one tool at a time: --serial-poll and --clear"},
         {SIM_PANEL, {"--query", "31", "x"}, R"(bad address in --query: "31")"},
+        {SIM_PANEL, {"--query", "2", "\\q"}, R"(bad escape in --query: "\\q")"},
+        {REAL_PANEL, {"--send", "2", "a\\x4"}, R"(bad escape in --send: "a\\x4")"},
         {SIM_PANEL, {"--zaq", "31"}, R"("31")"},
         {SIM_PANEL, {"--xdp", "-1"}, R"("-1")"},
         {SIM_PANEL, {"--reply", "1=\\q"}, R"("\\q")"},
@@ -101,6 +103,27 @@ TEST(CommandLine, ARefusalNamesTheBadWordOnOneLineAndNoWindowOpens) {
         EXPECT_EQ(refused.out, "");
         EXPECT_TRUE(isOnePrintableLine(refused.err)) << refused.err;
         EXPECT_NE(refused.err.find(c.named), std::string::npos) << refused.err;
+    }
+}
+
+// Two options that reach one file not there yet, one through a link to its folder: the names
+// alone cannot show it, the files as opened do.
+TEST(CommandLine, TwoOptionsThatReachOneNewFileThroughAFolderLinkAreRefused) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(testing::TempDir()) / "one-new-file";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "real");
+    fs::create_directory_symlink(folder / "real", folder / "lnk");
+    for (const char* program : {REAL_PANEL, SIM_PANEL}) {
+        SCOPED_TRACE(program);
+        const std::string log = (folder / "real" / "f").string();
+        fs::remove(log);
+        const ProgramRun refused =
+            run(program, {"--trace", (folder / "lnk" / "f").string(), "--log", log});
+        const std::string name = fs::path(program).filename().string();
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_EQ(refused.err, name + ": --trace and --log name one file: \"" + log + "\" (" +
+                                   name + " --help lists the options)\n");
     }
 }
 

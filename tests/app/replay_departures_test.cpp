@@ -2,6 +2,7 @@
 // each departure, once.
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -92,6 +93,47 @@ TEST(ReplayDepartures, EachPressThatDepartsShowsItsDeparturesOnceAfterThePress) 
     EXPECT_TRUE(sights[0].lines.startsWith("replay departs after line "))
         << sights[0].lines.toStdString();
     EXPECT_TRUE(sights[0].windowShown);
+}
+
+// A recording whose written bytes hold markup: the departure box quotes them as the characters
+// they are, in a label that shows no markup.
+TEST(ReplayDepartures, MarkupInTheRecordingsBytesIsShownAsCharacters) {
+    const std::string markup =
+        "<font color=red size=7>BIG</font><img src=/usr/share/pixmaps/x.png><a "
+        "href=file:/>link</a>";
+    std::vector<sim::RecordedCall> calls = recordedPress();
+    for (sim::RecordedCall& recorded : calls)
+        if (recorded.traced.record.call == gpib::Call::ibwrt) recorded.traced.record.bytes = markup;
+    ReplayDepartures departures;
+    sim::Replay replay(std::move(calls), false,
+                       [&departures](const std::string& line) { departures.add(line); });
+    bus::MGPNI gp(replay);
+    ZAQ415XDP926 window(gp);
+    departures.presentAfterPresses(window);
+    window.show();
+
+    QString shown;
+    bool anyMarkup = true;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->informativeText();
+            anyMarkup = false;
+            for (const QLabel* label : box->findChildren<QLabel*>())
+                if (label->textFormat() != Qt::PlainText && Qt::mightBeRichText(label->text()))
+                    anyMarkup = true;
+            box->accept();
+        }
+    });
+    watcher.start(10);
+    QTimer::singleShot(0, &window, [&] {
+        findControl<QAbstractButton>(window, "Command4(3)")->click();
+        QApplication::quit();
+    });
+    QApplication::exec();
+
+    EXPECT_TRUE(shown.contains(QString::fromStdString(markup))) << shown.toStdString();
+    EXPECT_FALSE(anyMarkup);
 }
 
 }  // namespace

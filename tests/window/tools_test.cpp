@@ -255,6 +255,103 @@ TEST(CommandConsole, UpAndDownRecallEarlierCommands) {
     }
 }
 
+// A refused command stays in the box to be mended, and is recalled as any other.
+TEST(CommandConsole, ARefusedCommandStaysInTheBoxAndInTheHistory) {
+    Panel panel;
+    Console console(panel);
+    console.enter(QStringLiteral("first"));
+    EXPECT_EQ(console.enter(QStringLiteral(":OUT CH0,\\q")), "");
+    EXPECT_EQ(console.command->text(), ":OUT CH0,\\q");
+    console.command->clear();
+    QTest::keyClick(console.command, Qt::Key_Up);
+    EXPECT_EQ(console.command->text(), ":OUT CH0,\\q");
+    QTest::keyClick(console.command, Qt::Key_Up);
+    EXPECT_EQ(console.command->text(), "first");
+}
+
+// Closed and opened again, the console recalls the commands entered before.
+TEST(CommandConsole, TheHistoryLastsTheRun) {
+    Panel panel;
+    Console console(panel);
+    console.enter(QStringLiteral("first"));
+    console.enter(QStringLiteral("second"));
+    console.window->close();
+    // Whatever closing would delete is deleted now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Console again(panel);
+    ASSERT_NE(again.command, nullptr);
+    QTest::keyClick(again.command, Qt::Key_Up);
+    EXPECT_EQ(again.command->text(), "second");
+    QTest::keyClick(again.command, Qt::Key_Up);
+    EXPECT_EQ(again.command->text(), "first");
+}
+
+// A command of any length is written whole: past the 32,767 characters a line edit takes by
+// default, and a long run of escapes with no cut inside one.
+TEST(CommandConsole, ACommandOfAnyLengthIsWrittenWhole) {
+    QString escapes;
+    for (int i = 0; i < 10'000; ++i) escapes += QStringLiteral("\\x41");
+    const struct {
+        QString typed;
+        std::string written;
+    } cases[] = {
+        {QString(40'000, 'A') + '?', std::string(40'000, 'A') + '?'},
+        {escapes + QStringLiteral("?\\n"), std::string(10'000, 'A') + "?\n"},
+    };
+    Panel panel;
+    Console console(panel);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.size());
+        console.logged([&] {
+            console.command->setText(c.typed);
+            QTest::keyClick(console.command, Qt::Key_Return);
+        });
+        EXPECT_EQ(panel.writes(), std::vector<std::string>{c.written});
+    }
+}
+
+// Each console action ends as a press ends, failed or not: once, with its lines in the pane and
+// the busy cursor gone.
+TEST(CommandConsole, EachActionEndsAsAPressEnds) {
+    Panel panel({"--xdp", "none"});
+    Console console(panel);
+    struct End {
+        bool busy;
+        QString log;
+    };
+    std::vector<End> ends;
+    QObject::connect(&panel.window, &ZAQ415XDP926::pressEnded, [&] {
+        ends.push_back({QApplication::overrideCursor() != nullptr, panel.window.logText()});
+    });
+    for (const char* button : {"ConsoleSerialPoll", "ConsoleReceive"}) {
+        SCOPED_TRACE(button);
+        ends.clear();
+        console.click(button);
+        ASSERT_EQ(ends.size(), 1u);
+        EXPECT_FALSE(ends[0].busy);
+        EXPECT_EQ(ends[0].log, panel.window.logText());
+    }
+    // The address nobody answers at: DevOpen's failure ends the action too.
+    console.window->findChild<QComboBox*>(QStringLiteral("ConsoleAddress"))->setCurrentIndex(2);
+    ends.clear();
+    console.click("ConsoleSend");
+    EXPECT_EQ(ends.size(), 1u);
+}
+
+// Once the panel has closed and taken the bus offline, a console click that comes after (queued
+// while a press ran) reaches no bus.
+TEST(CommandConsole, AClickAfterThePanelClosedReachesNoBus) {
+    Panel panel;
+    Console console(panel);
+    panel.window.close();
+    EXPECT_FALSE(console.window->isVisible());
+    for (const char* button : {"ConsoleSerialPoll", "ConsoleSend", "ConsoleDeviceClear"}) {
+        SCOPED_TRACE(button);
+        console.click(button);
+        EXPECT_TRUE(panel.calls.empty());
+    }
+}
+
 TEST(CommandConsole, SerialPollShowsMavUntilDeviceClearDiscardsTheReply) {
     Panel panel;
     Console console(panel);
