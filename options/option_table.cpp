@@ -49,6 +49,28 @@ constexpr std::array kOptions = {
         .repeatable = true,
     },
     OptionRow{
+        .name = "--sad",
+        .valueName = "ADDR=SAD",
+        .takes = Takes::value,
+        .programs = kBench,
+        .help = TEXT_NOOP(
+            "OptionHelp",
+            "the device at ADDR answers at the secondary address SAD, 96..126 (0x60..0x7E), "
+            "and no longer at ADDR alone"),
+        .example = "--sad 2=96",
+        .repeatable = true,
+    },
+    OptionRow{
+        .name = "--name",
+        .valueName = "NAME=ADDR",
+        .takes = Takes::value,
+        .programs = kBench,
+        .help = TEXT_NOOP("OptionHelp",
+                          "ibfind(NAME) opens the device at ADDR (gpib0 is always board 0)"),
+        .example = "--name voltmeter=1",
+        .repeatable = true,
+    },
+    OptionRow{
         .name = "--fault",
         .valueName = "CALL[#N]=CODE",
         .takes = Takes::value,

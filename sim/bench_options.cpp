@@ -67,6 +67,10 @@ private:
             readFault(value);
         else if (name == "--srq")
             readServiceRequest(value);
+        else if (name == "--sad")
+            readSecondaryAddress(value);
+        else if (name == "--name")
+            readDeviceName(value);
         else
             return;  // a tool, read by options::readToolRequest
         if (name != "--real-time") shapesBench_ = true;
@@ -159,6 +163,47 @@ private:
         parsed_.options.faults.push_back(std::move(fault));
     }
 
+    // NAME=VALUE split at its first '='; nullopt, refused, without one.
+    std::optional<std::pair<std::string_view, std::string_view>> pairOf(std::string_view option,
+                                                                        std::string_view value) {
+        const std::size_t equals = value.find('=');
+        if (equals == std::string_view::npos) {
+            fail(translated(TEXT_NOOP("OptionRefusal", "missing '=' in %1: %2"),
+                            {option, text::quoteBytes(value)}));
+            return std::nullopt;
+        }
+        return std::pair{value.substr(0, equals), value.substr(equals + 1)};
+    }
+
+    void readSecondaryAddress(std::string_view value) {
+        const auto pair = pairOf("--sad", value);
+        if (!pair) return;
+        const std::optional<int> address = readAddress(pair->first);
+        const std::optional<int> sad = text::parseDigits(pair->second);
+        if (!address || !sad || *sad < 0x60 || *sad > 0x7E) {
+            fail(translated(TEXT_NOOP("OptionRefusal", "bad address in %1: %2"),
+                            {"--sad", text::quoteBytes(value)}));
+            return;
+        }
+        if (!parsed_.options.secondaryAddresses.emplace(*address, *sad).second)
+            fail(translated(TEXT_NOOP("OptionRefusal", "%1 given twice for address %2"),
+                            {"--sad", std::to_string(*address)}));
+    }
+
+    void readDeviceName(std::string_view value) {
+        const auto pair = pairOf("--name", value);
+        if (!pair) return;
+        const std::optional<int> address = readAddress(pair->second);
+        if (pair->first.empty() || pair->first == "gpib0" || !address) {
+            fail(translated(TEXT_NOOP("OptionRefusal", "bad name or address in %1: %2"),
+                            {"--name", text::quoteBytes(value)}));
+            return;
+        }
+        if (!parsed_.options.deviceNames.emplace(std::string(pair->first), *address).second)
+            fail(translated(TEXT_NOOP("OptionRefusal", "%1 given twice for %2"),
+                            {"--name", text::quoteBytes(pair->first)}));
+    }
+
     void readServiceRequest(std::string_view value) {
         std::string_view addressText = value;
         ServiceRequest request;
@@ -197,6 +242,17 @@ private:
                             {std::to_string(*options.zaqAddress)}));
             return;
         }
+        // A secondary address, like a service request, belongs to a device that is there.
+        const auto isDevice = [&options](int address) {
+            return address == options.zaqAddress || address == options.xdpAddress ||
+                   options.replies.contains(address);
+        };
+        for (const auto& [address, sad] : options.secondaryAddresses)
+            if (!isDevice(address)) {
+                fail(translated(TEXT_NOOP("OptionRefusal", "%1: no device at address %2"),
+                                {"--sad", std::to_string(address)}));
+                return;
+            }
         // A device requests service only where one is: an instrument or a --reply's device.
         for (const ServiceRequest& request : options.serviceRequests)
             if (request.address != options.zaqAddress && request.address != options.xdpAddress &&

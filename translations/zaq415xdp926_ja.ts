@@ -578,6 +578,14 @@ Status of the last call: %2</source>
         <source>print the program&apos;s name and version and stop</source>
         <translation>プログラムの名前とバージョンを出して終わります</translation>
     </message>
+    <message>
+        <source>the device at ADDR answers at the secondary address SAD, 96..126 (0x60..0x7E), and no longer at ADDR alone</source>
+        <translation>アドレス ADDR のデバイスが二次アドレス SAD (96..126、0x60..0x7E) で応答し、ADDR だけでは応答しなくなります</translation>
+    </message>
+    <message>
+        <source>ibfind(NAME) opens the device at ADDR (gpib0 is always board 0)</source>
+        <translation>ibfind(NAME) がアドレス ADDR のデバイスを開きます(gpib0 はいつもボード 0 です)</translation>
+    </message>
 </context>
 <context>
     <name>OptionRefusal</name>
@@ -676,6 +684,14 @@ Status of the last call: %2</source>
     <message>
         <source>%1: no device at address %2</source>
         <translation>%1: アドレス %2 に機器がありません</translation>
+    </message>
+    <message>
+        <source>bad name or address in %1: %2</source>
+        <translation>%1 の名前かアドレスが正しくありません: %2</translation>
+    </message>
+    <message>
+        <source>%1 given twice for %2</source>
+        <translation>%1 が %2 に二度指定されています</translation>
     </message>
 </context>
 <context>
