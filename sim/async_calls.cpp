@@ -17,12 +17,23 @@ void AsyncCalls::finish(const std::shared_ptr<Operation>& operation,
     finished_.notify_all();
 }
 
-gpib::CallStatus AsyncCalls::awaitCompletion(int ud, const std::shared_ptr<Operation>& operation) {
+bool AsyncCalls::isDone(const std::shared_ptr<Operation>& operation) const {
+    std::lock_guard lock(mutex_);
+    return operation->done;
+}
+
+bool AsyncCalls::awaitCompletion(int ud, const std::shared_ptr<Operation>& operation,
+                                 std::optional<std::chrono::milliseconds> longest) {
     std::unique_lock lock(mutex_);
-    finished_.wait(lock, [&] { return operation->done; });
+    const auto done = [&] { return operation->done; };
+    if (longest)
+        finished_.wait_for(lock, *longest, done);
+    else
+        finished_.wait(lock, done);
+    if (!operation->done) return false;
     const auto kept = operations_.find(ud);
     if (kept != operations_.end() && kept->second == operation) operations_.erase(kept);
-    return operation->status;
+    return true;
 }
 
 gpib::CallStatus AsyncCalls::lastStatus() const {

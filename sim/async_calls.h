@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "gpib/driver.h"
@@ -37,8 +39,11 @@ private:
     // The operation under way on ud; nullptr when there is none.
     std::shared_ptr<Operation> pending(int ud);
     void finish(const std::shared_ptr<Operation>& operation, const gpib::CallStatus& status);
-    // Waits until the operation completes, and forgets it.
-    gpib::CallStatus awaitCompletion(int ud, const std::shared_ptr<Operation>& operation);
+    bool isDone(const std::shared_ptr<Operation>& operation) const;
+    // Waits until the operation completes (at most `longest`), and then forgets it; whether it
+    // completed.
+    bool awaitCompletion(int ud, const std::shared_ptr<Operation>& operation,
+                         std::optional<std::chrono::milliseconds> longest);
 
     mutable std::mutex mutex_;
     std::condition_variable finished_;
@@ -71,15 +76,29 @@ int AsyncCalls::make(gpib::Driver& driver, gpib::Call call, int ud, Make make) {
         return 0;
     }
     const std::shared_ptr<Operation> under = pending(ud);
+    if (under && call == gpib::Call::ibstop) {
+        // The worker may not be waiting yet: stop until it has ended.
+        bool wasUnderWay = false;
+        gpib::CallStatus stopped;
+        do {
+            make(driver);
+            stopped = gpib::threadStatus();
+            wasUnderWay = wasUnderWay || !isDone(under);
+        } while (!awaitCompletion(ud, under, std::chrono::milliseconds(10)));
+        gpib::threadStatus() =
+            wasUnderWay
+                ? gpib::CallStatus{(stopped.ibsta & ~sta::TIMO) | sta::ERR, gpib::err::EABO, 0}
+                : stopped;
+        return gpib::threadStatus().ibsta;
+    }
     const int result = make(driver);
-    if (under && (call == gpib::Call::ibwait || call == gpib::Call::ibstop)) {
-        const gpib::CallStatus completed = awaitCompletion(ud, under);
+    if (under && call == gpib::Call::ibwait) {
+        awaitCompletion(ud, under, std::nullopt);
+        const gpib::CallStatus completed = under->status;
         gpib::CallStatus& status = gpib::threadStatus();
-        if (call == gpib::Call::ibwait) {
-            status = {(status.ibsta & ~(sta::ERR | sta::TIMO)) | completed.ibsta | sta::CMPL,
-                      completed.iberr, completed.ibcntl};
-            return status.ibsta;
-        }
+        status = {(status.ibsta & ~(sta::ERR | sta::TIMO)) | completed.ibsta | sta::CMPL,
+                  completed.iberr, completed.ibcntl};
+        return status.ibsta;
     }
     return result;
 }

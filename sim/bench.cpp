@@ -1005,17 +1005,15 @@ bool Bench::sendData(std::string_view bytes, bool eoiAtEnd, int eos) {
 
 CallStatus Bench::readFromTalker(int ud, int timeoutCode, long count, std::optional<int> eos,
                                  std::string& delivered, Lock& lock) {
-    const auto talker = [this]() -> BusDevice* { return talker_ ? deviceAt(*talker_) : nullptr; };
-    const Waited talked = waitUntil(ud, timeoutCode, lock, [&] {
-        BusDevice* device = talker();
-        return device && device->hasReply();
-    });
+    // The talker this read addressed, whatever other threads address while it waits.
+    BusDevice* const talker = talker_ ? deviceAt(*talker_) : nullptr;
+    const Waited talked =
+        waitUntil(ud, timeoutCode, lock, [&] { return talker && talker->hasReply(); });
     if (talked == Waited::stopped) return {sta::ERR | sta::CMPL, err::EABO, 0};
     if (talked == Waited::timedOut) return {sta::ERR | sta::TIMO | sta::CMPL, err::EABO, 0};
     std::optional<BusDevice::EndOfString> end;
     if (eos) end = BusDevice::EndOfString{static_cast<char>(*eos & 0xFF), (*eos & gpib::BIN) != 0};
-    const std::optional<BusDevice::Talk> talk =
-        talker()->talk(static_cast<std::size_t>(count), end);
+    const std::optional<BusDevice::Talk> talk = talker->talk(static_cast<std::size_t>(count), end);
     delivered = talk->bytes;
     const long received = static_cast<long>(delivered.size());
     spend(transferDuration(received));
