@@ -6,6 +6,7 @@
 #include "gpib/calls.h"
 
 int main() {
-    for (const gpib::CallRow& row : gpib::kCalls) std::printf("%s\n", std::string(row.name).c_str());
+    for (const gpib::CallRow& row : gpib::kCalls)
+        std::printf("%s\n", std::string(row.name).c_str());
     return 0;
 }
