@@ -4,11 +4,16 @@
 // so once on standard error and every call then fails as it would with no GPIB board.
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include "gpib/c_arguments.h"
 #include "gpib/driver.h"
@@ -174,3 +179,82 @@ GPIB_SIM_EXPORT void ibvers(char** version) {
     static char text[] = PANEL_VERSION_TEXT;
     if (version != nullptr) *version = text;
 }
+
+#ifdef _WIN32
+// The names a program built for NI's ni4882.dll imports besides: the status as functions, and the
+// calls that take a name or path in an ANSI and a wide form.
+GPIB_SIM_EXPORT int Ibsta(void) {
+    return gpib::threadStatus().ibsta;
+}
+GPIB_SIM_EXPORT int Iberr(void) {
+    return gpib::threadStatus().iberr;
+}
+GPIB_SIM_EXPORT int Ibcnt(void) {
+    return static_cast<int>(gpib::threadStatus().ibcntl);
+}
+GPIB_SIM_EXPORT long Ibcntl(void) {
+    return gpib::threadStatus().ibcntl;
+}
+
+namespace {
+
+// A wide name or path in the system's ANSI code page, as the ANSI calls take it; nullopt for a
+// null one, or one with a character that code page lacks.
+std::optional<std::string> ansiText(const wchar_t* wide) {
+    if (wide == nullptr) return std::nullopt;
+    const int length = static_cast<int>(wcsnlen(wide, gpib::kLongestName));
+    if (length == 0) return std::string();
+    BOOL lost = FALSE;
+    const int size =
+        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, length, nullptr, 0, nullptr, &lost);
+    if (size <= 0 || lost) return std::nullopt;
+    std::string text(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, length, text.data(), size, nullptr,
+                        &lost);
+    if (lost) return std::nullopt;
+    return text;
+}
+
+// The ANSI call with the wide text converted; refused as a missing name when it cannot be.
+template <typename Call>
+int withAnsiText(const wchar_t* wide, Call call, int refusedResult) {
+    const std::optional<std::string> text = ansiText(wide);
+    if (!text) {
+        gpib::threadStatus() = {sta::ERR, gpib::err::EARG, 0};
+        sim::publishStatus(gpib::threadStatus());
+        return refusedResult;
+    }
+    return call(text->c_str());
+}
+
+}  // namespace
+
+GPIB_SIM_EXPORT int ibfindA(const char* name) {
+    return ibfind(name);
+}
+GPIB_SIM_EXPORT int ibfindW(const wchar_t* name) {
+    return withAnsiText(
+        name, [](const char* text) { return ibfind(text); }, -1);
+}
+GPIB_SIM_EXPORT int ibbnaA(int ud, const char* name) {
+    return ibbna(ud, name);
+}
+GPIB_SIM_EXPORT int ibbnaW(int ud, const wchar_t* name) {
+    return withAnsiText(
+        name, [ud](const char* text) { return ibbna(ud, text); }, sta::ERR);
+}
+GPIB_SIM_EXPORT int ibrdfA(int ud, const char* path) {
+    return ibrdf(ud, path);
+}
+GPIB_SIM_EXPORT int ibrdfW(int ud, const wchar_t* path) {
+    return withAnsiText(
+        path, [ud](const char* text) { return ibrdf(ud, text); }, sta::ERR);
+}
+GPIB_SIM_EXPORT int ibwrtfA(int ud, const char* path) {
+    return ibwrtf(ud, path);
+}
+GPIB_SIM_EXPORT int ibwrtfW(int ud, const wchar_t* path) {
+    return withAnsiText(
+        path, [ud](const char* text) { return ibwrtf(ud, text); }, sta::ERR);
+}
+#endif
