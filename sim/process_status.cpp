@@ -11,25 +11,22 @@
 #endif
 
 // The process-wide status of the last call of any thread. Programs read them as plain variables,
-// so they are plain variables; a program with threads reads its own with ThreadIbsta() and the
-// like.
+// so they are plain variables, stored atomically because any thread may call; a program with
+// threads reads its own with ThreadIbsta() and the like.
 extern "C" {
-GPIB_SIM_DATA volatile int ibsta = 0;
-GPIB_SIM_DATA volatile int iberr = 0;
-GPIB_SIM_DATA volatile int ibcnt = 0;
-GPIB_SIM_DATA volatile long ibcntl = 0;
+GPIB_SIM_DATA int ibsta = 0;
+GPIB_SIM_DATA int iberr = 0;
+GPIB_SIM_DATA int ibcnt = 0;
+GPIB_SIM_DATA long ibcntl = 0;
 }
 
 namespace sim {
 
 void publishStatus(const gpib::CallStatus& status) {
-    // Written one after another like the library's own; the fence keeps each call's four
-    // values from being reordered among themselves.
-    ibsta = status.ibsta;
-    iberr = status.iberr;
-    ibcnt = static_cast<int>(status.ibcntl);
-    ibcntl = status.ibcntl;
-    std::atomic_thread_fence(std::memory_order_release);
+    std::atomic_ref(ibsta).store(status.ibsta, std::memory_order_relaxed);
+    std::atomic_ref(iberr).store(status.iberr, std::memory_order_relaxed);
+    std::atomic_ref(ibcnt).store(static_cast<int>(status.ibcntl), std::memory_order_relaxed);
+    std::atomic_ref(ibcntl).store(status.ibcntl, std::memory_order_relaxed);
 }
 
 const char* errorText(int code) {
