@@ -47,7 +47,9 @@ void Read(sim::Bench& bench, int ud, InputBytes& input) {
     const auto buffer = std::make_unique<char[]>(room);
     const int status = bench.ibrd(ud, room == 0 ? nullptr : buffer.get(), count);
     checkStatus(bench, status);
-    check(bench.ibcntl() >= 0 && bench.ibcntl() <= static_cast<long>(room),
+    // After EDVR, ibcntl holds the system's errno instead of a count.
+    const bool systemError = (status & gpib::sta::ERR) != 0 && bench.iberr() == gpib::err::EDVR;
+    check(systemError || (bench.ibcntl() >= 0 && bench.ibcntl() <= static_cast<long>(room)),
           "a read moves at most its count");
 }
 
@@ -109,7 +111,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(lastCall.has_value(), "every call leaves a record");
         check(lastCall->status == gpib::CallStatus{bench.ibsta(), bench.iberr(), bench.ibcntl()},
               "a call's record holds the status it left");
-        check(lastCall->call != gpib::Call::ibrd ||
+        const bool systemError =
+            (bench.ibsta() & gpib::sta::ERR) != 0 && bench.iberr() == gpib::err::EDVR;
+        check(lastCall->call != gpib::Call::ibrd || systemError ||
                   static_cast<long>(lastCall->bytes.size()) == bench.ibcntl(),
               "a read's record holds the bytes it delivered");
         check(!gpib::callText(*lastCall).empty(), "every record has a trace line");

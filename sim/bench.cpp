@@ -24,9 +24,9 @@ constexpr int kNoSuchName = ENODEV;    // ibcntl of an ibfind that finds nothing
 
 // Command bytes (sent with ATN asserted).
 namespace command {
-constexpr unsigned char GTL = 0x01, SDC = 0x04, PPC = 0x05, GET = 0x08, TCT = 0x09, LLO = 0x11,
-                        DCL = 0x14, PPU = 0x15, SPE = 0x18, SPD = 0x19, LAD = 0x20, UNL = 0x3F,
-                        TAD = 0x40, UNT = 0x5F, SAD = 0x60;
+constexpr unsigned char GTL = 0x01, SDC = 0x04, GET = 0x08, TCT = 0x09, LLO = 0x11, DCL = 0x14,
+                        SPE = 0x18, SPD = 0x19, LAD = 0x20, UNL = 0x3F, TAD = 0x40, UNT = 0x5F,
+                        SAD = 0x60;
 }
 
 // 488.2 end modes of a send, and a receive's end at EOI only.
