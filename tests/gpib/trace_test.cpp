@@ -64,8 +64,26 @@ TEST(CallText, ShowsTheCallItsBytesItsResultAndItsStatus) {
          "ibrd(16, \"\\\"q\\\\\\x01\", 4) = 256 ibsta=0x0100 iberr=0 ibcntl=4"},
         {{Call::ibln, {0, 2, 0, 1}, "", 0x0130, {0x0130, 0, 0}},
          "ibln(0, 2, 0, 1) = 304 ibsta=0x0130 iberr=0 ibcntl=0"},
+        // A name in its place, a stored int, the 488.2 calls' address lists and results.
+        {{Call::ibfind, {}, "gpib0", 0, {0x0100, 0, 0}},
+         "ibfind(\"gpib0\") = 0 ibsta=0x0100 iberr=0 ibcntl=0"},
+        {{Call::ibask, {0, 3, 13}, "", 0x0100, {0x0100, 0, 0}},
+         "ibask(0, 3, 13) = 256 ibsta=0x0100 iberr=0 ibcntl=0"},
+        {{Call::FindLstn, {0, 8}, "", 0x0130, {0x0130, 0, 2}, {1, 2, 3}, {1, 2}},
+         "FindLstn(0, [1, 2, 3], [1, 2], 8) = 304 ibsta=0x0130 iberr=0 ibcntl=2"},
+        {{Call::Send, {0, 2, 3, 2}, "abc", 0x0130, {0x0130, 0, 3}},
+         "Send(0, 2, \"abc\", 3, 2) = 304 ibsta=0x0130 iberr=0 ibcntl=3"},
+        {{Call::AllSpoll, {0}, "", 0x0130, {0x0130, 0, 0}, {}, {}},
+         "AllSpoll(0, [], []) = 304 ibsta=0x0130 iberr=0 ibcntl=0"},
     };
-    for (const auto& [record, text] : table) EXPECT_EQ(gpib::callText(record), text);
+    for (const auto& [record, text] : table) {
+        EXPECT_EQ(gpib::callText(record), text);
+        // Each reads back as it was written.
+        const std::optional<TracedCall> read =
+            gpib::parseTraceLine("1 t=0us d=0us thread=1 " + text);
+        ASSERT_TRUE(read) << text;
+        EXPECT_EQ(read->record, record) << text;
+    }
 }
 
 TEST(TraceLine, PutsNumberStartDurationAndThreadBeforeTheCall) {
