@@ -4,16 +4,11 @@
 // so once on standard error and every call then fails as it would with no GPIB board.
 #include <cstdio>
 #include <cstdlib>
-#include <cwchar>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 #include "gpib/c_arguments.h"
 #include "gpib/driver.h"
@@ -93,168 +88,45 @@ gpib::Driver* bench() {
 
 }  // namespace
 
-#ifdef _WIN32
-#define GPIB_SIM_EXPORT extern "C" __declspec(dllexport)
-#else
-#define GPIB_SIM_EXPORT extern "C" [[gnu::visibility("default")]]
-#endif
-
 namespace {
 
 // With the options refused, every call fails the same way: ERR, ENEB, nothing moved.
 constexpr gpib::CallStatus kNoBoard{sta::ERR, gpib::err::ENEB, 0};
 
-// One call of a C caller: made of the process's driver, its status kept for the thread and in
+void gpibPublish(const gpib::CallStatus& status) {
+    sim::publishStatus(status);
+}
+
+// One call of a C caller: made of the process's bench, its status kept for the thread and in
 // the process-wide variables.
-template <gpib::Call call, typename Make>
-int enter(long ud, Make make) {
+template <gpib::Call call, typename Arguments, typename Make>
+int gpibEnter(const Arguments& arguments, Make make) {
     gpib::Driver* driver = bench();
     int result = 0;
     if (driver == nullptr) {
         gpib::threadStatus() = kNoBoard;
         result = gpib::callRow(call).result == gpib::Result::descriptor ? -1 : sta::ERR;
     } else {
-        result = sim::asyncCalls().make(*driver, call, static_cast<int>(ud), make);
+        const long first = gpib::marshal::asLong(std::get<0>(arguments));
+        result = sim::asyncCalls().make(*driver, call, static_cast<int>(first), make);
     }
-    sim::publishStatus(gpib::threadStatus());
+    gpibPublish(gpib::threadStatus());
     return result;
 }
 
-template <typename T>
-int valueOf(const T& result) {
-    if constexpr (std::is_same_v<T, int>)
-        return result;
-    else
-        return *result;  // the bench has every call
+gpib::CallStatus gpibAsyncStatus() {
+    return sim::asyncCalls().lastStatus();
 }
 
-}  // namespace
-
-#define GPIB_EXPORT_RETURN_status return
-#define GPIB_EXPORT_RETURN_descriptor return
-#define GPIB_EXPORT_RETURN_none (void)
-#define GPIB_EXPORT(name, result, scope, parameters)                                               \
-    GPIB_SIM_EXPORT GPIB_RESULT_TYPE(result)                                                       \
-        name(GPIB_EACH_PARAMETER(GPIB_DECLARE_PARAMETER, parameters)) {                            \
-        GPIB_EXPORT_RETURN_##result enter<gpib::Call::name>(                                       \
-            gpib::marshal::asLong(GPIB_FIRST_PARAMETER(GPIB_PARAMETER_NAME, parameters)),          \
-            [=](gpib::Driver& driver) {                                                            \
-                return valueOf(driver.name(GPIB_EACH_PARAMETER(GPIB_PARAMETER_NAME, parameters))); \
-            });                                                                                    \
-    }
-GPIB_CALL_LIST(GPIB_EXPORT)
-#undef GPIB_EXPORT
-
-// The status of the calling thread's last call, and of the last asynchronous call to complete.
-GPIB_SIM_EXPORT int ThreadIbsta(void) {
-    return gpib::threadStatus().ibsta;
-}
-GPIB_SIM_EXPORT int ThreadIberr(void) {
-    return gpib::threadStatus().iberr;
-}
-GPIB_SIM_EXPORT int ThreadIbcnt(void) {
-    return static_cast<int>(gpib::threadStatus().ibcntl);
-}
-GPIB_SIM_EXPORT long ThreadIbcntl(void) {
-    return gpib::threadStatus().ibcntl;
-}
-GPIB_SIM_EXPORT int AsyncIbsta(void) {
-    return sim::asyncCalls().lastStatus().ibsta;
-}
-GPIB_SIM_EXPORT int AsyncIberr(void) {
-    return sim::asyncCalls().lastStatus().iberr;
-}
-GPIB_SIM_EXPORT int AsyncIbcnt(void) {
-    return static_cast<int>(sim::asyncCalls().lastStatus().ibcntl);
-}
-GPIB_SIM_EXPORT long AsyncIbcntl(void) {
-    return sim::asyncCalls().lastStatus().ibcntl;
-}
-
-GPIB_SIM_EXPORT const char* gpib_error_string(int iberr) {
+const char* gpibErrorText(int iberr) {
     return sim::errorText(iberr);
 }
 
-GPIB_SIM_EXPORT void ibvers(char** version) {
+char* gpibVersion() {
     static char text[] = PANEL_VERSION_TEXT;
-    if (version != nullptr) *version = text;
-}
-
-#ifdef _WIN32
-// The names a program built for NI's ni4882.dll imports besides: the status as functions, and the
-// calls that take a name or path in an ANSI and a wide form.
-GPIB_SIM_EXPORT int Ibsta(void) {
-    return gpib::threadStatus().ibsta;
-}
-GPIB_SIM_EXPORT int Iberr(void) {
-    return gpib::threadStatus().iberr;
-}
-GPIB_SIM_EXPORT int Ibcnt(void) {
-    return static_cast<int>(gpib::threadStatus().ibcntl);
-}
-GPIB_SIM_EXPORT long Ibcntl(void) {
-    return gpib::threadStatus().ibcntl;
-}
-
-namespace {
-
-// A wide name or path in the system's ANSI code page, as the ANSI calls take it; nullopt for a
-// null one, or one with a character that code page lacks.
-std::optional<std::string> ansiText(const wchar_t* wide) {
-    if (wide == nullptr) return std::nullopt;
-    const int length = static_cast<int>(wcsnlen(wide, gpib::kLongestName));
-    if (length == 0) return std::string();
-    BOOL lost = FALSE;
-    const int size =
-        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, length, nullptr, 0, nullptr, &lost);
-    if (size <= 0 || lost) return std::nullopt;
-    std::string text(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, length, text.data(), size, nullptr,
-                        &lost);
-    if (lost) return std::nullopt;
     return text;
-}
-
-// The ANSI call with the wide text converted; refused as a missing name when it cannot be.
-template <typename Call>
-int withAnsiText(const wchar_t* wide, Call call, int refusedResult) {
-    const std::optional<std::string> text = ansiText(wide);
-    if (!text) {
-        gpib::threadStatus() = {sta::ERR, gpib::err::EARG, 0};
-        sim::publishStatus(gpib::threadStatus());
-        return refusedResult;
-    }
-    return call(text->c_str());
 }
 
 }  // namespace
 
-GPIB_SIM_EXPORT int ibfindA(const char* name) {
-    return ibfind(name);
-}
-GPIB_SIM_EXPORT int ibfindW(const wchar_t* name) {
-    return withAnsiText(
-        name, [](const char* text) { return ibfind(text); }, -1);
-}
-GPIB_SIM_EXPORT int ibbnaA(int ud, const char* name) {
-    return ibbna(ud, name);
-}
-GPIB_SIM_EXPORT int ibbnaW(int ud, const wchar_t* name) {
-    return withAnsiText(
-        name, [ud](const char* text) { return ibbna(ud, text); }, sta::ERR);
-}
-GPIB_SIM_EXPORT int ibrdfA(int ud, const char* path) {
-    return ibrdf(ud, path);
-}
-GPIB_SIM_EXPORT int ibrdfW(int ud, const wchar_t* path) {
-    return withAnsiText(
-        path, [ud](const char* text) { return ibrdf(ud, text); }, sta::ERR);
-}
-GPIB_SIM_EXPORT int ibwrtfA(int ud, const char* path) {
-    return ibwrtf(ud, path);
-}
-GPIB_SIM_EXPORT int ibwrtfW(int ud, const wchar_t* path) {
-    return withAnsiText(
-        path, [ud](const char* text) { return ibwrtf(ud, text); }, sta::ERR);
-}
-#endif
+#include "gpib/c_exports.h"
