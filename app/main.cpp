@@ -36,18 +36,6 @@ int refuse(const std::string& message) {
     return 2;
 }
 
-// The driver as a trace names it once it has loaded: its full path, or what was tried. The path
-// is escaped, so that the trace's first line stays one line of text.
-std::string loadedDriverName(const gpib::LibraryDriver& driver) {
-    const gpib::LoadReport& report = driver.loadReport();
-    if (report.loaded())
-        return text::escapeBytes(report.loadedPath) + " (" + report.loadedLibrary + ")";
-    std::string tried;
-    for (const gpib::LoadAttempt& attempt : report.passedOver)
-        tried += (tried.empty() ? "" : ", ") + attempt.library;
-    return "none loaded (tried " + tried + ")";
-}
-
 // The program once started: its command-line form, or its window.
 int run(int argc, char** argv) {
     const PanelCommandLine words =
@@ -68,7 +56,7 @@ int run(int argc, char** argv) {
     std::unique_ptr<gpib::TraceWriter> trace;
     if (words.traceFile && !(trace = gpib::TraceWriter::toFile(
                                  *words.traceFile, PANEL_VERSION_LINE,
-                                 [&library] { return loadedDriverName(library); }, error)))
+                                 [&library] { return gpib::traceDriverName(library.loadReport()); }, error)))
         return refuse(error);
     std::unique_ptr<LogFile> logFile;
     if (words.logFile && !(logFile = LogFile::open(*words.logFile, error))) return refuse(error);

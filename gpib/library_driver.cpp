@@ -20,14 +20,15 @@ std::string missingSymbolsText(const std::vector<std::string>& missing) {
 
 }  // namespace
 
-LibraryDriver::LibraryDriver(std::vector<std::string> names) : names_(std::move(names)) {}
+LibraryDriver::LibraryDriver(std::vector<std::string> names, bool ownSymbolsFirst)
+    : names_(std::move(names)), ownSymbolsFirst_(ownSymbolsFirst) {}
 
 void LibraryDriver::loadIfDue() const {
     if (tried_) return;
     tried_ = true;
     report_ = {};
     for (const std::string& name : names_) {
-        const SharedLibrary library(name);
+        SharedLibrary library(name, ownSymbolsFirst_);
         if (!library.isLoaded()) {
             report_.passedOver.push_back({name, library.error()});
             continue;
@@ -37,6 +38,7 @@ void LibraryDriver::loadIfDue() const {
             entries_ = *resolution.entries;
             report_.loadedLibrary = name;
             report_.loadedPath = library.path();
+            library_.emplace(std::move(library));
             loaded_.store(&*entries_, std::memory_order_release);
             return;
         }
@@ -82,6 +84,23 @@ std::optional<CallRecord> standInFor(const CallRecord& record) {
 
 }  // namespace
 
+void* LibraryDriver::entryPoint(Call call) const {
+    const DriverEntries* loaded = entries();
+    return loaded != nullptr ? loaded->calls[static_cast<std::size_t>(call)] : nullptr;
+}
+
+void* LibraryDriver::symbol(const char* name) const {
+    return entries() != nullptr ? library_->symbol(name) : nullptr;
+}
+
+CallStatus LibraryDriver::threadStatusNow() const {
+    const DriverEntries* loaded = entries();
+    if (loaded == nullptr) return {sta::ERR, err::EDVR, 0};
+    const long count =
+        loaded->threadIbcntl != nullptr ? loaded->threadIbcntl() : loaded->threadIbcnt();
+    return {loaded->threadIbsta(), loaded->threadIberr(), count};
+}
+
 bool LibraryDriver::call(CallRecord& record) {
     const CallRow& row = callRow(record.call);
     const DriverEntries* loaded = entries();
@@ -101,9 +120,8 @@ bool LibraryDriver::call(CallRecord& record) {
     } else {
         return false;
     }
-    const long count =
-        loaded->threadIbcntl != nullptr ? loaded->threadIbcntl() : loaded->threadIbcnt();
-    record.status = {loaded->threadIbsta(), loaded->threadIberr(), count};
+    record.status = threadStatusNow();
+    const long count = record.status.ibcntl;
     if (row.result == Result::none) record.returned = record.status.ibsta;
     // What a failed call stored is not the caller's; bytes and results beyond the count were
     // not delivered.

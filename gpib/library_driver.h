@@ -9,6 +9,7 @@
 #include "gpib/driver.h"
 #include "gpib/driver_entries.h"
 #include "gpib/load_report.h"
+#include "gpib/shared_library.h"
 
 namespace gpib {
 
@@ -24,7 +25,8 @@ std::vector<std::string> defaultLibraryNames();
 // threads.
 class LibraryDriver : public Driver {
 public:
-    explicit LibraryDriver(std::vector<std::string> names);
+    // With `ownSymbolsFirst`, each library is opened so (SharedLibrary).
+    explicit LibraryDriver(std::vector<std::string> names, bool ownSymbolsFirst = false);
 
     // What the last load found; asking loads the library if no call has since the last failure.
     LoadReport loadReport() const;
@@ -36,6 +38,14 @@ public:
 
     bool call(CallRecord& record) override;
 
+    // For a wrapper that hands a caller's own pointers on (an asynchronous transfer fills its
+    // buffer after the call returns): the entry point of a call, any other symbol of the library,
+    // and the calling thread's status as the library reports it now. nullptr, or ERR and EDVR,
+    // when no library loaded.
+    void* entryPoint(Call call) const;
+    void* symbol(const char* name) const;
+    CallStatus threadStatusNow() const;
+
 private:
     // The loaded entry points, or nullptr when no library could be loaded.
     const DriverEntries* entries() const;
@@ -43,11 +53,13 @@ private:
     void loadIfDue() const;
 
     const std::vector<std::string> names_;
+    const bool ownSymbolsFirst_;
 
     mutable std::mutex mutex_;
     mutable bool tried_ = false;                    // guarded by mutex_
     mutable LoadReport report_;                     // guarded by mutex_
     mutable std::optional<DriverEntries> entries_;  // set once, under mutex_, then only read
+    mutable std::optional<SharedLibrary> library_;  // the library kept, set with entries_
     // &*entries_ once set: read by every call without the mutex.
     mutable std::atomic<const DriverEntries*> loaded_{nullptr};
 };

@@ -24,4 +24,8 @@ struct LoadReport {
     bool loaded() const { return !loadedLibrary.empty(); }
 };
 
+// The driver as a trace's first line names it: its full path and name, or what was tried. The
+// path is escaped, so that the line stays one line of text.
+std::string traceDriverName(const LoadReport& report);
+
 }  // namespace gpib

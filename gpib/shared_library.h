@@ -12,7 +12,10 @@ public:
     // A bare name is found by the system's library search alone (on Windows: the system folder
     // only); an absolute path is opened as it is. A relative path (or an empty name) is not tried,
     // since the loader would resolve it against the working directory. Names are UTF-8.
-    explicit SharedLibrary(const std::string& name);
+    // With `ownSymbolsFirst` (Linux), the library's references to its own exported names bind to
+    // its own definitions even where the process has others of those names first: a library that
+    // stands in for it (gpib-trace's shim) must not get its internal calls back.
+    explicit SharedLibrary(const std::string& name, bool ownSymbolsFirst = false);
 
     bool isLoaded() const { return handle_ != nullptr; }
     // Why the library is not loaded: the system loader's own text, or why it was not tried.

@@ -13,12 +13,20 @@ bool isBareNameOrAbsolutePath(const std::string& name) {
 
 }  // namespace
 
-SharedLibrary::SharedLibrary(const std::string& name) {
+SharedLibrary::SharedLibrary(const std::string& name, bool ownSymbolsFirst) {
     if (!isBareNameOrAbsolutePath(name)) {
         error_ = "not tried: only a bare library name or an absolute path is loaded";
         return;
     }
-    handle_ = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+    int flags = RTLD_NOW | RTLD_LOCAL;
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    // The sanitizers' runtimes refuse RTLD_DEEPBIND; their builds are the tests', whose stand-in
+    // drivers make no call to their own exported names.
+    if (ownSymbolsFirst) flags |= RTLD_DEEPBIND;
+#else
+    (void)ownSymbolsFirst;
+#endif
+    handle_ = dlopen(name.c_str(), flags);
     if (handle_ == nullptr) {
         const char* text = dlerror();
         error_ = text != nullptr ? text : "the dynamic loader gave no reason";

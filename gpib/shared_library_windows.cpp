@@ -69,7 +69,7 @@ std::string systemMessage(DWORD code) {
 
 }  // namespace
 
-SharedLibrary::SharedLibrary(const std::string& name) {
+SharedLibrary::SharedLibrary(const std::string& name, bool /*ownSymbolsFirst*/) {
     const bool bare = isBareName(name);
     if (!bare && !isAbsolutePath(name)) {
         error_ = "not tried: only a bare library name or an absolute path is loaded";

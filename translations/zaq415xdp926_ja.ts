@@ -416,6 +416,61 @@ Qt %2
     </message>
 </context>
 <context>
+    <name>GpibTrace</name>
+    <message>
+        <source>Usage: gpib-trace [--trace FILE] [--replay FILE] -- PROGRAM [ARGS...]
+Runs PROGRAM with each of its GPIB driver calls handed on to the real driver and written, one line each, to a trace.
+  --trace FILE   append the trace to FILE (standard error without it)
+  --replay FILE  answer PROGRAM&apos;s calls as the trace FILE recorded, with no driver
+  --help         print this help
+  --version      print the version
+</source>
+        <translation>使い方: gpib-trace [--trace FILE] [--replay FILE] -- PROGRAM [ARGS...]
+PROGRAM を実行し、その GPIB ドライバー呼び出しを一つずつ実際のドライバーに渡して、一行ずつトレースに書きます。
+  --trace FILE   トレースを FILE に追記します(なければ標準エラー出力に)
+  --replay FILE  ドライバーなしで、トレース FILE の記録どおりに PROGRAM の呼び出しに答えます
+  --help         この説明を表示します
+  --version      バージョンを表示します
+</translation>
+    </message>
+    <message>
+        <source>%1 given twice</source>
+        <translation>%1 が二度指定されています</translation>
+    </message>
+    <message>
+        <source>%1 takes a file</source>
+        <translation>%1 にはファイルを指定します</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>不明なオプションです: %1</translation>
+    </message>
+    <message>
+        <source>no PROGRAM after --</source>
+        <translation>-- のあとに PROGRAM がありません</translation>
+    </message>
+    <message>
+        <source>no GPIB driver found (%1 in %2): the program&apos;s calls fail as with no driver</source>
+        <translation>GPIB ドライバーが見つかりません(%2 の %1): プログラムの呼び出しはドライバーがないときと同じく失敗します</translation>
+    </message>
+    <message>
+        <source>cannot run %1: %2</source>
+        <translation>%1 を実行できません: %2</translation>
+    </message>
+    <message>
+        <source>gpib-trace --help lists the options</source>
+        <translation>オプションの一覧は gpib-trace --help にあります</translation>
+    </message>
+    <message>
+        <source>its shim %1 is not beside it (or /proc is not there to say where it is)</source>
+        <translation>中継ライブラリ %1 が同じフォルダーにありません(または、その場所を知るための /proc がありません)</translation>
+    </message>
+    <message>
+        <source>cannot make its folder: %1</source>
+        <translation>作業用フォルダーを作れません: %1</translation>
+    </message>
+</context>
+<context>
     <name>InputWatch</name>
     <message>
         <source>Watch Input Port</source>
@@ -865,6 +920,13 @@ ZAQ-415 / XDP-926 テストパネルを GPIB ボード0で開きます。最初�
     <message>
         <source>cannot write to standard output: %1</source>
         <translation>標準出力に書き込めません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TraceShim</name>
+    <message>
+        <source>the calls go on without a trace</source>
+        <translation>呼び出しはトレースなしで続きます</translation>
     </message>
 </context>
 <context>
