@@ -11,7 +11,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
 
-for page in "$pages/zaq415xdp926.1" "$pages/zaq415xdp926-sim.1"; do
+for page in "$pages/zaq415xdp926.1" "$pages/zaq415xdp926-sim.1" "$pages/gpib-trace.1"; do
     "$groff" -k -t -man -Tutf8 -ww -z "$page" >"$work/warnings" 2>&1
     if [ -s "$work/warnings" ]; then
         echo "groff warns about $page:"

@@ -11,6 +11,15 @@ install(TARGETS zaq415xdp926 zaq415xdp926-sim RUNTIME DESTINATION ${CMAKE_INSTAL
 install(TARGETS gpib-sim
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/${PROJECT_NAME}
     PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+# gpib-trace lies beside its shim, in the same folder of its own; the command is a link to it.
+if(TARGET gpib-trace)
+    set(PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/${PROJECT_NAME})
+    install(TARGETS gpib-trace RUNTIME DESTINATION ${PRIVATE_LIBDIR})
+    install(TARGETS gpib-trace-shim LIBRARY DESTINATION ${PRIVATE_LIBDIR}
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    install(CODE "file(CREATE_LINK ../${PRIVATE_LIBDIR}/gpib-trace
+        \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/gpib-trace SYMBOLIC)")
+endif()
 install(FILES ${PACKAGING_DIR}/zaq415xdp926.desktop ${PACKAGING_DIR}/zaq415xdp926-sim.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # Each program its own icon: the simulated panel must not pass for the real one in the menu.
@@ -38,7 +47,7 @@ execute_process(
     COMMAND ${AWK_PROGRAM} -v "section=Reading a trace" -f ${MARKDOWN_TO_MAN} ${README}
     OUTPUT_VARIABLE READING_A_TRACE OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${README} ${MARKDOWN_TO_MAN})
-foreach(page zaq415xdp926.1 zaq415xdp926-sim.1)
+foreach(page zaq415xdp926.1 zaq415xdp926-sim.1 gpib-trace.1)
     configure_file(${PACKAGING_DIR}/${page}.in ${PACKAGING_BUILD_DIR}/man/${page} @ONLY)
     install(FILES ${PACKAGING_BUILD_DIR}/man/${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
