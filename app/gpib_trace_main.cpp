@@ -203,14 +203,17 @@ int run(const std::vector<std::string>& words) {
             folder->string() +
                 (inherited && *inherited ? ":" + std::string(inherited) : std::string()));
     // Files as the user named them, made absolute: PROGRAM may change its folder.
-    const auto hand = [](const char* name, const std::optional<std::string>& file) {
-        if (file)
-            setPath(name, fs::absolute(*file).string());
-        else
-            ::unsetenv(name);
-    };
-    hand("GPIB_TRACE_FILE", line.trace);
-    hand("GPIB_TRACE_REPLAY", line.replay);
+    // The trace's file, or empty for standard error; none at all for a replay not asked to trace.
+    if (line.trace)
+        setPath("GPIB_TRACE_FILE", fs::absolute(*line.trace).string());
+    else if (line.replay)
+        ::unsetenv("GPIB_TRACE_FILE");
+    else
+        setPath("GPIB_TRACE_FILE", "");
+    if (line.replay)
+        setPath("GPIB_TRACE_REPLAY", fs::absolute(*line.replay).string());
+    else
+        ::unsetenv("GPIB_TRACE_REPLAY");
     const int status = runProgram(line.program);
     std::error_code removed;
     fs::remove_all(*folder, removed);

@@ -3,7 +3,8 @@
 // It hands every call of the call list on to the real driver, found as traceDriverCandidates says,
 // and writes each in the one trace format; or, given a recording, answers as it recorded. It reads
 // what gpib-trace sets: GPIB_TRACE_FILE, the file the trace is appended to (standard error when
-// unset), and GPIB_TRACE_REPLAY, the recording to answer from. It never ends its host.
+// empty, no trace when unset), and GPIB_TRACE_REPLAY, the recording to answer from. It never ends
+// its host.
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "app/trace_driver_search.h"
 #include "gpib/c_arguments.h"
@@ -67,8 +69,8 @@ struct Host {
 std::unique_ptr<gpib::TraceWriter> openTrace(gpib::TraceWriter::DriverName driverName) {
     const std::string program = std::string(kShim) + " (" PANEL_VERSION_LINE ")";
     const char* file = std::getenv("GPIB_TRACE_FILE");
-    if (file == nullptr || *file == '\0')
-        return gpib::TraceWriter::toStandardError(program, std::move(driverName));
+    if (file == nullptr) return nullptr;
+    if (*file == '\0') return gpib::TraceWriter::toStandardError(program, std::move(driverName));
     std::string error;
     std::unique_ptr<gpib::TraceWriter> trace =
         gpib::TraceWriter::toFile(file, program, std::move(driverName), error);
@@ -87,8 +89,11 @@ Host* hostFromEnvironment() {
     if (const char* recording = std::getenv("GPIB_TRACE_REPLAY"); recording && *recording) {
         sim::Recording calls = sim::readRecordingFile(recording);
         if (!calls.error.empty()) say(calls.error);
-        host->replay = std::make_unique<sim::Replay>(std::move(calls.calls), false,
-                                                     [](const std::string& line) { say(line); });
+        // The first departure is the one that tells: every call after it departs too.
+        host->replay = std::make_unique<sim::Replay>(
+            std::move(calls.calls), false, [said = false](const std::string& line) mutable {
+                if (!std::exchange(said, true)) say(line);
+            });
         const std::string driverName = std::string("the recording ") + recording;
         if ((host->trace = openTrace([driverName] { return driverName; })))
             host->traced = std::make_unique<gpib::TracingDriver>(*host->replay, *host->trace);

@@ -7,6 +7,7 @@ namespace gpib {
 std::string traceDriverName(const LoadReport& report) {
     if (report.loaded())
         return text::escapeBytes(report.loadedPath) + " (" + report.loadedLibrary + ")";
+    if (report.passedOver.empty()) return "none found";
     std::string tried;
     for (const LoadAttempt& attempt : report.passedOver)
         tried += (tried.empty() ? "" : ", ") + attempt.library;
