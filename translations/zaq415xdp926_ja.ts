@@ -134,6 +134,30 @@ Qt %2
         <source>Device clear sent.</source>
         <translation>デバイスクリアを送りました。</translation>
     </message>
+    <message>
+        <source>Sa&amp;ve</source>
+        <translation>保存(&amp;V)</translation>
+    </message>
+    <message>
+        <source>address %1</source>
+        <translation>アドレス %1</translation>
+    </message>
+    <message>
+        <source>Save Transcript</source>
+        <translation>送受信記録を保存</translation>
+    </message>
+    <message>
+        <source>Text (*.txt);;All files (*)</source>
+        <translation>テキスト (*.txt);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>No service request came within %1 ms.</source>
+        <translation>%1 ms 以内にサービス要求はありませんでした。</translation>
+    </message>
+    <message>
+        <source>A service request came; status byte: %1</source>
+        <translation>サービス要求がありました。ステータスバイト: %1</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFile</name>
