@@ -11,6 +11,7 @@
 #include "app/log_file.h"
 #include "app/panel_application.h"
 #include "app/panel_command_line.h"
+#include "app/panel_icon.h"
 #include "app/program_about.h"
 #include "app/program_start.h"
 #include "app/program_texts.h"
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
     bus::MGPNI gp(driver);
     ZAQ415XDP926 window(gp);
     window.setProgramAbout(libraryProgramAbout(PANEL_VERSION_LINE, library));
+    window.setWindowIcon(panelIcon(PanelIcon::real));
     // The press's log is in the file before a missing driver's message covers the window.
     if (logFile) logFile->keep(window);
     writeFailures.showIn(*window.logPane());
