@@ -290,7 +290,7 @@ TEST(CommandLine, HelpWrapsToTheColumnsWithoutSplittingAWord) {
                     .out;
             };
             const std::string unwrapped = help("10000");
-            for (const std::optional<std::string> columns :
+            for (const std::optional<std::string>& columns :
                  {std::optional<std::string>("60"), std::optional<std::string>("100"),
                   std::optional<std::string>()}) {
                 const std::size_t width = columns ? std::stoul(*columns) : 80;
