@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include <cstdio>
+#include <iostream>
 #include <memory>
 
 #include "app/driver_advice.h"
@@ -46,8 +46,9 @@ void presentDriverFailureAfterPresses(ZAQ415XDP926& window, bus::MGPNI& bus,
         // Each press after a failed load loads again, so this is once per failed load.
         driver.loadAgainAtNextCall();
         const DriverFailureMessage message = driverFailureMessage(report);
-        std::fprintf(stderr, "%s\n%s\n", message.summary.toStdString().c_str(),
-                     message.details.toStdString().c_str());
+        // Through std::cerr, which writes to a console as wide text.
+        std::cerr << message.summary.toStdString() << '\n'
+                  << message.details.toStdString() << std::endl;
         // The press's last log line is on screen before the box covers the window.
         window.repaint();
         const std::unique_ptr<QMessageBox> box = driverFailureBox(message, &window);

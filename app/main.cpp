@@ -11,6 +11,7 @@
 #include "app/log_file.h"
 #include "app/panel_application.h"
 #include "app/panel_command_line.h"
+#include "app/panel_icon.h"
 #include "app/program_about.h"
 #include "app/program_start.h"
 #include "app/program_texts.h"
@@ -54,9 +55,10 @@ int run(int argc, char** argv) {
     WriteFailureReport writeFailures(kProgram);
     std::string error;
     std::unique_ptr<gpib::TraceWriter> trace;
-    if (words.traceFile && !(trace = gpib::TraceWriter::toFile(
-                                 *words.traceFile, PANEL_VERSION_LINE,
-                                 [&library] { return gpib::traceDriverName(library.loadReport()); }, error)))
+    if (words.traceFile &&
+        !(trace = gpib::TraceWriter::toFile(
+              *words.traceFile, PANEL_VERSION_LINE,
+              [&library] { return gpib::traceDriverName(library.loadReport()); }, error)))
         return refuse(error);
     std::unique_ptr<LogFile> logFile;
     if (words.logFile && !(logFile = LogFile::open(*words.logFile, error))) return refuse(error);
@@ -96,6 +98,7 @@ int run(int argc, char** argv) {
     ZAQ415XDP926 window(gp);
     window.setProgramAbout(libraryProgramAbout(PANEL_VERSION_LINE, library));
     window.setRunFiles(runFiles(written));
+    window.setWindowIcon(panelIcon(PanelIcon::real));
     // The press's log is in the file before a missing driver's message covers the window.
     if (logFile) logFile->keep(window);
     writeFailures.showIn(*window.logPane());

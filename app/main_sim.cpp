@@ -13,12 +13,12 @@
 #include "app/help_width.h"
 #include "app/log_file.h"
 #include "app/panel_application.h"
+#include "app/panel_icon.h"
 #include "app/program_about.h"
 #include "app/program_start.h"
 #include "app/program_texts.h"
 #include "app/replay_departures.h"
 #include "app/run_files.h"
-#include "app/sim_icon.h"
 #include "app/standard_streams.h"
 #include "app/write_failure_report.h"
 #include "bus/mgpni.h"
@@ -162,7 +162,7 @@ int run(int argc, char** argv) {
     ZAQ415XDP926 window(gp);
     window.setWindowTitle(kSimulatedWindowTitle);
     window.setProgramAbout(benchProgramAbout(SIM_VERSION_LINE, parsed.replayFile));
-    window.setWindowIcon(simulatedPanelIcon());
+    window.setWindowIcon(panelIcon(PanelIcon::simulated));
     window.setRunFiles(written);
     if (logFile) logFile->keep(window);
     writeFailures.showIn(*window.logPane());

@@ -6,6 +6,8 @@
 #include <io.h>
 #include <cstdio>
 
+#include "app/console_output.h"
+
 namespace {
 
 // Before anything else runs, every DLL loaded from now on, by name, comes from the system folder
@@ -25,11 +27,12 @@ bool leadsSomewhere(DWORD stream) {
 void startProgram(const char*, char**) {
     const bool outputSet = leadsSomewhere(STD_OUTPUT_HANDLE);
     const bool errorSet = leadsSomewhere(STD_ERROR_HANDLE);
-    if (outputSet && errorSet) return;
-    if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
-    // std::cout and std::cerr write through these streams, so they follow.
-    if (!outputSet) std::freopen("CONOUT$", "w", stdout);
-    if (!errorSet) std::freopen("CONOUT$", "w", stderr);
+    if (!(outputSet && errorSet) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        // std::cout and std::cerr write through these streams, so they follow.
+        if (!outputSet) std::freopen("CONOUT$", "w", stdout);
+        if (!errorSet) std::freopen("CONOUT$", "w", stderr);
+    }
+    writeConsolesAsWideText();
 }
 
 void keepStandardOutputBinary() {

@@ -4,12 +4,12 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include <cstdio>
+#include <iostream>
 
 gpib::AppendFile::FailureReport WriteFailureReport::report() {
     return [this](const std::string& line) {
-        std::fprintf(stderr, "%s: %s\n", program_, line.c_str());
-        std::fflush(stderr);
+        // Through std::cerr, which writes to a console as wide text.
+        std::cerr << program_ << ": " << line << std::endl;
         const QString shown = QString::fromStdString(line);
         said_.append(shown);
         if (pane_) addToPane(shown);

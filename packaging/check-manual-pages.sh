@@ -1,12 +1,14 @@
 #!/bin/sh
-# Usage: check-manual-pages.sh GROFF README MAN1_DIR
+# Usage: check-manual-pages.sh GROFF README MAN1_DIR TS_FILE
 # Fails when groff has a warning for either installed page, when either lists no --help or no
-# --version, or when the words of zaq415xdp926(1)'s READING THE LOG and READING A TRACE sections
-# differ from those of the README's sections.
+# --version, when the words of zaq415xdp926(1)'s READING THE LOG and READING A TRACE sections
+# differ from those of the README's sections, or when its MENUS leaves out one of the window's
+# menu items (the Japanese of the translation's ZAQ415XDP926 texts with a mnemonic).
 set -eu
 groff=$1
 readme=$2
 pages=$3
+ts=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
@@ -48,4 +50,15 @@ same_words() {
 }
 same_words 'Reading the log' 'READING THE LOG'
 same_words 'Reading a trace' 'READING A TRACE'
+
+# Every menu and menu item, its mnemonic and "..." left out, is named in MENUS.
+"$groff" -k -t -man -Tutf8 -rLL=100000n -P-cbou "$pages/zaq415xdp926.1" 2>/dev/null |
+    awk '/^[A-Z]/ { on = ($0 == "MENUS"); next } on' >"$work/menus"
+awk '/<name>/ { menu = ($0 ~ /<name>ZAQ415XDP926<\/name>/) }
+    menu && /<translation>.*\(&amp;.\)/ {
+        sub(/.*<translation>/, ""); sub(/\(&amp;.\).*/, ""); print }' "$ts" >"$work/items"
+[ -s "$work/items" ] || { echo "no menu items read from $ts"; status=1; }
+while read -r item; do
+    grep -qF "$item" "$work/menus" || { echo "zaq415xdp926(1) MENUS leaves out $item"; status=1; }
+done <"$work/items"
 exit $status

@@ -69,4 +69,20 @@ compare "README's options that GPIB_SIM_OPTIONS does not take" "$work/program-on
     sort -u >"$work/page-program-only"
 compare "zaq415xdp926-sim(1)'s options that GPIB_SIM_OPTIONS does not take" \
     "$work/program-only" "$work/page-program-only"
+
+# synopsis PAGE: the options the page's SYNOPSIS names, sorted.
+synopsis() {
+    "$groff" -k -t -man -Tutf8 -rLL=100000n -P-cbou "$pages/$1.1" 2>/dev/null |
+        awk '/^[A-Z]/ { on = ($0 == "SYNOPSIS"); next } on' | grep -o -- '--[a-z-]*' | sort -u
+}
+# zaq415xdp926(1)'s SYNOPSIS names every option of the real panel; zaq415xdp926-sim(1)'s every
+# one of those that it takes too and the library does not (the tools, besides --help, --version
+# and --log, which its [OPTION]... stands for).
+names "$work/real" >"$work/real-names"
+synopsis zaq415xdp926 >"$work/synopsis-real"
+compare "zaq415xdp926(1) SYNOPSIS" "$work/real-names" "$work/synopsis-real"
+comm -12 "$work/real-names" "$work/program-only" | grep -vx -e --help -e --version -e --log \
+    >"$work/sim-forms"
+synopsis zaq415xdp926-sim >"$work/synopsis-sim"
+compare "zaq415xdp926-sim(1) SYNOPSIS" "$work/sim-forms" "$work/synopsis-sim"
 exit $status

@@ -30,7 +30,8 @@ add_test(NAME packaging_metainfo_valid
 
 add_test(NAME packaging_manual_pages
     COMMAND sh ${PACKAGING_DIR}/check-manual-pages.sh ${GROFF} ${PROJECT_SOURCE_DIR}/README.md
-        ${INSTALL_TREE}/usr/${CMAKE_INSTALL_MANDIR}/man1)
+        ${INSTALL_TREE}/usr/${CMAKE_INSTALL_MANDIR}/man1
+        ${PROJECT_SOURCE_DIR}/translations/zaq415xdp926_ja.ts)
 
 # The options the README's tables and the manual pages list are those of the option table.
 add_test(NAME packaging_option_docs

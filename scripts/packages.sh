@@ -32,7 +32,8 @@ BUILD_PACKAGES+=(build-essential)
 # What the Windows cross build and its tests under Wine need: Debian's MinGW-w64 with POSIX
 # threads, the host Qt (its tools build Qt for Windows and the project) with its translation tools,
 # xz to unpack Qt's source, Qt's Japanese texts, Wine with an X server to draw on, the fonts of the window's captions,
-# GoogleTest's sources, NSIS for the installer, and xdotool to press at the window.
+# GoogleTest's sources, NSIS for the installer, xdotool to press at the window, and icoutils for
+# the programs' icons (and to read their resources back).
 WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev qt6-tools-dev
     qt6-l10n-tools xz-utils
-    qt6-translations-l10n wine64 xvfb fonts-noto-cjk googletest nsis xdotool)
+    qt6-translations-l10n wine64 xvfb fonts-noto-cjk googletest nsis xdotool icoutils)

@@ -130,6 +130,30 @@ Qt %2
         <source>Device clear sent.</source>
         <translation>デバイスクリアを送りました。</translation>
     </message>
+    <message>
+        <source>Sa&amp;ve</source>
+        <translation>保存(&amp;V)</translation>
+    </message>
+    <message>
+        <source>address %1</source>
+        <translation>アドレス %1</translation>
+    </message>
+    <message>
+        <source>Save Transcript</source>
+        <translation>送受信記録を保存</translation>
+    </message>
+    <message>
+        <source>Text (*.txt);;All files (*)</source>
+        <translation>テキスト (*.txt);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>No service request came within %1 ms.</source>
+        <translation>%1 ms 以内にサービス要求はありませんでした。</translation>
+    </message>
+    <message>
+        <source>A service request came; status byte: %1</source>
+        <translation>サービス要求がありました。ステータスバイト: %1</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFile</name>
@@ -571,7 +595,7 @@ Status of the last call: %2</source>
     </message>
     <message>
         <source>the device at ADDR answers every query with TEXT exactly, escapes \r \n \t \\ \xHH allowed (with no instrument at ADDR, a bare device is put there)</source>
-        <translation>アドレス ADDR のデバイスが、どの問い合わせにも TEXT のとおりに答えます。エスケープ \r \n \t \\ \xHH が使えます(ADDR に計器がなければ、応答するだけのデバイスを置きます)</translation>
+        <translation>アドレス ADDR のデバイスが、どの問い合わせにも TEXT のとおりに答えます。エスケープ \r \n \t \\ \xHH が使えます(ADDR に機器がなければ、応答するだけのデバイスを置きます)</translation>
     </message>
     <message>
         <source>the Nth call of CALL since the start (every call, without #N) fails with the iberr CODE: EDVR ECIC ENOL EADR EARG ESAC EABO ENEB EDMA EOIP ECAP EFSO EBUS ESTB ESRQ ETAB (EABO also sets TIMO); or, with CODE TIMO, the call takes effect and TIMO is added to its status. CALL is the name of any call of the driver: %1</source>
@@ -583,7 +607,7 @@ Status of the last call: %2</source>
     </message>
     <message>
         <source>timeouts wait their real length and transfers take bus time (without it the bench answers at once)</source>
-        <translation>タイムアウトは実際の長さだけ待ち、転送にはバスの時間がかかります(これがなければベンチはすぐに答えます)</translation>
+        <translation>タイムアウトは実際の長さだけ待ち、転送にはバスの時間がかかります(これがなければ模擬ベンチはすぐに答えます)</translation>
     </message>
     <message>
         <source>one line for every driver call, appended to FILE, or on standard error without one: its number, start and duration in microseconds, thread, arguments and bytes, result, ibsta, iberr and ibcntl (a word after --trace that begins with -- is the next option)</source>
@@ -595,7 +619,7 @@ Status of the last call: %2</source>
     </message>
     <message>
         <source>the bench answers as the trace FILE recorded: each call as recorded gets the recorded result, status and bytes; a call that departs from it, and every call past its end, fails (ERR, EDVR) with one line on standard error naming the trace&apos;s line. Takes no other option but --real-time, with which each call takes its recorded duration, and --log</source>
-        <translation>ベンチがトレース FILE の記録どおりに答えます。記録どおりの呼び出しには記録された戻り値、ステータス、バイトが返ります。記録から外れた呼び出しと、記録の終わりより後の呼び出しはすべて失敗し(ERR、EDVR)、トレースの行を示す一行を標準エラーに書きます。ほかに取るオプションは --real-time (各呼び出しが記録された時間をかけます)と --log だけです</translation>
+        <translation>模擬ベンチがトレース FILE の記録どおりに答えます。記録どおりの呼び出しには記録された戻り値、ステータス、バイトが返ります。記録から外れた呼び出しと、記録の終わりより後の呼び出しはすべて失敗し(ERR、EDVR)、トレースの行を示す一行を標準エラーに書きます。ほかに取るオプションは --real-time (各呼び出しが記録された時間をかけます)と --log だけです</translation>
     </message>
     <message>
         <source>append every text the panel logs to FILE, UTF-8, exactly as logged and never cut, flushed at the end of each press</source>
@@ -730,11 +754,11 @@ Status of the last call: %2</source>
     </message>
     <message>
         <source>%1 takes no other bench option but %2: the recording is the bench</source>
-        <translation>%1 は %2 のほかにベンチのオプションを取りません: 記録がベンチです</translation>
+        <translation>%1 は %2 のほかに模擬ベンチのオプションを取りません: 記録が模擬ベンチです</translation>
     </message>
     <message>
         <source>two instruments at address %1</source>
-        <translation>アドレス %1 に計器が二つあります</translation>
+        <translation>アドレス %1 に機器が二つあります</translation>
     </message>
     <message>
         <source>%1: no device at address %2</source>
@@ -936,10 +960,6 @@ ZAQ-415 / XDP-926 テストパネルを GPIB ボード0で開きます。最初�
         <translation>ツール(&amp;T)</translation>
     </message>
     <message>
-        <source>&amp;Search for Instruments...</source>
-        <translation>機器の検索(&amp;S)...</translation>
-    </message>
-    <message>
         <source>&amp;Command Console...</source>
         <translation>コマンド送受信(&amp;C)...</translation>
     </message>
@@ -957,18 +977,22 @@ ZAQ-415 / XDP-926 テストパネルを GPIB ボード0で開きます。最初�
     </message>
     <message>
         <source>&amp;Watch Input Port...</source>
-        <translation>入力ポートの監視(&amp;W)</translation>
+        <translation>入力ポートの監視(&amp;W)...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
-        <source>&amp;About...</source>
+        <source>&amp;Search for Instruments</source>
+        <translation>機器の検索(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
         <translation>バージョン情報(&amp;A)</translation>
     </message>
     <message>
-        <source>About &amp;Qt...</source>
+        <source>About &amp;Qt</source>
         <translation>Qt について(&amp;Q)</translation>
     </message>
 </context>

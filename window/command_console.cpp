@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
+#include <QTime>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -16,6 +18,8 @@
 #include "window/history_line_edit.h"
 #include "window/log_texts.h"
 #include "window/press.h"
+#include "window/save_dialog.h"
+#include "window/save_file.h"
 #include "window/tool_log_texts.h"
 
 using namespace logtext;
@@ -68,6 +72,7 @@ CommandConsole::CommandConsole(const ToolContext& tool, QWidget* parent)
         {"ConsoleSerialPoll", tr("Serial &Poll"), &CommandConsole::serialPoll},
         {"ConsoleDeviceClear", tr("Device &Clear"), &CommandConsole::deviceClear},
         {"ConsoleWaitSrq", tr("&Wait for SRQ"), &CommandConsole::waitServiceRequest},
+        {"ConsoleSave", tr("Sa&ve"), &CommandConsole::saveTranscript},
     };
     auto* buttonRow = new QHBoxLayout;
     for (const auto& button : buttons) {
@@ -78,6 +83,8 @@ CommandConsole::CommandConsole(const ToolContext& tool, QWidget* parent)
         buttonRow->addWidget(pushButton);
     }
     connect(command_, &QLineEdit::returnPressed, this, &CommandConsole::query);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(addressRow);
@@ -92,7 +99,17 @@ int16_t CommandConsole::address() const {
 }
 
 void CommandConsole::showLine(const QString& line) {
-    replies_->appendPlainText(line);
+    // The time and the address on each line, so that a saved transcript reads back alone.
+    replies_->appendPlainText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz  ")) +
+                              tr("address %1").arg(address(), 2) + QStringLiteral("  ") + line);
+}
+
+void CommandConsole::saveTranscript() {
+    const QString path = askSavePath(
+        this,
+        {tr("Save Transcript"), tr("Text (*.txt);;All files (*)"), "zaq415xdp926-console", "txt"});
+    if (!path.isEmpty())
+        saveWholeFile(this, path, (replies_->toPlainText() + '\n').toUtf8(), tool_.runFiles);
 }
 
 void CommandConsole::showFailure() {
@@ -150,7 +167,7 @@ CommandConsole::Outcome CommandConsole::outcome(Press& press, std::optional<uint
     return Outcome::done;
 }
 
-CommandConsole::Outcome CommandConsole::poll(Press& press) {
+CommandConsole::Outcome CommandConsole::poll(Press& press, const QString& shown) {
     press.log(kSerialPollStart);
     uint8_t statusByte = 0;
     const Outcome polled =
@@ -158,7 +175,7 @@ CommandConsole::Outcome CommandConsole::poll(Press& press) {
     if (polled != Outcome::done) return polled;
     const QString text = QString::fromLatin1(bus::statusByteText(statusByte));
     press.log(kStatusByteLine + text + kCrLf);
-    showLine(tr("Status byte: %1").arg(text));
+    showLine(shown.arg(text));
     return polled;
 }
 
@@ -191,7 +208,8 @@ void CommandConsole::receive() {
 }
 
 void CommandConsole::serialPoll() {
-    pressWith([this](Press& press) { return poll(press) != Outcome::failed; });
+    pressWith(
+        [this](Press& press) { return poll(press, tr("Status byte: %1")) != Outcome::failed; });
 }
 
 void CommandConsole::deviceClear() {
@@ -207,9 +225,15 @@ void CommandConsole::deviceClear() {
 void CommandConsole::waitServiceRequest() {
     pressWith([this](Press& press) {
         press.log(kWaitSrqStart);
-        const Outcome waited = outcome(press, tool_.bus.GpWaitServiceRequest(bus::kPressTimeoutMs),
-                                       gpib::Call::ibwait);
+        const std::optional<uint16_t> status = tool_.bus.GpWaitServiceRequest(bus::kPressTimeoutMs);
+        // TIMO alone: the wait ran out, which is its answer, not a failed call.
+        if (status && (*status & bus::kFailMask) == static_cast<uint16_t>(gpib::sta::TIMO)) {
+            press.logOutcome(*status, {kSucceeded, kFailed});
+            showLine(tr("No service request came within %1 ms.").arg(bus::kPressTimeoutMs));
+            return false;
+        }
+        const Outcome waited = outcome(press, status, gpib::Call::ibwait);
         if (waited != Outcome::done) return waited == Outcome::missingCall;
-        return poll(press) != Outcome::failed;
+        return poll(press, tr("A service request came; status byte: %1")) != Outcome::failed;
     });
 }

@@ -34,6 +34,8 @@ private:
     void serialPoll();
     void deviceClear();
     void waitServiceRequest();
+    // Saves what the window shows as UTF-8 text.
+    void saveTranscript();
 
     // One press at the chosen address: the body runs once the bus is open; when it returns true
     // (nothing failed), DevClose ends the press, whose end is then said as a button's is. Nothing
@@ -51,9 +53,10 @@ private:
     enum class Outcome { done, missingCall, failed };
     // Logs the call's outcome, and says a failure or a missing call in the window too.
     Outcome outcome(Press& press, std::optional<uint16_t> status, gpib::Call call);
-    // Polls the device and shows its status byte.
-    Outcome poll(Press& press);
+    // Polls the device and shows its status byte as `shown` says (%1 the byte).
+    Outcome poll(Press& press, const QString& shown);
     int16_t address() const;
+    // Shows a line in the window, after the time and the address.
     void showLine(const QString& line);
     void showFailure();
 

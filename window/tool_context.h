@@ -9,6 +9,7 @@
 #include "window/bus_turn.h"
 #include "window/connection.h"
 #include "window/plain_text_log_box.h"
+#include "window/save_file.h"
 
 // What a tool window needs of the panel to talk to the bus as a press does: the bus layer, the
 // connection procedure, the log pane, the addresses the modules' lists have selected, whether the
@@ -25,6 +26,8 @@ struct ToolContext {
     // Says that an action is over, once its log is in the pane and the busy cursor is gone, as
     // the end of a button's press is said (the log kept, the driver's box, a replay's departures).
     std::function<void()> actionEnded;
+    // The files the run goes on writing, which a tool's save must not replace.
+    RunFiles runFiles;
 
     // The address line's label for an address: the module's whose list has it selected, else a
     // device's.

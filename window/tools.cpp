@@ -7,6 +7,7 @@
 #include "window/command_console.h"
 #include "window/device_scan.h"
 #include "window/device_scan_box.h"
+#include "window/log_texts.h"
 #include "window/zaq415xdp926.h"
 
 void ZAQ415XDP926::connectTools() {
@@ -22,7 +23,8 @@ ToolContext ZAQ415XDP926::toolContext() {
             [this] { return entryAddress(Combo3->currentText()); },
             [this] { return entryAddress(Combo4->currentText()); },
             [this] { return !unloaded_; },
-            [this] { emit pressEnded(); }};
+            [this] { emit pressEnded(); },
+            runFiles_};
 }
 
 void ZAQ415XDP926::searchForInstruments() {
@@ -33,10 +35,11 @@ void ZAQ415XDP926::searchForInstruments() {
     // One box for one failure: one said after the press (no driver) is not said again.
     if (scan.outcome == DeviceScan::Outcome::failed && pressFailureShown_) return;
     QComboBox* const lists[] = {Combo3, Combo4};
+    // Each module named as its address line names it.
     const std::optional<ScanOffer> chosen =
         showDeviceScan(this, scan,
-                       {{QStringLiteral("ZAQ-415"), tool.zaqAddress()},
-                        {QStringLiteral("XDP-926"), tool.xdpAddress()}});
+                       {{logtext::kZaqAddressLabel.section(u' ', 0, 0), tool.zaqAddress()},
+                        {logtext::kXdpAddressLabel.section(u' ', 0, 0), tool.xdpAddress()}});
     // The address lists hold 0 to 30 in order: an address is its entry's index.
     if (chosen) lists[chosen->module]->setCurrentIndex(chosen->address);
 }

@@ -138,12 +138,12 @@ void ZAQ415XDP926::buildMenu() {
     mnuFile->addSeparator();
     mnuQuit = item(mnuFile, QStringLiteral("mnuQuit"), QStringLiteral("終了(&X)"));
     mnuTools = menu(QStringLiteral("mnuTools"), tr("&Tools"));
-    mnuScan = item(mnuTools, QStringLiteral("mnuScan"), tr("&Search for Instruments..."));
+    mnuScan = item(mnuTools, QStringLiteral("mnuScan"), tr("&Search for Instruments"));
     mnuConsole = item(mnuTools, QStringLiteral("mnuConsole"), tr("&Command Console..."));
     mnuInputWatch = item(mnuTools, QStringLiteral("mnuInputWatch"), tr("&Watch Input Port..."));
     mnuHelp = menu(QStringLiteral("mnuHelp"), tr("&Help"));
-    mnuAbout = item(mnuHelp, QStringLiteral("mnuAbout"), tr("&About..."));
-    mnuAboutQt = item(mnuHelp, QStringLiteral("mnuAboutQt"), tr("About &Qt..."));
+    mnuAbout = item(mnuHelp, QStringLiteral("mnuAbout"), tr("&About"));
+    mnuAboutQt = item(mnuHelp, QStringLiteral("mnuAboutQt"), tr("About &Qt"));
 }
 
 void ZAQ415XDP926::buildControls() {

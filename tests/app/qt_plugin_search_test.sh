@@ -14,7 +14,7 @@ source "$(dirname "$0")/virtual_screen.sh"
 start_virtual_screen || exit 1
 
 real_title='ZAQ-415GQ/C(2CH) & XDP926GQ'
-sim_title="$real_title ［シミュレーション］"
+sim_title="$real_title ［模擬ベンチ］"
 
 "$cmake" --install "$build" --prefix "$work/installed" >/dev/null || exit 1
 cp -a "$work/installed" "$work/planted-copy"

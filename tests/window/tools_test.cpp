@@ -3,10 +3,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -182,6 +187,16 @@ struct Console {
     QString click(const char* button) {
         return logged([&] { window->findChild<QPushButton*>(QLatin1String(button))->click(); });
     }
+    // What the window shows, each line's time checked (HH:mm:ss.zzz and two blanks) and left out.
+    QString shown() const {
+        static const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d{3}  "));
+        QStringList lines = replies->toPlainText().split('\n');
+        for (QString& line : lines) {
+            EXPECT_TRUE(time.match(line).hasMatch()) << line.toStdString();
+            line.remove(time);
+        }
+        return lines.join('\n');
+    }
     template <typename Action>
     QString logged(Action action) {
         panel.calls.clear();
@@ -225,7 +240,9 @@ TEST(CommandConsole, EnterWritesTheCommandAsTypedThenReadsTheReply) {
                        "応答を受信する・・・STA:&H2100< END CMPL > err:&H0・・成功\r\n"
                        "受信データ「0\r\n」\r\n" +
                        kClosedLog);
-    EXPECT_EQ(console.replies->toPlainText(), "> \":STAT:EXT:COND?\"\n< \"0\\r\\n\"");
+    EXPECT_EQ(console.shown(),
+              "address  1  > \":STAT:EXT:COND?\"\n"
+              "address  1  < \"0\\r\\n\"");
     EXPECT_EQ(console.command->text(), "");
 }
 
@@ -236,8 +253,8 @@ TEST(CommandConsole, EscapesGiveAnyByteAndABadOneSendsNothing) {
     EXPECT_EQ(panel.writes(), std::vector<std::string>{std::string("A\0\t?\r\n", 6)});
     EXPECT_EQ(console.enter(QStringLiteral("\\q")), "");
     EXPECT_TRUE(panel.calls.empty());
-    EXPECT_TRUE(console.replies->toPlainText().endsWith(
-        "Not sent: a backslash begins none of the escapes \\r \\n \\t \\\\ \\xHH."));
+    EXPECT_TRUE(console.shown().endsWith(
+        "address  1  Not sent: a backslash begins none of the escapes \\r \\n \\t \\\\ \\xHH."));
 }
 
 TEST(CommandConsole, UpAndDownRecallEarlierCommands) {
@@ -360,7 +377,7 @@ TEST(CommandConsole, SerialPollShowsMavUntilDeviceClearDiscardsTheReply) {
     EXPECT_EQ(console.click("ConsoleSerialPoll"),
               openedLog(kZaq, 1) + "シリアルポール・・・" + kOk +
                   "ステータスバイト : 16 (&H10) 0001 0000 MAV\r\n" + kClosedLog);
-    EXPECT_TRUE(console.replies->toPlainText().endsWith("Status byte: 16 (&H10) 0001 0000 MAV"));
+    EXPECT_TRUE(console.shown().endsWith("address  1  Status byte: 16 (&H10) 0001 0000 MAV"));
     EXPECT_EQ(console.click("ConsoleDeviceClear"),
               openedLog(kZaq, 1) + "デバイスクリアを発行・・・" + kOk + kClosedLog);
     EXPECT_TRUE(
@@ -375,7 +392,7 @@ TEST(CommandConsole, AFailedReadEndsThePressWithTheBusOnline) {
         "応答を受信する・・・STA:&HC100< ERR TIMO CMPL > err:EABO<Op. aborted>・・失敗\r\n"))
         << log.toStdString();
     EXPECT_TRUE(panel.busOnline());
-    EXPECT_TRUE(console.replies->toPlainText().startsWith("Failed: STA:&HC100"));
+    EXPECT_TRUE(console.shown().startsWith("address  1  Failed: STA:&HC100"));
 }
 
 TEST(CommandConsole, WaitForSrqPollsTheAddressOnceADeviceRequestsService) {
@@ -390,6 +407,9 @@ TEST(CommandConsole, WaitForSrqPollsTheAddressOnceADeviceRequestsService) {
         << log.toStdString();
     EXPECT_TRUE(log.endsWith("ステータスバイト : 80 (&H50) 0101 0000 RQS MAV\r\n" + kClosedLog))
         << log.toStdString();
+    EXPECT_TRUE(console.shown().endsWith(
+        "address  1  A service request came; status byte: 80 (&H50) 0101 0000 RQS MAV"))
+        << console.shown().toStdString();
 }
 
 TEST(CommandConsole, WaitForSrqTimesOutWhenNoDeviceRequestsService) {
@@ -400,6 +420,39 @@ TEST(CommandConsole, WaitForSrqTimesOutWhenNoDeviceRequestsService) {
         << log.toStdString();
     EXPECT_EQ(panel.calls.back().call, Call::ibwait);
     EXPECT_EQ(panel.calls.back().arguments, (std::vector<long>{0, 0x5000}));
+    // The window says the wait ran out: no error code, no failure.
+    EXPECT_EQ(console.shown(), "address  1  No service request came within 3000 ms.");
+}
+
+// Each line carries the address it was for; Save writes what the window shows as UTF-8 text, and
+// Esc closes the window.
+TEST(CommandConsole, SavesItsTranscriptAndClosesWithEsc) {
+    Panel panel({"--reply", "2=IN255\\r\\n"});
+    Console console(panel);
+    console.window->findChild<QComboBox*>(QStringLiteral("ConsoleAddress"))->setCurrentIndex(2);
+    console.enter(QStringLiteral(":INPUT? BYTE0"));
+    EXPECT_EQ(console.shown(),
+              "address  2  > \":INPUT? BYTE0\"\n"
+              "address  2  < \"IN255\\r\\n\"");
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("transcript.txt"));
+    QTimer::singleShot(0, [&path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    console.click("ConsoleSave");
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(saved.readAll()), console.replies->toPlainText() + '\n');
+
+    console.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(console.window));
+    const QPointer<QWidget> window = console.window;
+    QTest::keyClick(console.command, Qt::Key_Escape);
+    EXPECT_TRUE(window.isNull() || !window->isVisible());
 }
 
 // The bench behind a driver that has none of the optional calls, as an older library.

@@ -127,8 +127,9 @@ TEST_F(WindowStartupTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
 
     const QList<QStringList> expected = {
         {"ファイル(&F)", "&Save Log...", "-", "終了(&X)"},
-        {"&Tools", "&Search for Instruments...", "&Command Console...", "&Watch Input Port..."},
-        {"&Help", "&About...", "About &Qt..."},
+        // "..." on the items that open a window asking for more.
+        {"&Tools", "&Search for Instruments", "&Command Console...", "&Watch Input Port..."},
+        {"&Help", "&About", "About &Qt"},
     };
     QList<QStringList> shown;
     for (const QAction* menuAction : window.menuBar()->actions()) {
