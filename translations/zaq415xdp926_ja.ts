@@ -472,6 +472,10 @@ Status of the last call: %2</source>
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>CSV ファイル (*.csv);;すべてのファイル (*)</translation>
     </message>
+    <message>
+        <source>The table shows the newest %1 changes; Save keeps every read.</source>
+        <translation>表には新しい変化 %1 件だけを表示します。保存にはすべての読み取りが入ります。</translation>
+    </message>
 </context>
 <context>
     <name>OptionHelp</name>
