@@ -5,12 +5,16 @@
 #include <string>
 
 #include "bus/status_byte.h"
+#include "gpib/driver.h"
 #include "text/quote_bytes.h"
 #include "text/translated.h"
 
 namespace {
 
 using bus::kPressTimeoutMs;
+
+// The longest reply a tool reads before it gives up on the message's end.
+constexpr std::size_t kLongestReply = 1 << 20;
 
 using text::translated;
 
@@ -51,14 +55,31 @@ public:
         return step("GpWrite " + text::quoteBytes(bytes), gp_.GpWrite(address, bytes));
     }
 
+    // Reads the whole reply: a read that fills its room without END is followed by another,
+    // each a step of its own, until one ends the message.
     bool read(int16_t address, std::string& reply) {
-        std::string buffer(bus::kToolReadRoom, ' ');
-        int32_t count = bus::kToolReadRoom;
-        const uint16_t status = gp_.GpRead(address, buffer, count);
-        reply.assign(buffer, 0, static_cast<std::size_t>(count));
-        return step("GpRead", status,
-                    translated(TEXT_NOOP("BusTool", ", %1 bytes: %2"),
-                               {std::to_string(count), text::quoteBytes(reply)}));
+        reply.clear();
+        for (;;) {
+            std::string buffer(bus::kToolReadRoom, ' ');
+            int32_t count = bus::kToolReadRoom;
+            const uint16_t status = gp_.GpRead(address, buffer, count);
+            const std::string_view part(buffer.data(), static_cast<std::size_t>(count));
+            reply += part;
+            if (!step("GpRead", status,
+                      translated(TEXT_NOOP("BusTool", ", %1 bytes: %2"),
+                                 {std::to_string(count), text::quoteBytes(part)})))
+                return false;
+            if ((status & gpib::sta::END) != 0 || count < bus::kToolReadRoom) return true;
+            if (reply.size() >= kLongestReply) {
+                steps_ << "  "
+                       << translated(TEXT_NOOP("BusTool",
+                                               "GpRead: the reply goes on past %1 bytes without "
+                                               "END; reading stopped"),
+                                     {std::to_string(reply.size())})
+                       << std::endl;
+                return false;
+            }
+        }
     }
 
     bool poll(int16_t address, uint8_t& statusByte) {

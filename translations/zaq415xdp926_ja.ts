@@ -67,6 +67,10 @@ Qt %2
         <source>No GPIB driver library could be loaded: %1 --check tells which were tried and why.</source>
         <translation>GPIBドライバライブラリを読み込めませんでした。試したライブラリとその理由は %1 --check で確かめられます。</translation>
     </message>
+    <message>
+        <source>GpRead: the reply goes on past %1 bytes without END; reading stopped</source>
+        <translation>GpRead: 応答が END なしに %1 バイトを超えたため、読み取りをやめました</translation>
+    </message>
 </context>
 <context>
     <name>CommandConsole</name>
