@@ -48,7 +48,7 @@ std::string loadedDriverName(const gpib::LibraryDriver& driver) {
 }
 
 // The program once started: its command-line form, or its window.
-int run(int argc, char** argv) {
+int run(int argc, char** argv, StandardStreams& streams) {
     const PanelCommandLine words =
         readPanelCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (words.help) {
@@ -91,6 +91,7 @@ int run(int argc, char** argv) {
     }
     if (words.tool) {
         keepStandardOutputBinary();
+        streams.keepOutputBytes();
         bus::MGPNI gp(driver);
         const int status = runBusTool(gp, *words.tool, std::cout, std::cerr);
         if (!library.loadReport().loaded())
@@ -121,5 +122,5 @@ int main(int argc, char** argv) {
     text::setTranslator(programTextUtf8);
     startProgram(kProgram, argv);
     StandardStreams streams(kProgram);
-    return streams.finish(run(argc, argv));
+    return streams.finish(run(argc, argv, streams));
 }

@@ -113,7 +113,7 @@ PanelDriver makeDriver(const sim::ParsedOptions& parsed, ReplayDepartures& depar
 }
 
 // The program once started: its command-line form, or its window.
-int run(int argc, char** argv) {
+int run(int argc, char** argv, StandardStreams& streams) {
     const sim::ParsedOptions parsed =
         sim::parseBenchOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.help) {
@@ -145,6 +145,7 @@ int run(int argc, char** argv) {
 
     if (parsed.tool) {
         keepStandardOutputBinary();
+        streams.keepOutputBytes();
         bus::MGPNI gp(made.driver());
         const int status = runBusTool(gp, *parsed.tool, std::cout, std::cerr);
         // A tool whose trace is incomplete has not shown what it was asked to.
@@ -173,5 +174,5 @@ int main(int argc, char** argv) {
     text::setTranslator(programTextUtf8);
     startProgram(kProgram, argv);
     StandardStreams streams(kProgram);
-    return streams.finish(run(argc, argv));
+    return streams.finish(run(argc, argv, streams));
 }
