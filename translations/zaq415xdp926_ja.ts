@@ -71,6 +71,10 @@ Qt %2
         <source>GpRead: the reply goes on past %1 bytes without END; reading stopped</source>
         <translation>GpRead: 応答が END なしに %1 バイトを超えたため、読み取りをやめました</translation>
     </message>
+    <message>
+        <source>%1: stopped by signal %2; the bus is taken offline</source>
+        <translation>%1: シグナル %2 で止めました。バスをオフラインにします</translation>
+    </message>
 </context>
 <context>
     <name>CommandConsole</name>
