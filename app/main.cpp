@@ -74,7 +74,7 @@ int run(int argc, char** argv, StandardStreams& streams) {
     std::vector<options::NamedFile> written;
     if (words.traceFile) written.push_back({"--trace", *words.traceFile});
     if (words.logFile) written.push_back({"--log", *words.logFile});
-    if (const std::string refused = options::refuseOneFileTwice(written); !refused.empty())
+    if (const std::string refused = refuseSharedFiles(written); !refused.empty())
         return refuse(options::refusalWithHint(kThisProgram, refused));
     if (trace) trace->setFailureReport(writeFailures.report());
     if (logFile) logFile->setFailureReport(writeFailures.report());

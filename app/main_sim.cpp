@@ -138,7 +138,7 @@ int run(int argc, char** argv, StandardStreams& streams) {
     if (parsed.logFile) opened.push_back({"--log", *parsed.logFile});
     const RunFiles written = runFiles(opened);
     if (parsed.replayFile) opened.push_back({"--replay", *parsed.replayFile});
-    if (const std::string refused = options::refuseOneFileTwice(opened); !refused.empty())
+    if (const std::string refused = refuseSharedFiles(opened); !refused.empty())
         return refuse(options::refusalWithHint(kThisProgram, refused));
     if (made.trace) made.trace->setFailureReport(writeFailures.report());
     if (logFile) logFile->setFailureReport(writeFailures.report());

@@ -666,6 +666,14 @@ Status of the last call: %2</source>
         <source>%1: no device at address %2</source>
         <translation>%1: アドレス %2 に機器がありません</translation>
     </message>
+    <message>
+        <source>standard output</source>
+        <translation>標準出力</translation>
+    </message>
+    <message>
+        <source>standard error</source>
+        <translation>標準エラー出力</translation>
+    </message>
 </context>
 <context>
     <name>PanelApplication</name>
