@@ -138,6 +138,10 @@ Qt %2
         <source>Device clear sent.</source>
         <translation>デバイスクリアを送りました。</translation>
     </message>
+    <message>
+        <source>Waiting up to %1 s for a service request...</source>
+        <translation>サービスリクエストを最大 %1 秒待っています...</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFile</name>

@@ -1,6 +1,8 @@
 #include "window/command_console.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <chrono>
+#include <future>
 #include <limits>
 
 #include "bus/status_byte.h"
@@ -204,11 +208,22 @@ void CommandConsole::deviceClear() {
     });
 }
 
+std::optional<uint16_t> CommandConsole::waitRepainting() {
+    showLine(tr("Waiting up to %1 s for a service request...").arg(bus::kPressTimeoutMs / 1000));
+    // The wait and its status are the worker thread's; this one only repaints meanwhile, taking
+    // no input (a click would start another press) and no bus action (the press holds the turn).
+    std::future<std::optional<uint16_t>> waited = std::async(std::launch::async, [this] {
+        return tool_.bus.GpWaitServiceRequest(bus::kPressTimeoutMs);
+    });
+    while (waited.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return waited.get();
+}
+
 void CommandConsole::waitServiceRequest() {
     pressWith([this](Press& press) {
         press.log(kWaitSrqStart);
-        const Outcome waited = outcome(press, tool_.bus.GpWaitServiceRequest(bus::kPressTimeoutMs),
-                                       gpib::Call::ibwait);
+        const Outcome waited = outcome(press, waitRepainting(), gpib::Call::ibwait);
         if (waited != Outcome::done) return waited == Outcome::missingCall;
         return poll(press) != Outcome::failed;
     });

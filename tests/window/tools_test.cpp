@@ -325,6 +325,34 @@ TEST(CommandConsole, WaitForSrqTimesOutWhenNoDeviceRequestsService) {
     EXPECT_EQ(panel.calls.back().arguments, (std::vector<long>{0, 0x5000}));
 }
 
+// On a bench in real time the wait lasts the press's 3 s: meanwhile the console says it waits, the
+// busy cursor shows and the window goes on repainting (a timer of its event loop runs); a close
+// asked meanwhile comes once the wait is over, after the wait's last driver call.
+TEST(CommandConsole, WaitForSrqSaysItWaitsAndTheWindowRepaintsMeanwhile) {
+    Panel panel({"--real-time"});
+    Console console(panel);
+    bool ranDuringTheWait = false, busy = false;
+    QString shown;
+    QTimer::singleShot(200, &panel.window, [&] {
+        ranDuringTheWait = !panel.calls.empty() && panel.calls.back().call == Call::ibtmo;
+        busy = QApplication::overrideCursor() != nullptr;
+        shown = console.replies->toPlainText();
+        panel.window.close();
+    });
+    console.click("ConsoleWaitSrq");
+    EXPECT_TRUE(ranDuringTheWait);
+    EXPECT_TRUE(busy);
+    EXPECT_EQ(shown, "Waiting up to 3 s for a service request...");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(panel.window.isVisible());
+    std::vector<Call> kinds;
+    for (const gpib::CallRecord& call : panel.calls) kinds.push_back(call.call);
+    const auto wait = std::find(kinds.begin(), kinds.end(), Call::ibwait);
+    ASSERT_NE(wait, kinds.end());
+    EXPECT_EQ(std::vector<Call>(wait, kinds.end()),
+              (std::vector<Call>{Call::ibwait, Call::ibonl, Call::ibonl}));
+}
+
 // The bench behind a driver that has none of the optional calls, as an older library.
 class BenchWithoutOptionalCalls : public gpib::RecordedDriver {
 public:
