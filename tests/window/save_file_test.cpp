@@ -197,7 +197,8 @@ TEST_F(SaveFileTest, AFileTheRunWritesIsRefusedHoweverItIsReached) {
 
 // A file name is shown as the characters it holds, never as markup.
 TEST_F(SaveFileTest, TheBoxShowsMarkupInAFileNameAsPlainText) {
-    const QString name = path("missing") + QStringLiteral("/<font color=red size=7>big</font>.txt");
+    const QString name =
+        path("missing") + QStringLiteral("/<font color=red size=7>big<img src=x.png>.txt");
     QWidget parent;
     bool anyMarkup = true;
     QString shown;
@@ -213,7 +214,7 @@ TEST_F(SaveFileTest, TheBoxShowsMarkupInAFileNameAsPlainText) {
     });
     EXPECT_FALSE(saveWholeFile(&parent, name, "bytes", {}));
     EXPECT_FALSE(anyMarkup);
-    EXPECT_TRUE(shown.contains(QStringLiteral("<font color=red size=7>big</font>.txt")))
+    EXPECT_TRUE(shown.contains(QStringLiteral("<font color=red size=7>big<img src=x.png>.txt")))
         << shown.toStdString();
 }
 
