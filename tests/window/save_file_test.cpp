@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "window/save_file.h"
 
@@ -192,6 +193,24 @@ TEST_F(SaveFileTest, AFileTheRunWritesIsRefusedHoweverItIsReached) {
     EXPECT_EQ(contents(path("real/run.trace")), "# the run's trace");
     EXPECT_EQ(writeWholeFile(path("lnk/other.log"), "saved", runFiles), "");
     EXPECT_EQ(contents(path("real/other.log")), "saved");
+}
+#endif
+
+#ifdef __linux__
+// A file the process holds open for writing, whoever opened it (the bench's library its trace),
+// is refused without being named; one it only reads may be saved over.
+TEST_F(SaveFileTest, AFileTheProcessHoldsOpenForWritingIsRefused) {
+    plant(path("read.txt"), "read");
+    std::ofstream writing(path("written.trace").toStdString(), std::ios::app);
+    writing << "# a trace";
+    writing.flush();
+    std::ifstream reading(path("read.txt").toStdString());
+    EXPECT_EQ(writeWholeFile(path("written.trace"), "saved", {}),
+              "This program is writing to it as its trace or log: a save would end that "
+              "recording.");
+    EXPECT_EQ(contents(path("written.trace")), "# a trace");
+    EXPECT_EQ(writeWholeFile(path("read.txt"), "saved", {}), "");
+    EXPECT_EQ(contents(path("read.txt")), "saved");
 }
 #endif
 
