@@ -1,7 +1,6 @@
 #include "app/driver_check.h"
 
 #include <array>
-#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -20,10 +19,6 @@ namespace {
 
 constexpr int kBoardIndex = 0;
 using bus::kPressTimeoutMs;
-// How much longer than the press's timeout a step may take before the check calls it hanging.
-constexpr std::chrono::milliseconds kHangMargin{2000};
-constexpr std::chrono::milliseconds kLongestStep =
-    std::chrono::milliseconds(static_cast<long>(kPressTimeoutMs)) + kHangMargin;
 
 using text::translated;
 
@@ -138,14 +133,8 @@ void reportDeviceFile(const std::string& deviceFile, const gpib::LoadReport& rep
 int runDriverCheck(const gpib::LibraryDriver& library, gpib::Driver& driver, std::ostream& out) {
     // Each line reaches a pipe or a file as it is written, also when a step then hangs.
     out << std::unitbuf;
-    StepWatchdog watchdog(kLongestStep, [&out](const std::string& step) {
-        out << "  "
-            << translated(TEXT_NOOP("DriverCheck",
-                                    "%1: no answer within %2 ms (the press's timeout and %3 ms "
-                                    "more): the driver hangs"),
-                          {step, std::to_string(kLongestStep.count()),
-                           std::to_string(kHangMargin.count())})
-            << '\n'
+    StepWatchdog watchdog(StepWatchdog::kLongestStep, [&out](const std::string& step) {
+        out << "  " << StepWatchdog::hangLine(step) << '\n'
             << translated(TEXT_NOOP("DriverCheck", "Verdict: not ready: the driver hangs in %1"),
                           {step})
             << '\n';

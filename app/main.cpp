@@ -38,7 +38,7 @@ int refuse(const std::string& message) {
 }
 
 // The program once started: its command-line form, or its window.
-int run(int argc, char** argv) {
+int run(int argc, char** argv, StandardStreams& streams) {
     const PanelCommandLine words =
         readPanelCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (words.help) {
@@ -65,7 +65,7 @@ int run(int argc, char** argv) {
     std::vector<options::NamedFile> written;
     if (words.traceFile) written.push_back({"--trace", *words.traceFile});
     if (words.logFile) written.push_back({"--log", *words.logFile});
-    if (const std::string refused = options::refuseOneFileTwice(written); !refused.empty())
+    if (const std::string refused = refuseSharedFiles(written); !refused.empty())
         return refuse(options::refusalWithHint(kThisProgram, refused));
     if (trace) trace->setFailureReport(writeFailures.report());
     if (logFile) logFile->setFailureReport(writeFailures.report());
@@ -82,6 +82,7 @@ int run(int argc, char** argv) {
     }
     if (words.tool) {
         keepStandardOutputBinary();
+        streams.keepOutputBytes();
         bus::MGPNI gp(driver);
         const int status = runBusTool(gp, *words.tool, std::cout, std::cerr);
         if (!library.loadReport().loaded())
@@ -113,5 +114,5 @@ int main(int argc, char** argv) {
     text::setTranslator(programTextUtf8);
     startProgram(kProgram, argv);
     StandardStreams streams(kProgram);
-    return streams.finish(run(argc, argv));
+    return streams.finish(run(argc, argv, streams));
 }

@@ -117,7 +117,7 @@ PanelDriver makeDriver(const sim::ParsedOptions& parsed, ReplayDepartures& depar
 }
 
 // The program once started: its command-line form, or its window.
-int run(int argc, char** argv) {
+int run(int argc, char** argv, StandardStreams& streams) {
     const sim::ParsedOptions parsed =
         sim::parseBenchOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.help) {
@@ -142,13 +142,14 @@ int run(int argc, char** argv) {
     if (parsed.logFile) opened.push_back({"--log", *parsed.logFile});
     const RunFiles written = runFiles(opened);
     if (parsed.replayFile) opened.push_back({"--replay", *parsed.replayFile});
-    if (const std::string refused = options::refuseOneFileTwice(opened); !refused.empty())
+    if (const std::string refused = refuseSharedFiles(opened); !refused.empty())
         return refuse(options::refusalWithHint(kThisProgram, refused));
     if (made.trace) made.trace->setFailureReport(writeFailures.report());
     if (logFile) logFile->setFailureReport(writeFailures.report());
 
     if (parsed.tool) {
         keepStandardOutputBinary();
+        streams.keepOutputBytes();
         bus::MGPNI gp(made.driver());
         const int status = runBusTool(gp, *parsed.tool, std::cout, std::cerr);
         // A tool whose trace is incomplete has not shown what it was asked to.
@@ -177,5 +178,5 @@ int main(int argc, char** argv) {
     text::setTranslator(programTextUtf8);
     startProgram(kProgram, argv);
     StandardStreams streams(kProgram);
-    return streams.finish(run(argc, argv));
+    return streams.finish(run(argc, argv, streams));
 }

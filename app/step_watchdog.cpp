@@ -1,5 +1,15 @@
 #include "app/step_watchdog.h"
 
+#include "text/translated.h"
+
+std::string StepWatchdog::hangLine(const std::string& step) {
+    return text::translated(
+        TEXT_NOOP("DriverCheck",
+                  "%1: no answer within %2 ms (the press's timeout and %3 ms "
+                  "more): the driver hangs"),
+        {step, std::to_string(kLongestStep.count()), std::to_string(kHangMargin.count())});
+}
+
 StepWatchdog::StepWatchdog(std::chrono::milliseconds allowed, Hang onHang)
     : allowed_(allowed), onHang_(std::move(onHang)), thread_([this] { run(); }) {}
 

@@ -8,12 +8,23 @@
 #include <string>
 #include <thread>
 
-// Watches the steps of the set-up check from a thread of its own: a step that has not returned
-// within the time allowed is handed to onHang, on the watchdog's thread, which must end the
-// process (the step's call cannot be taken back).
+#include "bus/mgpni.h"
+
+// Watches the steps of the set-up check and of the command-line tools from a thread of its own: a
+// step that has not returned within the time allowed is handed to onHang, on the watchdog's
+// thread, which must end the process (the step's call cannot be taken back).
 class StepWatchdog {
 public:
     using Hang = std::function<void(const std::string& step)>;
+
+    // How much longer than a press's timeout a step may take before it is called hanging.
+    static constexpr std::chrono::milliseconds kHangMargin{2000};
+    static constexpr std::chrono::milliseconds kLongestStep =
+        std::chrono::milliseconds(bus::kPressTimeoutMs) + kHangMargin;
+
+    // The line that says so: "GpInit: no answer within 5000 ms (the press's timeout and 2000 ms
+    // more): the driver hangs".
+    static std::string hangLine(const std::string& step);
 
     StepWatchdog(std::chrono::milliseconds allowed, Hang onHang);
     ~StepWatchdog();

@@ -67,6 +67,14 @@ Qt %2
         <source>No GPIB driver library could be loaded: %1 --check tells which were tried and why.</source>
         <translation>GPIBドライバライブラリを読み込めませんでした。試したライブラリとその理由は %1 --check で確かめられます。</translation>
     </message>
+    <message>
+        <source>GpRead: the reply goes on past %1 bytes without END; reading stopped</source>
+        <translation>GpRead: 応答が END なしに %1 バイトを超えたため、読み取りをやめました</translation>
+    </message>
+    <message>
+        <source>%1: stopped by signal %2; the bus is taken offline</source>
+        <translation>%1: シグナル %2 で止めました。バスをオフラインにします</translation>
+    </message>
 </context>
 <context>
     <name>CommandConsole</name>
@@ -153,6 +161,10 @@ Qt %2
     <message>
         <source>A service request came; status byte: %1</source>
         <translation>サービス要求がありました。ステータスバイト: %1</translation>
+    </message>
+    <message>
+        <source>Waiting up to %1 s for a service request...</source>
+        <translation>サービス要求を最大 %1 秒待っています...</translation>
     </message>
 </context>
 <context>
@@ -574,6 +586,10 @@ Status of the last call: %2</source>
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>CSV ファイル (*.csv);;すべてのファイル (*)</translation>
     </message>
+    <message>
+        <source>The table shows the newest %1 changes; Save keeps every read.</source>
+        <translation>表には新しい変化 %1 件だけを表示します。保存にはすべての読み取りが入ります。</translation>
+    </message>
 </context>
 <context>
     <name>OptionHelp</name>
@@ -771,6 +787,14 @@ Status of the last call: %2</source>
     <message>
         <source>%1 given twice for %2</source>
         <translation>%1 が %2 に二度指定されています</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>標準出力</translation>
+    </message>
+    <message>
+        <source>standard error</source>
+        <translation>標準エラー出力</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 #include "window/command_console.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +12,8 @@
 #include <QTime>
 #include <QVBoxLayout>
 
+#include <chrono>
+#include <future>
 #include <limits>
 
 #include "bus/status_byte.h"
@@ -222,10 +226,22 @@ void CommandConsole::deviceClear() {
     });
 }
 
+std::optional<uint16_t> CommandConsole::waitRepainting() {
+    showLine(tr("Waiting up to %1 s for a service request...").arg(bus::kPressTimeoutMs / 1000));
+    // The wait and its status are the worker thread's; this one only repaints meanwhile, taking
+    // no input (a click would start another press) and no bus action (the press holds the turn).
+    std::future<std::optional<uint16_t>> waited = std::async(std::launch::async, [this] {
+        return tool_.bus.GpWaitServiceRequest(bus::kPressTimeoutMs);
+    });
+    while (waited.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return waited.get();
+}
+
 void CommandConsole::waitServiceRequest() {
     pressWith([this](Press& press) {
         press.log(kWaitSrqStart);
-        const std::optional<uint16_t> status = tool_.bus.GpWaitServiceRequest(bus::kPressTimeoutMs);
+        const std::optional<uint16_t> status = waitRepainting();
         // TIMO alone: the wait ran out, which is its answer, not a failed call.
         if (status && (*status & bus::kFailMask) == static_cast<uint16_t>(gpib::sta::TIMO)) {
             press.logOutcome(*status, {kSucceeded, kFailed});

@@ -53,6 +53,9 @@ private:
     enum class Outcome { done, missingCall, failed };
     // Logs the call's outcome, and says a failure or a missing call in the window too.
     Outcome outcome(Press& press, std::optional<uint16_t> status, gpib::Call call);
+    // Waits for a service request as long as a press's timeout, saying so in the window, which
+    // repaints meanwhile.
+    std::optional<uint16_t> waitRepainting();
     // Polls the device and shows its status byte as `shown` says (%1 the byte).
     Outcome poll(Press& press, const QString& shown);
     int16_t address() const;

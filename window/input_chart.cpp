@@ -7,6 +7,7 @@
 #include <array>
 
 #include "numbers/numbers.h"
+#include "window/lane_trace.h"
 #include "window/zaq415xdp926.h"
 
 namespace {
@@ -70,19 +71,16 @@ void InputChart::paintEvent(QPaintEvent*) {
     const auto first = firstInView == reads_.begin() ? firstInView : firstInView - 1;
 
     painter.setClipRect(plot);
-    painter.setPen(QPen(LedOnColor, 1.5));
+    // One pixel wide: a wider pen is stroked as a path, which took the whole period to draw for
+    // a line that changes at every read.
+    painter.setPen(QPen(LedOnColor, 1));
     for (int lane = 0; lane < 8; ++lane) {
         const auto bit = static_cast<std::size_t>(7 - lane);
         const double high = plot.top() + lane * laneHeight + kLaneMargin;
         const double low = plot.top() + (lane + 1) * laneHeight - kLaneMargin;
-        QPolygonF trace;
-        double level = 0;
-        for (auto read = first; read != reads_.end(); ++read) {
-            const double x = std::max(xOf(read->sinceStartMs), plot.left());
-            if (!trace.isEmpty()) trace << QPointF(x, level);
-            level = lampBits(read->value)[bit] ? high : low;
-            trace << QPointF(x, level);
-        }
-        painter.drawPolyline(trace);
+        painter.drawPolyline(laneTrace(
+            first, reads_.end(),
+            [&](const WatchRead& read) { return std::max(xOf(read.sinceStartMs), plot.left()); },
+            [bit](const WatchRead& read) { return lampBits(read.value)[bit]; }, high, low));
     }
 }

@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QStringList>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -25,6 +24,7 @@
 #include "window/press.h"
 #include "window/save_dialog.h"
 #include "window/save_file.h"
+#include "window/watch_changes.h"
 #include "window/zaq415xdp926.h"
 
 using namespace logtext;
@@ -113,7 +113,7 @@ void InputWatch::buildControls() {
     chart_ = new InputChart(reads_, this);
     chart_->setObjectName(QStringLiteral("chart"));
 
-    changeRows_ = new QStandardItemModel(0, 3, this);
+    changeRows_ = new WatchChanges(this);
     changeRows_->setHorizontalHeaderLabels({tr("Time"), tr("Value"), QStringLiteral("TD8 → TD1")});
     changeTable_ = new QTableView(this);
     changeTable_->setObjectName(QStringLiteral("changes"));
@@ -158,7 +158,7 @@ void InputWatch::start() {
     target_ = targets_.at(static_cast<std::size_t>(std::max(module_->currentIndex(), 0)));
     const int periodMs = kPeriodsMs.at(static_cast<std::size_t>(period_->currentIndex()));
     reads_.clear();
-    changeRows_->removeRows(0, changeRows_->rowCount());
+    changeRows_->restart();
     changes_ = 0;
     failure_.clear();
     watching_ = true;
@@ -202,9 +202,7 @@ void InputWatch::showRead(int32_t value) {
     reads_.push_back({QDateTime::currentDateTime(), clock_.elapsed(), value});
     if (changed) {
         if (reads_.size() > 1) ++changes_;
-        changeRows_->appendRow({new QStandardItem(timeOfDay(reads_.back().at)),
-                                new QStandardItem(QString::number(value)),
-                                new QStandardItem(lineBits(value))});
+        changeRows_->add(reads_.back());
         changeTable_->scrollToBottom();
         const std::array<bool, 8> lit = lampBits(value);
         for (int bit = 0; bit < 8; ++bit)
@@ -246,7 +244,10 @@ void InputWatch::showState() {
     start_->setEnabled(!watching_);
     stop_->setEnabled(watching_);
     save_->setEnabled(!reads_.empty());
-    const QString counts = tr("%1 reads, %2 changes").arg(reads_.size()).arg(changes_);
+    QString counts = tr("%1 reads, %2 changes").arg(reads_.size()).arg(changes_);
+    if (changeRows_->cut())
+        counts += '\n' + tr("The table shows the newest %1 changes; Save keeps every read.")
+                             .arg(WatchChanges::kShown);
     if (watching_)
         state_->setText(tr("Watching: %1").arg(counts));
     else if (!failure_.isEmpty())

@@ -20,7 +20,7 @@ class LampBoard;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QStandardItemModel;
+class WatchChanges;
 class QTableView;
 
 namespace bus {
@@ -99,7 +99,7 @@ private:
     LampBoard* lamps_ = nullptr;
     QLabel* value_ = nullptr;
     InputChart* chart_ = nullptr;
-    QStandardItemModel* changeRows_ = nullptr;
+    WatchChanges* changeRows_ = nullptr;
     QTableView* changeTable_ = nullptr;
     QLabel* state_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "window/plain_message_box.h"
+#include "window/written_files.h"
 
 namespace {
 
@@ -24,10 +25,13 @@ QString refusal(const QFileInfo& target, const RunFiles& runFiles) {
     if (!fs::is_regular_file(status))
         return QCoreApplication::translate(
             "SaveFile", "It is not a regular file: a save would put a regular file in its place.");
-    const bool written = std::any_of(runFiles.begin(), runFiles.end(), [&](const fs::path& file) {
+    const auto isTarget = [&](const fs::path& file) {
         std::error_code unknown;
         return fs::equivalent(path, file, unknown);
-    });
+    };
+    const std::vector<fs::path> openForWriting = filesOpenForWriting();
+    const bool written = std::any_of(runFiles.begin(), runFiles.end(), isTarget) ||
+                         std::any_of(openForWriting.begin(), openForWriting.end(), isTarget);
     if (written)
         return QCoreApplication::translate(
             "SaveFile",

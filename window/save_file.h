@@ -14,8 +14,9 @@ using RunFiles = std::vector<std::filesystem::path>;
 // Writes `bytes` to the file at `path` whole or not at all: into a new file beside it, flushed and
 // checked, then given the old file's permissions and renamed over it, so an old file at `path`
 // stays as it was when anything fails. Refused before anything is written: a path that names
-// something other than a regular file (a FIFO, a device, a folder), and one of `runFiles`, however
-// it is reached (the same device and inode). Returns the reason when it fails, an empty text when
+// something other than a regular file (a FIFO, a device, a folder), and one of `runFiles` or a file
+// the process holds open for writing (filesOpenForWriting), however it is reached (the same device
+// and inode). Returns the reason when it fails, an empty text when
 // it saved.
 QString writeWholeFile(const QString& path, const QByteArray& bytes, const RunFiles& runFiles);
 

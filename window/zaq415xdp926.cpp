@@ -199,6 +199,13 @@ void ZAQ415XDP926::showEvent(QShowEvent* event) {
 }
 
 void ZAQ415XDP926::closeEvent(QCloseEvent* event) {
+    // An action that lets the window repaint while it waits on the bus (the console's SRQ wait)
+    // still holds the bus: the window closes once it is over.
+    if (!unloaded_ && busTurn_.taken()) {
+        event->ignore();
+        busTurn_.whenFree(this, [this] { close(); });
+        return;
+    }
     if (!unloaded_) {
         unloaded_ = true;
         // No read of the watch comes after the bus is offline.

@@ -166,6 +166,21 @@ TEST(DriverCheck, SaysWhereTheDriverHangsAndEndsWithStatusOne) {
         << run.out;
 }
 
+// The command-line tools watch the driver as the check does: a tool on a driver whose ibdev never
+// returns says where it hangs and ends with status 1.
+TEST(DriverCheck, AToolSaysWhereTheDriverHangsToo) {
+    const std::string folder = driverFolder("hanging-tool", FAKE_HANGING_PATH);
+    const ProgramRun run = test_support::runProgram(
+        {REAL_PANEL, "--query", "2", ":INPUT? BYTE0"},
+        {{"QT_QPA_PLATFORM", "no-window-system"}, {"LD_LIBRARY_PATH", folder}});
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(holds(run.err,
+                      "Address 2, as a press reaches it:\n  GpInit: no answer within 5000 ms (the "
+                      "press's timeout and 2000 ms more): the driver hangs\n"))
+        << run.err;
+}
+
 // A trace that cannot be written fails the check, which says so.
 TEST(DriverCheck, EndsWithStatusOneWhenItsTraceCannotBeWritten) {
     const std::string folder = driverFolder("full", GPIB_SIM_PATH);

@@ -220,6 +220,52 @@ TEST_P(RealPanelWithoutDriver, ShowsWhyAfterEachPressAndTheNextPressReachesTheIn
 // the next press to take offline.
 INSTANTIATE_TEST_SUITE_P(FailedPresses, RealPanelWithoutDriver, testing::Values(1, 2, 3));
 
+// A console action with no driver ends as a press does: the box says why, once, and the next
+// action loads the driver again, which is installed meanwhile.
+TEST(RealPanel, AConsoleActionShowsTheDriverBoxAndLoadsTheDriverAgain) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("driver-failure-console-" + std::to_string(QCoreApplication::applicationPid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path installed =
+        folder / ("gpib-later" + std::filesystem::path(GPIB_SIM_PATH).extension().string());
+    gpib::LibraryDriver driver({"libno-such-gpib-driver.so.0", installed.string()});
+    bus::MGPNI gp(driver);
+    ZAQ415XDP926 window(gp);
+    presentDriverFailureAfterPresses(window, gp, driver);
+    window.show();
+    window.findChild<QAction*>(QStringLiteral("mnuConsole"))->trigger();
+    auto* console = window.findChild<QWidget*>(QStringLiteral("CommandConsole"));
+    auto* poll = console->findChild<QPushButton*>(QStringLiteral("ConsoleSerialPoll"));
+
+    int boxes = 0;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&boxes] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++boxes;
+            box->accept();
+        }
+    });
+    watcher.start(10);
+    int boxesBeforeInstall = 0;
+    QTimer::singleShot(0, &window, [&] {
+        poll->click();
+        boxesBeforeInstall = boxes;
+        std::filesystem::copy_file(GPIB_SIM_PATH, installed);
+        poll->click();
+        QApplication::quit();
+    });
+    testing::internal::CaptureStderr();
+    QApplication::exec();
+    testing::internal::GetCapturedStderr();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+
+    EXPECT_EQ(boxesBeforeInstall, 1);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(driver.loadReport().loadedLibrary, installed.string());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

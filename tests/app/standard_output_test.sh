@@ -3,7 +3,8 @@
 # a full device (/dev/full), a closed standard output and a pipe whose reader has gone. Each form
 # ends with status 1 and says so in one line on standard error, with the system's reason; with a
 # standard error that cannot be written either, the status alone says it. A tool whose closing
-# step fails ends with status 1 too.
+# step fails ends with status 1 too, and a trace or log that is the file a standard stream leads to
+# is refused.
 # Usage: standard_output_test.sh PANEL SIM_PANEL BENCH_LIBRARY
 set -uo pipefail
 panel=$1 sim=$2 library=$3
@@ -92,6 +93,34 @@ for program in "$sim" "$panel"; do
     [ "$status" = 1 ] || fail "$name --fault ibonl=EDVR: status $status, not 1"
     grep -q '^  GpCloseAll: .*EDVR.* failed$' "$work/err" || fail "$name --fault ibonl=EDVR: $(cat "$work/err")"
 done
+
+# A trace or log that is the file standard output or standard error leads to: refused before
+# anything is written, status 2, however the file is named.
+ln -s "$work" "$work/link"
+refused() { # EXPECTED FILE: the refusal is the one line of FILE
+    grep -qx -- "$1" "$2" && [ "$(wc -l <"$2")" = 1 ]
+}
+"$sim" --query 2 ':INPUT? BYTE0' --trace "$work/link/f" >"$work/f" 2>"$work/err"
+status=$?
+[ "$status" = 2 ] || fail "--trace F >F: status $status"
+refused "zaq415xdp926-sim: standard output and --trace name one file: \"$work/link/f\" (zaq415xdp926-sim --help lists the options)" "$work/err" ||
+    fail "--trace F >F: $(cat "$work/err")"
+[ ! -s "$work/f" ] || fail "--trace F >F: F holds $(cat "$work/f")"
+"$sim" --log "$work/g" 2>"$work/g"
+status=$?
+[ "$status" = 2 ] || fail "--log G 2>G: status $status"
+refused "zaq415xdp926-sim: standard error and --log name one file: \"$work/g\" (zaq415xdp926-sim --help lists the options)" "$work/g" ||
+    fail "--log G 2>G: $(cat "$work/g")"
+"$panel" --check --trace "$work/h" >"$work/h" 2>"$work/err"
+status=$?
+[ "$status" = 2 ] || fail "--check --trace H >H: status $status"
+grep -q "^zaq415xdp926: standard output and --trace name one file: " "$work/err" ||
+    fail "--check --trace H >H: $(cat "$work/err")"
+
+# Both standard streams may lead to one file.
+"$sim" --query 2 ':INPUT? BYTE0' >"$work/both" 2>&1
+status=$?
+[ "$status" = 0 ] || fail "--query >F 2>&1: status $status: $(cat "$work/both")"
 
 # A standard output that takes the answer: status 0, nothing said.
 "$sim" --query 2 ':INPUT? BYTE0' >"$work/out" 2>"$work/err"

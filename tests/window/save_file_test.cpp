@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "window/save_file.h"
 
@@ -195,9 +196,28 @@ TEST_F(SaveFileTest, AFileTheRunWritesIsRefusedHoweverItIsReached) {
 }
 #endif
 
+#ifdef __linux__
+// A file the process holds open for writing, whoever opened it (the bench's library its trace),
+// is refused without being named; one it only reads may be saved over.
+TEST_F(SaveFileTest, AFileTheProcessHoldsOpenForWritingIsRefused) {
+    plant(path("read.txt"), "read");
+    std::ofstream writing(path("written.trace").toStdString(), std::ios::app);
+    writing << "# a trace";
+    writing.flush();
+    std::ifstream reading(path("read.txt").toStdString());
+    EXPECT_EQ(writeWholeFile(path("written.trace"), "saved", {}),
+              "This program is writing to it as its trace or log: a save would end that "
+              "recording.");
+    EXPECT_EQ(contents(path("written.trace")), "# a trace");
+    EXPECT_EQ(writeWholeFile(path("read.txt"), "saved", {}), "");
+    EXPECT_EQ(contents(path("read.txt")), "saved");
+}
+#endif
+
 // A file name is shown as the characters it holds, never as markup.
 TEST_F(SaveFileTest, TheBoxShowsMarkupInAFileNameAsPlainText) {
-    const QString name = path("missing") + QStringLiteral("/<font color=red size=7>big</font>.txt");
+    const QString name =
+        path("missing") + QStringLiteral("/<font color=red size=7>big<img src=x.png>.txt");
     QWidget parent;
     bool anyMarkup = true;
     QString shown;
@@ -213,7 +233,7 @@ TEST_F(SaveFileTest, TheBoxShowsMarkupInAFileNameAsPlainText) {
     });
     EXPECT_FALSE(saveWholeFile(&parent, name, "bytes", {}));
     EXPECT_FALSE(anyMarkup);
-    EXPECT_TRUE(shown.contains(QStringLiteral("<font color=red size=7>big</font>.txt")))
+    EXPECT_TRUE(shown.contains(QStringLiteral("<font color=red size=7>big<img src=x.png>.txt")))
         << shown.toStdString();
 }
 

@@ -420,8 +420,10 @@ TEST(CommandConsole, WaitForSrqTimesOutWhenNoDeviceRequestsService) {
         << log.toStdString();
     EXPECT_EQ(panel.calls.back().call, Call::ibwait);
     EXPECT_EQ(panel.calls.back().arguments, (std::vector<long>{0, 0x5000}));
-    // The window says the wait ran out: no error code, no failure.
-    EXPECT_EQ(console.shown(), "address  1  No service request came within 3000 ms.");
+    // The window says it waits, then that the wait ran out: no error code, no failure.
+    EXPECT_EQ(console.shown(),
+              "address  1  Waiting up to 3 s for a service request...\n"
+              "address  1  No service request came within 3000 ms.");
 }
 
 // Each line carries the address it was for; Save writes what the window shows as UTF-8 text, and
@@ -453,6 +455,35 @@ TEST(CommandConsole, SavesItsTranscriptAndClosesWithEsc) {
     const QPointer<QWidget> window = console.window;
     QTest::keyClick(console.command, Qt::Key_Escape);
     EXPECT_TRUE(window.isNull() || !window->isVisible());
+}
+
+// On a bench in real time the wait lasts the press's 3 s: meanwhile the console says it waits, the
+// busy cursor shows and the window goes on repainting (a timer of its event loop runs); a close
+// asked meanwhile comes once the wait is over, after the wait's last driver call.
+TEST(CommandConsole, WaitForSrqSaysItWaitsAndTheWindowRepaintsMeanwhile) {
+    Panel panel({"--real-time"});
+    Console console(panel);
+    bool ranDuringTheWait = false, busy = false;
+    QString shown;
+    QTimer::singleShot(200, &panel.window, [&] {
+        ranDuringTheWait = !panel.calls.empty() && panel.calls.back().call == Call::ibtmo;
+        busy = QApplication::overrideCursor() != nullptr;
+        shown = console.replies->toPlainText();
+        panel.window.close();
+    });
+    console.click("ConsoleWaitSrq");
+    EXPECT_TRUE(ranDuringTheWait);
+    EXPECT_TRUE(busy);
+    EXPECT_TRUE(shown.endsWith("address  1  Waiting up to 3 s for a service request..."))
+        << shown.toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(panel.window.isVisible());
+    std::vector<Call> kinds;
+    for (const gpib::CallRecord& call : panel.calls) kinds.push_back(call.call);
+    const auto wait = std::find(kinds.begin(), kinds.end(), Call::ibwait);
+    ASSERT_NE(wait, kinds.end());
+    EXPECT_EQ(std::vector<Call>(wait, kinds.end()),
+              (std::vector<Call>{Call::ibwait, Call::ibonl, Call::ibonl}));
 }
 
 // The bench behind a driver that has none of the optional calls, as an older library.
