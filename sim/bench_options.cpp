@@ -108,7 +108,9 @@ private:
                             {"--reply", text::quoteBytes(replyText)}));
             return;
         }
-        parsed_.options.replies[*address] = std::move(*reply);
+        if (!parsed_.options.replies.emplace(*address, std::move(*reply)).second)
+            fail(translated(TEXT_NOOP("OptionRefusal", "%1 given twice for address %2"),
+                            {"--reply", std::to_string(*address)}));
     }
 
     // Takes "#N" off the end of `text` ("--fault CALL#N=...", "--srq ADDR#N") into `count`, 1 or

@@ -75,7 +75,13 @@ Host hostFromEnvironment() {
     } catch (const std::exception& e) {
         return refuse(e.what());
     }
-    if (host.trace) host.traced = std::make_unique<gpib::TracingDriver>(*host.bench, *host.trace);
+    if (host.trace) {
+        // Said once on standard error, as the programs say theirs; the calls go on.
+        host.trace->setFailureReport([](const std::string& line) {
+            std::fprintf(stderr, "%s: %s\n", libraryName().c_str(), line.c_str());
+        });
+        host.traced = std::make_unique<gpib::TracingDriver>(*host.bench, *host.trace);
+    }
     return host;
 }
 

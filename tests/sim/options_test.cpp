@@ -86,9 +86,15 @@ const std::vector<Accepted> kAccepted = {
          o.replies = {{3, " a b "}};
      }},
     {"RepliesAtTwoAddresses",
-     {"--reply", "3=x", "--reply", "4=y", "--reply", "3=z"},
+     {"--reply", "3=x", "--reply", "4=y"},
      [](BenchOptions& o) {
-         o.replies = {{3, "z"}, {4, "y"}};
+         o.replies = {{3, "x"}, {4, "y"}};
+     }},
+    {"SecondaryAddressAndName",
+     {"--sad", "2=96", "--name", "voltmeter=1"},
+     [](BenchOptions& o) {
+         o.secondaryAddresses = {{2, 96}};
+         o.deviceNames = {{"voltmeter", 1}};
      }},
     {"FaultOnEveryCall",
      {"--fault", "ibrd=EABO"},
@@ -216,6 +222,13 @@ const std::vector<Refused> kRefused = {
     {"ServiceRequestTwiceAtOneAddress",
      {"--srq", "4", "--srq", "4#2"},
      "--srq given twice for address 4"},
+    {"ReplyTwiceAtOneAddress",
+     {"--reply", "3=x", "--reply", "3=z"},
+     "--reply given twice for address 3"},
+    {"SecondaryAddressOutOfRange", {"--sad", "2=95"}, "bad address in --sad: \"2=95\""},
+    {"SecondaryAddressWhereNoDeviceIs", {"--sad", "9=96"}, "--sad: no device at address 9"},
+    {"NameOfTheBoard", {"--name", "gpib0=1"}, "bad name or address in --name: \"gpib0=1\""},
+    {"NameTwice", {"--name", "dmm=1", "--name", "dmm=2"}, "--name given twice for \"dmm\""},
     {"ToolWithTheReplay",
      {"--replay", "t", "--query", "1", "x"},
      "--query does not combine with --replay"},
