@@ -122,7 +122,8 @@ void CommandConsole::showFailure() {
 
 std::optional<std::string> CommandConsole::commandBytes() {
     const QString typed = command_->text();
-    std::optional<std::string> bytes = text::decodeEscapes(typed.toLocal8Bit().toStdString());
+    // The one way from what the operator typed to the bus: UTF-8, then the escapes.
+    std::optional<std::string> bytes = text::decodeEscapes(typed.toUtf8().toStdString());
     command_->remember(typed);
     // A refused command stays in the box to be mended.
     if (bytes)
@@ -134,7 +135,8 @@ std::optional<std::string> CommandConsole::commandBytes() {
 
 bool CommandConsole::write(Press& press, const std::string& bytes) {
     showLine(QStringLiteral("> ") + visible(bytes));
-    press.log(kCommandStart + QString::fromLatin1(bytes) + kQuerySent);
+    // The bytes as they went, each that does not show alone as its escape.
+    press.log(kCommandStart + QString::fromLatin1(text::escapeControlBytes(bytes)) + kQuerySent);
     if (press.logOutcome(tool_.bus.GpWrite(press.target(), bytes), {kSucceeded, kFailed})) {
         showFailure();
         return false;

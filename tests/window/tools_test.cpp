@@ -246,6 +246,17 @@ TEST(CommandConsole, EnterWritesTheCommandAsTypedThenReadsTheReply) {
     EXPECT_EQ(console.command->text(), "");
 }
 
+// What the operator types goes to the bus as UTF-8, and the log shows each byte that does not
+// show alone as its escape.
+TEST(CommandConsole, TypedTextGoesAsUtf8AndTheLogShowsItsBytes) {
+    Panel panel({"--reply", "1=ok"});
+    Console console(panel);
+    console.command->setText(QStringLiteral("\u00E9?"));  // typed keys reach only ASCII
+    const QString log = console.enter(QString());
+    EXPECT_EQ(panel.writes(), std::vector<std::string>{"\xC3\xA9?"});
+    EXPECT_TRUE(log.contains("コマンド「\\xC3\\xA9?」を送信・・・")) << log.toStdString();
+}
+
 TEST(CommandConsole, EscapesGiveAnyByteAndABadOneSendsNothing) {
     Panel panel({"--reply", "1=ok"});
     Console console(panel);
