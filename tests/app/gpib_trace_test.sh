@@ -5,9 +5,9 @@
 # status; a program that cannot be run; no driver to be found; and the shim's search, shown by
 # planting a stand-in driver (which leaves a mark when loaded) in the current folder, in the
 # program's own folder and in a relative LD_LIBRARY_PATH entry, none of which may load.
-# Usage: gpib_trace_test.sh GPIB_TRACE PANEL BENCH_LIBRARY PLANTED_LIBRARY DRIVER_PROBE
+# Usage: gpib_trace_test.sh GPIB_TRACE PANEL BENCH_LIBRARY PLANTED_LIBRARY DRIVER_PROBE THREADED_PROBE
 set -uo pipefail
-trace=$1 panel=$2 bench=$3 planted=$4 probe=$5
+trace=$1 panel=$2 bench=$3 planted=$4 probe=$5 threaded=$6
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
@@ -40,6 +40,16 @@ diff <(calls "$work/T") <(calls "$work/R") || fail "the replay's calls differ"
 "$trace" --replay "$work/T" -- "$panel" --query 2 ':STAT:EXT:COND?' >/dev/null 2>"$work/err"
 grep -q 'replay departs at line .*recorded ibwrt(17, ":INPUT? BYTE0", 13); came ibwrt(17, ":STAT:EXT:COND?", 15)' "$work/err" ||
     fail "a departure is not named: $(cat "$work/err")"
+
+# Threads and a forked child: each call whole on a line of its own, with its thread.
+out=$(LD_LIBRARY_PATH="$work/real" "$trace" --trace "$work/M" -- "$threaded" 2>"$work/err")
+[ "$out" = "0 failed" ] || fail "the threaded program said '$out': $(cat "$work/err")"
+line='^[0-9]+ t=[0-9]+us d=[0-9]+us thread=[0-9]+ ib(dev|wrt)\(.*\) = -?[0-9]+ ibsta=0x[0-9A-F]{4} iberr=[0-9]+ ibcntl=[0-9]+$'
+[ "$(grep -v '^#' "$work/M" | grep -c -v -E "$line")" = 0 ] ||
+    fail "a line is not one whole call: $(grep -v '^#' "$work/M" | grep -v -E "$line" | head -3)"
+# 4 threads opening and writing 50 times, then the child opening and writing 10 times.
+[ "$(grep -c -E "$line" "$work/M")" = $((4 * 51 + 11)) ] || fail "calls were lost: $(grep -c -E "$line" "$work/M")"
+[ "$(grep -o 'thread=[0-9]*' "$work/M" | sort -u | wc -l)" -ge 4 ] || fail "the threads are not told apart"
 
 # PROGRAM's status is gpib-trace's; a program that cannot be run is 127, in one line.
 LD_LIBRARY_PATH="$work/real" "$trace" -- sh -c 'exit 7' 2>/dev/null
