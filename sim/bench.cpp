@@ -40,6 +40,9 @@ constexpr int kBusRen = 0x1000, kBusSrq = 0x2000, kBusAtn = 0x4000;
 // The longest file ibwrtf sends.
 constexpr long kLongestFile = 16L << 20;
 
+// A serial poll nobody answered.
+constexpr CallStatus kPollTimedOut{sta::ERR | sta::TIMO | sta::CMPL, err::EABO, 0};
+
 CallStatus failed(int code, long count = 0) {
     return {sta::ERR, code, count};
 }
@@ -778,38 +781,30 @@ CallStatus Bench::findListener(int ud, int pad, int sad, long& listener) {
     return done(ud);
 }
 
-CallStatus Bench::pollPlace(Place place, long& statusByte, Lock& lock) {
+bool Bench::poll(Place place, int ud, int timeoutCode, long& statusByte, Lock& lock) {
     sendCommand(command::UNL);
     sendCommand(static_cast<unsigned char>(command::LAD + board_.pad));
     sendCommand(command::SPE);
     addressTalker(place);
     BusDevice* device = deviceAt(place);
-    if (!device) {
-        // Nobody answers the poll: it ends with the board's timeout.
-        waitUntil(kBoard, board_.timeoutCode, lock, [] { return false; });
-        endSerialPoll();
-        return {sta::ERR | sta::TIMO | sta::CMPL, err::EABO, 0};
-    }
-    statusByte = device->serialPoll();
+    // Nobody answers the poll: it ends with the timeout.
+    if (!device)
+        waitUntil(ud, timeoutCode, lock, [] { return false; });
+    else
+        statusByte = device->serialPoll();
     endSerialPoll();
+    return device != nullptr;
+}
+
+CallStatus Bench::pollPlace(Place place, long& statusByte, Lock& lock) {
+    if (!poll(place, kBoard, board_.timeoutCode, statusByte, lock)) return kPollTimedOut;
     return done(kBoard, 1);
 }
 
 CallStatus Bench::serialPoll(int ud, long& statusByte, Lock& lock) {
     const DescriptorSettings* settings = settingsFor(ud);
-    const int timeoutCode = settings->timeoutCode;
-    sendCommand(command::UNL);
-    sendCommand(static_cast<unsigned char>(command::LAD + board_.pad));
-    sendCommand(command::SPE);
-    addressTalker({settings->pad, settings->sad});
-    BusDevice* device = deviceFor(ud);
-    if (!device) {
-        waitUntil(ud, timeoutCode, lock, [] { return false; });
-        endSerialPoll();
-        return {sta::ERR | sta::TIMO | sta::CMPL, err::EABO, 0};
-    }
-    statusByte = device->serialPoll();
-    endSerialPoll();
+    if (!poll({settings->pad, settings->sad}, ud, settings->timeoutCode, statusByte, lock))
+        return kPollTimedOut;
     return done(ud);
 }
 

@@ -87,6 +87,9 @@ private:
     CallStatus receive(Place talker, long count, int termination, std::string& delivered,
                        Lock& lock);
     CallStatus pollPlace(Place place, long& statusByte, Lock& lock);
+    // Serial-polls the device at `place`: true with its status byte, false when none is there
+    // (after the timeout of `timeoutCode`, waited as ud's).
+    bool poll(Place place, int ud, int timeoutCode, long& statusByte, Lock& lock);
 
     // The bus: command bytes with ATN asserted, data from the controller to the listeners, and
     // data from the talker to the controller.
