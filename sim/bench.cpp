@@ -379,9 +379,7 @@ void Bench::answer4882(CallRecord& record, Lock& lock) {
             return complete(record, command(kBoard, record.bytes, a.at(1)));
         case Call::SendSetup:
             if (places.empty()) return complete(record, failed(err::EARG));
-            sendCommand(command::UNL);
-            sendCommand(static_cast<unsigned char>(command::TAD + board_.pad));
-            for (const Place& place : places) addressFor(place);
+            boardTalksTo(places);
             return complete(record, done(kBoard));
         case Call::SendDataBytes: {
             if (!controllerInCharge_) return complete(record, failed(err::ECIC));
@@ -722,9 +720,7 @@ CallStatus Bench::write(int ud, std::string_view bytes, long count, Lock& lock) 
     if (ud == kBoard) {
         if (!controllerInCharge_) return failed(err::ECIC);
     } else {
-        sendCommand(command::UNL);
-        sendCommand(static_cast<unsigned char>(command::TAD + board_.pad));
-        addressFor({settings->pad, settings->sad});
+        boardTalksTo({{settings->pad, settings->sad}});
     }
     attention_ = false;
     const int eos = (settings->eos & gpib::XEOS) ? settings->eos : 0;
@@ -745,9 +741,7 @@ CallStatus Bench::read(int ud, long count, std::string& delivered, Lock& lock) {
     if (ud == kBoard) {
         if (!controllerInCharge_) return failed(err::ECIC);
     } else {
-        sendCommand(command::UNL);
-        sendCommand(static_cast<unsigned char>(command::LAD + board_.pad));
-        addressTalker({settings->pad, settings->sad});
+        boardListensTo({settings->pad, settings->sad});
     }
     attention_ = false;
     const std::optional<int> eos =
@@ -874,9 +868,7 @@ CallStatus Bench::send(const std::vector<Place>& listeners, std::string_view byt
                        Lock& lock) {
     (void)lock;
     if (!listeners.empty()) {
-        sendCommand(command::UNL);
-        sendCommand(static_cast<unsigned char>(command::TAD + board_.pad));
-        for (const Place& place : listeners) addressFor(place);
+        boardTalksTo(listeners);
     }
     attention_ = false;
     std::string data(bytes);
@@ -889,9 +881,7 @@ CallStatus Bench::send(const std::vector<Place>& listeners, std::string_view byt
 CallStatus Bench::receive(Place talker, long count, int termination, std::string& delivered,
                           Lock& lock) {
     if (count < 0) return failed(err::EARG);
-    sendCommand(command::UNL);
-    sendCommand(static_cast<unsigned char>(command::LAD + board_.pad));
-    addressTalker(talker);
+    boardListensTo(talker);
     attention_ = false;
     const std::optional<int> eos =
         termination == kStopAtEnd ? std::nullopt : std::optional(termination | gpib::BIN);
@@ -972,6 +962,18 @@ void Bench::sendCommand(unsigned char byte) {
 void Bench::addressFor(Place listener) {
     sendCommand(static_cast<unsigned char>(command::LAD + listener.first));
     if (listener.second != 0) sendCommand(static_cast<unsigned char>(listener.second));
+}
+
+void Bench::boardTalksTo(const std::vector<Place>& listeners) {
+    sendCommand(command::UNL);
+    sendCommand(static_cast<unsigned char>(command::TAD + board_.pad));
+    for (const Place& place : listeners) addressFor(place);
+}
+
+void Bench::boardListensTo(Place talker) {
+    sendCommand(command::UNL);
+    sendCommand(static_cast<unsigned char>(command::LAD + board_.pad));
+    addressTalker(talker);
 }
 
 void Bench::addressTalker(Place talker) {

@@ -96,6 +96,10 @@ private:
     void sendCommand(unsigned char byte);
     void addressFor(Place listener);
     void addressTalker(Place talker);
+    // Unlistens everyone, then addresses the board to talk to these listeners, or to listen to
+    // this talker.
+    void boardTalksTo(const std::vector<Place>& listeners);
+    void boardListensTo(Place talker);
     bool sendData(std::string_view bytes, bool eoiAtEnd, int eos);
     // Reads from the addressed talker, waiting (and letting other calls run) until it talks, the
     // timeout of `timeoutCode` ends, or ibstop is called on ud.
