@@ -182,6 +182,7 @@ bool Bench::perform(CallRecord& record) {
         complete(record, status);
     } else {
         answer(record, lock);
+        withLiveStatus(record);
     }
     if (verdict.addTimo) {
         record.status.ibsta |= sta::TIMO;
@@ -190,6 +191,20 @@ bool Bench::perform(CallRecord& record) {
     }
     changed_.notify_all();
     return true;
+}
+
+void Bench::withLiveStatus(CallRecord& record) {
+    // An error on an open descriptor carries its live status with ERR, as linux-gpib's does: CMPL
+    // when idle, and on the board its controller's bits. A call that opens nothing or names no
+    // open descriptor reports ERR alone.
+    if ((record.status.ibsta & sta::ERR) == 0 || record.status.iberr == err::EDVR) return;
+    const gpib::CallRow& row = gpib::callRow(record.call);
+    if (row.scope == Scope::opens) return;
+    const int ud = static_cast<int>(record.arguments.at(0));
+    if (row.result == gpib::Result::none ? ud != kBoard : !descriptors_.find(ud) && ud != kBoard)
+        return;
+    record.status.ibsta |= done(ud).ibsta;
+    record.returned = record.status.ibsta;
 }
 
 void Bench::answer(CallRecord& record, Lock& lock) {

@@ -63,6 +63,7 @@ private:
     void answer(CallRecord& record, Lock& lock);
     void answerBoardCall(CallRecord& record);
     void answer4882(CallRecord& record, Lock& lock);
+    void withLiveStatus(CallRecord& record);
 
     // The traditional calls, on a descriptor already checked.
     CallStatus openDevice(int boardIndex, int pad, int sad, int tmo, int eot, int eos,

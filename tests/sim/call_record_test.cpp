@@ -78,7 +78,7 @@ TEST_F(CallRecords, HoldTheBytesWrittenAndTheBytesRead) {
         {Call::ibwrt, {16, 5}, std::string("?\0\x7F\"\\", 5), 0x0100, {0x0100, 0, 5}},
         {Call::ibrd, {16, 4}, "\"q\\\x01", 0x0100, {0x0100, 0, 4}},
         {Call::ibrd, {16, 100}, "\xFE\t\n", 0x2100, {0x2100, 0, 3}},
-        {Call::ibwrt, {16, -1}, "", 0x8000, {0x8000, 4, 0}},
+        {Call::ibwrt, {16, -1}, "", 0x8100, {0x8100, 4, 0}},
         {Call::ibwrt, {16, 3}, "", 0x8000, {0x8000, 4, 0}},
     };
     EXPECT_EQ(records, expected);
@@ -147,8 +147,8 @@ TEST_F(CallRecords, ShowWhereAListenerAnswers) {
         {0, 7, 0, 1, 0x0100, 0},     // a bare device made by --reply
         {0, 1, -1, 1, 0x0100, 0},    // any secondary address
         {0, 1, 0x60, 0, 0x0100, 0},  // the bench's devices have none
-        {0, 31, 0, 0, 0x8000, 4},   {0, -1, 0, 0, 0x8000, 4},
-        {0, 1, 5, 0, 0x8000, 4},    {9, 1, 0, 0, 0x8000, 0, EBADF},  // no such descriptor
+        {0, 31, 0, 0, 0x8100, 4},   {0, -1, 0, 0, 0x8100, 4},
+        {0, 1, 5, 0, 0x8100, 4},    {9, 1, 0, 0, 0x8000, 0, EBADF},  // no such descriptor
     };
     for (const auto& c : table) {
         SCOPED_TRACE(testing::Message() << c.ud << " " << c.pad << " " << c.sad);

@@ -373,7 +373,8 @@ TEST(Conformance, BadInputGetsTheDocumentedErrorAndNeverACrash) {
         {"a negative count", [&] { ibwrt(zaq, "x", -1); }, sta::ERR, 0, err::EARG},
         {"no variable for the status byte", [&] { ibrsp(zaq, nullptr); }, sta::ERR, 0, err::EARG},
         {"an unknown descriptor", [] { ibclr(4711); }, sta::ERR, 0, err::EDVR, EBADF},
-        {"a board call on a device", [&] { ibsic(zaq); }, sta::ERR, 0, err::EARG},
+        {"a board call on a device, with the device's live status", [&] { ibsic(zaq); },
+         sta::ERR | sta::CMPL, 0, err::EARG},
         {"a device call on the board", [&] { ibrsp(0, &statusByte); }, sta::ERR, 0, err::EARG},
         {"a 488.2 list without its end",
          [] {
