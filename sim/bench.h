@@ -47,6 +47,26 @@ public:
     // Device descriptors opened by ibdev and not yet taken offline, in ascending order.
     std::vector<int> onlineDescriptors() const;
 
+    // Changes made while the bench runs, as its operator makes them: each wakes the calls that
+    // wait, so that they see it. `address` is a device's primary address.
+    enum class Steered {
+        done,
+        noDevice,      // no device at that address
+        noInstrument,  // a bare device there, with no input port
+        notWired,      // the module's outputs are not wired to its inputs
+        absent         // the device is off the bus
+    };
+    // The module's input lines read `lines` (0..255), and no longer what is wired to them.
+    Steered setInputLines(int address, int lines);
+    // The module's input lines read its outputs again.
+    Steered followOutputs(int address);
+    // The device requests service now.
+    Steered requestService(int address);
+    // The device taken off the bus, or put back on it.
+    Steered setPresent(int address, bool present);
+    // The next call of the fault's kind fails as the fault says.
+    void failNextCall(const Fault& fault);
+
     // The instruments' state; nullptr when the instrument is absent.
     const Zaq415* zaq() const { return zaq_; }
     const Xdp926* xdp() const { return xdp_; }
@@ -106,7 +126,12 @@ private:
 
     // The settings of ud (the board or an open device); nullptr when ud is not open.
     DescriptorSettings* settingsFor(int ud);
+    // The device on the bus at that place; nullptr when none is there or it is off the bus.
     BusDevice* deviceAt(Place place);
+    // The device at a primary address, on the bus or not; nullptr when none is there.
+    BusDevice* deviceAtAddress(int address);
+    // The module of the device at the address, for a change of its input lines.
+    Steered steerModule(int address, Module*& module);
     // The device that a device descriptor addresses; nullptr when none is at its address.
     BusDevice* deviceFor(int ud);
     bool serviceRequested() const;

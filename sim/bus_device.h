@@ -55,6 +55,11 @@ public:
     int secondaryAddress() const { return sad_; }
     void setSecondaryAddress(int sad) { sad_ = sad; }
 
+    // The module behind the device; nullptr for a bare device.
+    Module* module() { return module_.get(); }
+
+    // On the bus; taken off, the device neither listens nor talks, and keeps its state.
+    bool present = true;
     // Remote and local lockout, as REN, addressing, GTL and LLO leave them.
     bool remote = false;
     bool lockedOut = false;

@@ -132,6 +132,33 @@ Qt %2
     </message>
 </context>
 <context>
+    <name>ControlRefusal</name>
+    <message>
+        <source>unknown control word: %1</source>
+        <translation>不明な操作語です: %1</translation>
+    </message>
+    <message>
+        <source>%1: no instrument at address %2</source>
+        <translation>%1: アドレス %2 に計測器がありません</translation>
+    </message>
+    <message>
+        <source>%1: the inputs at address %2 are wired to no outputs</source>
+        <translation>%1: アドレス %2 の入力はどの出力にも配線されていません</translation>
+    </message>
+    <message>
+        <source>%1: the device at address %2 is absent</source>
+        <translation>%1: アドレス %2 の機器はバスから外されています</translation>
+    </message>
+    <message>
+        <source>bad input lines in %1: %2 (0..255)</source>
+        <translation>%1 の入力ラインの値が正しくありません: %2 (0..255)</translation>
+    </message>
+    <message>
+        <source>%1 takes %2: %3</source>
+        <translation>%1 には %2 を指定します: %3</translation>
+    </message>
+</context>
+<context>
     <name>DeviceFile</name>
     <message>
         <source>%1: missing (is the GPIB driver&apos;s kernel module loaded, and board 0 set up with gpib_config?)</source>
