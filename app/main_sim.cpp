@@ -29,6 +29,7 @@
 #include "sim/bench.h"
 #include "sim/bench_options.h"
 #include "sim/bench_trace.h"
+#include "sim/control_socket.h"
 #include "sim/replay.h"
 #include "text/line_wrap.h"
 #include "text/translated.h"
@@ -81,6 +82,7 @@ struct PanelDriver {
     std::unique_ptr<sim::Bench> bench;
     std::unique_ptr<gpib::TracingDriver> traced;
     std::unique_ptr<sim::Replay> replay;
+    std::unique_ptr<sim::ControlSocket> control;  // closed before the bench it steers
     std::string error;
 
     gpib::Driver& driver() const {
@@ -113,6 +115,8 @@ PanelDriver makeDriver(const sim::ParsedOptions& parsed, ReplayDepartures& depar
         return made;
     made.bench = std::make_unique<sim::Bench>(parsed.options);
     if (made.trace) made.traced = std::make_unique<gpib::TracingDriver>(*made.bench, *made.trace);
+    if (parsed.controlSocket)
+        made.control = sim::ControlSocket::open(*parsed.controlSocket, *made.bench, made.error);
     return made;
 }
 

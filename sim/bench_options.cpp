@@ -56,6 +56,8 @@ private:
     void readBenchOption(std::string_view name, const std::string& value) {
         if (name == "--trace")
             parsed_.traceFile = value;
+        else if (name == "--control")
+            parsed_.controlSocket = value;
         else if (name == "--real-time")
             parsed_.options.realTime = true;
         else if (name == "--zaq")
