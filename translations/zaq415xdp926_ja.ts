@@ -157,6 +157,38 @@ Qt %2
         <source>%1 takes %2: %3</source>
         <translation>%1 には %2 を指定します: %3</translation>
     </message>
+    <message>
+        <source>cannot make the control socket %1: %2</source>
+        <translation>操作ソケット %1 を作れません: %2</translation>
+    </message>
+    <message>
+        <source>control socket %1 is a link</source>
+        <translation>操作ソケット %1 はリンクです</translation>
+    </message>
+    <message>
+        <source>control socket %1 already exists</source>
+        <translation>操作ソケット %1 はすでにあります</translation>
+    </message>
+    <message>
+        <source>control socket %1: its folder %2 is not yours</source>
+        <translation>操作ソケット %1: フォルダー %2 はあなたのものではありません</translation>
+    </message>
+    <message>
+        <source>control socket %1: others can write its folder %2</source>
+        <translation>操作ソケット %1: フォルダー %2 にほかの人が書き込めます</translation>
+    </message>
+    <message>
+        <source>control line longer than %1 bytes</source>
+        <translation>操作の行が %1 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>control socket %1: a socket&apos;s path is shorter than %2 bytes</source>
+        <translation>操作ソケット %1: ソケットのパスは %2 バイト未満でなければなりません</translation>
+    </message>
+    <message>
+        <source>control socket %1: there are no control sockets on Windows</source>
+        <translation>操作ソケット %1: Windows には操作ソケットがありません</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFile</name>
@@ -612,6 +644,10 @@ Status of the last call: %2</source>
     <message>
         <source>ibfind(NAME) opens the device at ADDR (gpib0 is always board 0)</source>
         <translation>ibfind(NAME) がアドレス ADDR のデバイスを開きます(gpib0 はいつもボード 0 です)</translation>
+    </message>
+    <message>
+        <source>while the bench runs, take its changes from the local socket SOCKET (Linux only), one line each, answered ok or with a refusal: input ADDR VALUE (a module&apos;s input lines, 0..255), follow ADDR (the XDP-926&apos;s inputs follow its outputs again), srq ADDR, absent ADDR, present ADDR, fault next CALL=CODE. SOCKET must not exist; its folder must be the user&apos;s and no one else may write it; the socket is made with mode 0600 and removed at the end</source>
+        <translation>ベンチの動作中に、ローカルソケット SOCKET から変更を受け付けます(Linux のみ)。一行に一つの変更で、ok か拒否の理由を返します: input ADDR VALUE(モジュールの入力ライン、0..255)、follow ADDR(XDP-926 の入力を再び出力に追従させる)、srq ADDR、absent ADDR、present ADDR、fault next CALL=CODE。SOCKET はまだ存在してはならず、そのフォルダーは利用者のもので、ほかの誰も書き込めないことが必要です。ソケットはモード 0600 で作られ、終了時に削除されます</translation>
     </message>
 </context>
 <context>
