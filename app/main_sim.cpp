@@ -33,6 +33,7 @@
 #include "sim/replay.h"
 #include "text/line_wrap.h"
 #include "text/translated.h"
+#include "window/bench_steering.h"
 #include "window/window_title.h"
 #include "window/zaq415xdp926.h"
 
@@ -168,6 +169,8 @@ int run(int argc, char** argv) {
     window.setProgramAbout(benchProgramAbout(SIM_VERSION_LINE, parsed.replayFile));
     window.setWindowIcon(simulatedPanelIcon());
     window.setRunFiles(written);
+    // A recording replayed has no bench to steer.
+    if (made.bench) addBenchSteering(window, *made.bench);
     if (logFile) logFile->keep(window);
     writeFailures.showIn(*window.logPane());
     if (made.replay) departures.presentAfterPresses(window);

@@ -173,48 +173,85 @@ Bench::Steered Bench::steerModule(int address, Module*& module) {
 }
 
 Bench::Steered Bench::setInputLines(int address, int lines) {
-    std::lock_guard lock(mutex_);
-    Module* module = nullptr;
-    const Steered steered = steerModule(address, module);
-    if (steered != Steered::done) return steered;
-    module->setInputLines(lines);
-    changed_.notify_all();
-    return steered;
+    return steer([&] {
+        Module* module = nullptr;
+        const Steered steered = steerModule(address, module);
+        if (steered == Steered::done) module->setInputLines(lines);
+        return steered;
+    });
 }
 
 Bench::Steered Bench::followOutputs(int address) {
-    std::lock_guard lock(mutex_);
-    Module* module = nullptr;
-    const Steered steered = steerModule(address, module);
-    if (steered != Steered::done) return steered;
-    if (!module->inputsWiredToOutputs()) return Steered::notWired;
-    module->followWiring();
-    changed_.notify_all();
-    return steered;
+    return steer([&] {
+        Module* module = nullptr;
+        const Steered steered = steerModule(address, module);
+        if (steered != Steered::done) return steered;
+        if (!module->inputsWiredToOutputs()) return Steered::notWired;
+        module->followWiring();
+        return steered;
+    });
 }
 
 Bench::Steered Bench::requestService(int address) {
-    std::lock_guard lock(mutex_);
-    BusDevice* device = deviceAtAddress(address);
-    if (!device) return Steered::noDevice;
-    if (!device->present) return Steered::absent;
-    device->requestServiceAfter(0);
-    changed_.notify_all();
-    return Steered::done;
+    return steer([&] {
+        BusDevice* device = deviceAtAddress(address);
+        if (!device) return Steered::noDevice;
+        if (!device->present) return Steered::absent;
+        device->requestServiceAfter(0);
+        return Steered::done;
+    });
 }
 
 Bench::Steered Bench::setPresent(int address, bool present) {
-    std::lock_guard lock(mutex_);
-    BusDevice* device = deviceAtAddress(address);
-    if (!device) return Steered::noDevice;
-    device->present = present;
-    changed_.notify_all();
-    return Steered::done;
+    return steer([&] {
+        BusDevice* device = deviceAtAddress(address);
+        if (!device) return Steered::noDevice;
+        device->present = present;
+        return Steered::done;
+    });
 }
 
 void Bench::failNextCall(const Fault& fault) {
+    steer([&] {
+        faults_.failNext(fault);
+        return Steered::done;
+    });
+}
+
+template <typename Change>
+Bench::Steered Bench::steer(Change change) {
+    Steered steered = Steered::done;
+    {
+        std::lock_guard lock(mutex_);
+        steered = change();
+        if (steered != Steered::done) return steered;
+        changed_.notify_all();
+    }
+    tellChange();
+    return steered;
+}
+
+std::vector<Bench::ModuleState> Bench::moduleStates() const {
     std::lock_guard lock(mutex_);
-    faults_.failNext(fault);
+    std::vector<ModuleState> states;
+    for (const auto& [address, device] : devices_) {
+        const Module* module = device.module();
+        if (!module) continue;
+        states.push_back({address, module == xdp_, device.present, module->inputPort(),
+                          module->inputsWiredToOutputs() && module->inputsFollowWiring(),
+                          device.statusByte()});
+    }
+    return states;
+}
+
+void Bench::setChangeObserver(std::function<void()> observer) {
+    std::lock_guard lock(observerMutex_);
+    changeObserver_ = std::move(observer);
+}
+
+void Bench::tellChange() {
+    std::lock_guard lock(observerMutex_);
+    if (changeObserver_) changeObserver_();
 }
 
 std::vector<int> Bench::onlineDescriptors() const {
@@ -238,6 +275,8 @@ bool Bench::perform(CallRecord& record) {
             record.returned = record.status.ibsta;
     }
     changed_.notify_all();
+    lock.unlock();
+    tellChange();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -66,6 +67,21 @@ public:
     Steered setPresent(int address, bool present);
     // The next call of the fault's kind fails as the fault says.
     void failNextCall(const Fault& fault);
+
+    // What the bench's operator sees of a module at a glance.
+    struct ModuleState {
+        int address = 0;
+        bool xdp = false;  // the XDP-926; otherwise the ZAQ-415
+        bool present = true;
+        int inputPort = 0;  // what its input port reads now
+        bool inputsFollowOutputs = false;
+        int statusByte = 0;  // as the next serial poll reads it
+    };
+    // The modules on the bench (those left out are not), in address order.
+    std::vector<ModuleState> moduleStates() const;
+    // Told after each call and each change of the operator's, from the thread that made it, the
+    // bench unlocked; it must not call the bench but for its state.
+    void setChangeObserver(std::function<void()> observer);
 
     // The instruments' state; nullptr when the instrument is absent.
     const Zaq415* zaq() const { return zaq_; }
@@ -146,8 +162,17 @@ private:
     void endSerialPoll();
     void resetBoard();
 
+    // Makes an operator's change under the lock; when it is made, wakes the waiting calls and
+    // tells the change observer.
+    template <typename Change>
+    Steered steer(Change change);
+    // Tells the change observer, with the bench unlocked.
+    void tellChange();
+
     BenchOptions options_;
     mutable std::mutex mutex_;
+    std::mutex observerMutex_;
+    std::function<void()> changeObserver_;
     std::condition_variable changed_;  // a device talks, requests service, or a call is stopped
     FaultPlan faults_;
     std::map<int, BusDevice> devices_;  // by primary address

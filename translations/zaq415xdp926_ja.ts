@@ -38,6 +38,53 @@ Qt %2
     </message>
 </context>
 <context>
+    <name>BenchSteering</name>
+    <message>
+        <source>Steer the Bench</source>
+        <translation>ベンチの操作</translation>
+    </message>
+    <message>
+        <source>Changes:</source>
+        <translation>変更:</translation>
+    </message>
+    <message>
+        <source>%1 (GPIB address %2)</source>
+        <translation>%1 (GPIBアドレス%2)</translation>
+    </message>
+    <message>
+        <source>Input lines:</source>
+        <translation>入力ライン:</translation>
+    </message>
+    <message>
+        <source>Inputs follow outputs</source>
+        <translation>入力を出力に追従させる</translation>
+    </message>
+    <message>
+        <source>On the bus</source>
+        <translation>バスに接続</translation>
+    </message>
+    <message>
+        <source>Request Service</source>
+        <translation>サービス要求</translation>
+    </message>
+    <message>
+        <source>Status byte:</source>
+        <translation>ステータスバイト:</translation>
+    </message>
+    <message>
+        <source>Next call</source>
+        <translation>次の呼び出し</translation>
+    </message>
+    <message>
+        <source>Make It Fail</source>
+        <translation>失敗させる</translation>
+    </message>
+    <message>
+        <source>Steer the &amp;Bench...</source>
+        <translation>ベンチの操作(&amp;B)</translation>
+    </message>
+</context>
+<context>
     <name>BusTool</name>
     <message>
         <source>%1: the driver library lacks this call</source>
