@@ -59,7 +59,7 @@ public:
     };
     // The module's input lines read `lines` (0..255), and no longer what is wired to them.
     Steered setInputLines(int address, int lines);
-    // The module's input lines read its outputs again.
+    // The module's input lines follow its outputs again (notWired: they are wired to none).
     Steered followOutputs(int address);
     // The device requests service now.
     Steered requestService(int address);
