@@ -76,6 +76,8 @@ public:
         int inputPort = 0;  // what its input port reads now
         bool inputsFollowOutputs = false;
         int statusByte = 0;  // as the next serial poll reads it
+
+        friend bool operator==(const ModuleState&, const ModuleState&) = default;
     };
     // The modules on the bench (those left out are not), in address order.
     std::vector<ModuleState> moduleStates() const;
