@@ -29,9 +29,11 @@
 #include "sim/bench.h"
 #include "sim/bench_options.h"
 #include "sim/bench_trace.h"
+#include "sim/control_socket.h"
 #include "sim/replay.h"
 #include "text/line_wrap.h"
 #include "text/translated.h"
+#include "window/bench_steering.h"
 #include "window/window_title.h"
 #include "window/zaq415xdp926.h"
 
@@ -81,6 +83,7 @@ struct PanelDriver {
     std::unique_ptr<sim::Bench> bench;
     std::unique_ptr<gpib::TracingDriver> traced;
     std::unique_ptr<sim::Replay> replay;
+    std::unique_ptr<sim::ControlSocket> control;  // closed before the bench it steers
     std::string error;
 
     gpib::Driver& driver() const {
@@ -113,6 +116,8 @@ PanelDriver makeDriver(const sim::ParsedOptions& parsed, ReplayDepartures& depar
         return made;
     made.bench = std::make_unique<sim::Bench>(parsed.options);
     if (made.trace) made.traced = std::make_unique<gpib::TracingDriver>(*made.bench, *made.trace);
+    if (parsed.controlSocket)
+        made.control = sim::ControlSocket::open(*parsed.controlSocket, *made.bench, made.error);
     return made;
 }
 
@@ -165,6 +170,8 @@ int run(int argc, char** argv, StandardStreams& streams) {
     window.setProgramAbout(benchProgramAbout(SIM_VERSION_LINE, parsed.replayFile));
     window.setWindowIcon(panelIcon(PanelIcon::simulated));
     window.setRunFiles(written);
+    // A recording replayed has no bench to steer.
+    if (made.bench) addBenchSteering(window, *made.bench);
     if (logFile) logFile->keep(window);
     writeFailures.showIn(*window.logPane());
     if (made.replay) departures.presentAfterPresses(window);

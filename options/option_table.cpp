@@ -97,6 +97,22 @@ constexpr std::array kOptions = {
         .repeatable = true,
     },
     OptionRow{
+        .name = "--control",
+        .valueName = "SOCKET",
+        .takes = Takes::value,
+        .programs = kBench,
+        .help = TEXT_NOOP(
+            "OptionHelp",
+            "while the bench runs, take its changes from the local socket SOCKET (Linux only), "
+            "one line each, answered ok or with a refusal: input ADDR VALUE (a module's input "
+            "lines, 0..255), follow ADDR (the XDP-926's inputs follow its outputs again), srq "
+            "ADDR, absent ADDR, present ADDR, fault next CALL=CODE. SOCKET must not exist; its "
+            "folder must be the user's and no one else may write it; the socket is made with mode "
+            "0600 and removed at the end"),
+        .example = "--control bench.control",
+        .namesFile = true,
+    },
+    OptionRow{
         .name = "--real-time",
         .programs = kBench,
         .help =

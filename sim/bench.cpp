@@ -168,6 +168,95 @@ Bench::Bench(BenchOptions options)
     }
 }
 
+Bench::Steered Bench::steerModule(int address, Module*& module) {
+    BusDevice* device = deviceAtAddress(address);
+    if (!device) return Steered::noDevice;
+    module = device->module();
+    return module ? Steered::done : Steered::noInstrument;
+}
+
+Bench::Steered Bench::setInputLines(int address, int lines) {
+    return steer([&] {
+        Module* module = nullptr;
+        const Steered steered = steerModule(address, module);
+        if (steered == Steered::done) module->setInputLines(lines);
+        return steered;
+    });
+}
+
+Bench::Steered Bench::followOutputs(int address) {
+    return steer([&] {
+        Module* module = nullptr;
+        const Steered steered = steerModule(address, module);
+        if (steered != Steered::done) return steered;
+        if (!module->inputsWiredToOutputs()) return Steered::notWired;
+        module->followWiring();
+        return steered;
+    });
+}
+
+Bench::Steered Bench::requestService(int address) {
+    return steer([&] {
+        BusDevice* device = deviceAtAddress(address);
+        if (!device) return Steered::noDevice;
+        if (!device->present) return Steered::absent;
+        device->requestServiceAfter(0);
+        return Steered::done;
+    });
+}
+
+Bench::Steered Bench::setPresent(int address, bool present) {
+    return steer([&] {
+        BusDevice* device = deviceAtAddress(address);
+        if (!device) return Steered::noDevice;
+        device->present = present;
+        return Steered::done;
+    });
+}
+
+void Bench::failNextCall(const Fault& fault) {
+    steer([&] {
+        faults_.failNext(fault);
+        return Steered::done;
+    });
+}
+
+template <typename Change>
+Bench::Steered Bench::steer(Change change) {
+    Steered steered = Steered::done;
+    {
+        std::lock_guard lock(mutex_);
+        steered = change();
+        if (steered != Steered::done) return steered;
+        changed_.notify_all();
+    }
+    tellChange();
+    return steered;
+}
+
+std::vector<Bench::ModuleState> Bench::moduleStates() const {
+    std::lock_guard lock(mutex_);
+    std::vector<ModuleState> states;
+    for (const auto& [address, device] : devices_) {
+        const Module* module = device.module();
+        if (!module) continue;
+        states.push_back({address, module == xdp_, device.present, module->inputPort(),
+                          module->inputsWiredToOutputs() && module->inputsFollowWiring(),
+                          device.statusByte()});
+    }
+    return states;
+}
+
+void Bench::setChangeObserver(std::function<void()> observer) {
+    std::lock_guard lock(observerMutex_);
+    changeObserver_ = std::move(observer);
+}
+
+void Bench::tellChange() {
+    std::lock_guard lock(observerMutex_);
+    if (changeObserver_) changeObserver_();
+}
+
 std::vector<int> Bench::onlineDescriptors() const {
     std::lock_guard lock(mutex_);
     return descriptors_.openDescriptors();
@@ -190,6 +279,8 @@ bool Bench::perform(CallRecord& record) {
             record.returned = record.status.ibsta;
     }
     changed_.notify_all();
+    lock.unlock();
+    tellChange();
     return true;
 }
 
@@ -474,9 +565,9 @@ void Bench::answer4882(CallRecord& record, Lock& lock) {
         case Call::FindLstn: {
             const long limit = a.at(1);
             for (const Place& place : places) {
-                const auto device = devices_.find(place.first);
-                if (device == devices_.end()) continue;
-                const int sad = device->second.secondaryAddress();
+                const BusDevice* device = deviceAtAddress(place.first);
+                if (!device || !device->present) continue;
+                const int sad = device->secondaryAddress();
                 record.results.push_back(place.first | (sad << 8));
             }
             CallStatus status = done(kBoard, static_cast<long>(record.results.size()));
@@ -781,11 +872,9 @@ CallStatus Bench::findListener(int ud, int pad, int sad, long& listener) {
     constexpr int kAllSad = -1;
     if (!validPrimaryAddress(pad) || !(sad == kAllSad || validSecondaryAddress(sad)))
         return failed(err::EARG);
-    const auto device = devices_.find(pad);
+    const BusDevice* device = deviceAtAddress(pad);
     listener =
-        device != devices_.end() && (sad == kAllSad || device->second.secondaryAddress() == sad)
-            ? 1
-            : 0;
+        device && device->present && (sad == kAllSad || device->secondaryAddress() == sad) ? 1 : 0;
     if (ud == kBoard && controllerInCharge_) attention_ = true;
     return done(ud);
 }
@@ -959,9 +1048,11 @@ void Bench::sendCommand(unsigned char byte) {
     } else if (c == command::GET) {
         eachListener([](BusDevice& device) { ++device.triggers; });
     } else if (c == command::LLO) {
-        for (auto& [address, device] : devices_) device.lockedOut = true;
+        for (auto& [address, device] : devices_)
+            if (device.present) device.lockedOut = true;
     } else if (c == command::DCL) {
-        for (auto& [address, device] : devices_) device.clear();
+        for (auto& [address, device] : devices_)
+            if (device.present) device.clear();
     } else if (c == command::SPE) {
         serialPollMode_ = true;
     } else if (c == command::SPD) {
@@ -1019,8 +1110,8 @@ CallStatus Bench::readFromTalker(int ud, int timeoutCode, long count, std::optio
                                  std::string& delivered, Lock& lock) {
     // The talker this read addressed, whatever other threads address while it waits.
     BusDevice* const talker = talker_ ? deviceAt(*talker_) : nullptr;
-    const Waited talked =
-        waitUntil(ud, timeoutCode, lock, [&] { return talker && talker->hasReply(); });
+    const Waited talked = waitUntil(
+        ud, timeoutCode, lock, [&] { return talker && talker->present && talker->hasReply(); });
     if (talked == Waited::stopped) return {sta::ERR | sta::CMPL, err::EABO, 0};
     if (talked == Waited::timedOut) return {sta::ERR | sta::TIMO | sta::CMPL, err::EABO, 0};
     std::optional<BusDevice::EndOfString> end;
@@ -1060,10 +1151,14 @@ DescriptorSettings* Bench::settingsFor(int ud) {
 }
 
 BusDevice* Bench::deviceAt(Place place) {
-    const auto device = devices_.find(place.first);
-    if (device == devices_.end() || device->second.secondaryAddress() != place.second)
-        return nullptr;
-    return &device->second;
+    BusDevice* device = deviceAtAddress(place.first);
+    if (!device || !device->present || device->secondaryAddress() != place.second) return nullptr;
+    return device;
+}
+
+BusDevice* Bench::deviceAtAddress(int address) {
+    const auto device = devices_.find(address);
+    return device == devices_.end() ? nullptr : &device->second;
 }
 
 BusDevice* Bench::deviceFor(int ud) {
@@ -1073,8 +1168,9 @@ BusDevice* Bench::deviceFor(int ud) {
 }
 
 bool Bench::serviceRequested() const {
-    return std::any_of(devices_.begin(), devices_.end(),
-                       [](const auto& device) { return device.second.requestsService(); });
+    return std::any_of(devices_.begin(), devices_.end(), [](const auto& device) {
+        return device.second.present && device.second.requestsService();
+    });
 }
 
 CallStatus Bench::done(int ud, long count) const {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -46,6 +47,43 @@ public:
 
     // Device descriptors opened by ibdev and not yet taken offline, in ascending order.
     std::vector<int> onlineDescriptors() const;
+
+    // Changes made while the bench runs, as its operator makes them: each wakes the calls that
+    // wait, so that they see it. `address` is a device's primary address.
+    enum class Steered {
+        done,
+        noDevice,      // no device at that address
+        noInstrument,  // a bare device there, with no input port
+        notWired,      // the module's outputs are not wired to its inputs
+        absent         // the device is off the bus
+    };
+    // The module's input lines read `lines` (0..255), and no longer what is wired to them.
+    Steered setInputLines(int address, int lines);
+    // The module's input lines follow its outputs again (notWired: they are wired to none).
+    Steered followOutputs(int address);
+    // The device requests service now.
+    Steered requestService(int address);
+    // The device taken off the bus, or put back on it.
+    Steered setPresent(int address, bool present);
+    // The next call of the fault's kind fails as the fault says.
+    void failNextCall(const Fault& fault);
+
+    // What the bench's operator sees of a module at a glance.
+    struct ModuleState {
+        int address = 0;
+        bool xdp = false;  // the XDP-926; otherwise the ZAQ-415
+        bool present = true;
+        int inputPort = 0;  // what its input port reads now
+        bool inputsFollowOutputs = false;
+        int statusByte = 0;  // as the next serial poll reads it
+
+        friend bool operator==(const ModuleState&, const ModuleState&) = default;
+    };
+    // The modules on the bench (those left out are not), in address order.
+    std::vector<ModuleState> moduleStates() const;
+    // Told after each call and each change of the operator's, from the thread that made it, the
+    // bench unlocked; it must not call the bench but for its state.
+    void setChangeObserver(std::function<void()> observer);
 
     // The instruments' state; nullptr when the instrument is absent.
     const Zaq415* zaq() const { return zaq_; }
@@ -114,7 +152,12 @@ private:
 
     // The settings of ud (the board or an open device); nullptr when ud is not open.
     DescriptorSettings* settingsFor(int ud);
+    // The device on the bus at that place; nullptr when none is there or it is off the bus.
     BusDevice* deviceAt(Place place);
+    // The device at a primary address, on the bus or not; nullptr when none is there.
+    BusDevice* deviceAtAddress(int address);
+    // The module of the device at the address, for a change of its input lines.
+    Steered steerModule(int address, Module*& module);
     // The device that a device descriptor addresses; nullptr when none is at its address.
     BusDevice* deviceFor(int ud);
     bool serviceRequested() const;
@@ -129,8 +172,17 @@ private:
     void endSerialPoll();
     void resetBoard();
 
+    // Makes an operator's change under the lock; when it is made, wakes the waiting calls and
+    // tells the change observer.
+    template <typename Change>
+    Steered steer(Change change);
+    // Tells the change observer, with the bench unlocked.
+    void tellChange();
+
     BenchOptions options_;
     mutable std::mutex mutex_;
+    std::mutex observerMutex_;
+    std::function<void()> changeObserver_;
     std::condition_variable changed_;  // a device talks, requests service, or a call is stopped
     FaultPlan faults_;
     std::map<int, BusDevice> devices_;  // by primary address

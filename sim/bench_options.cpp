@@ -7,6 +7,7 @@
 #include "gpib/driver.h"
 #include "gpib/driver_names.h"
 #include "options/option_reader.h"
+#include "sim/fault_words.h"
 #include "text/digits.h"
 #include "text/quote_bytes.h"
 #include "text/translated.h"
@@ -55,6 +56,8 @@ private:
     void readBenchOption(std::string_view name, const std::string& value) {
         if (name == "--trace")
             parsed_.traceFile = value;
+        else if (name == "--control")
+            parsed_.controlSocket = value;
         else if (name == "--real-time")
             parsed_.options.realTime = true;
         else if (name == "--zaq")
@@ -139,28 +142,14 @@ private:
             return;
         }
         std::string_view call = value.substr(0, equals);
-        const std::string_view code = value.substr(equals + 1);
         Fault fault;
         if (!takeCount(call, "--fault", TEXT_NOOP("OptionRefusal", "bad call number in %1: %2"),
                        fault.nth))
             return;
-        const std::optional<gpib::Call> faultyCall = gpib::callNamed(call);
-        if (!faultyCall) {
-            fail(translated(TEXT_NOOP("OptionRefusal", "unknown call in %1: %2"),
-                            {"--fault", text::quoteBytes(call)}));
+        if (std::string refused = readFaultWords("--fault", call, value.substr(equals + 1), fault);
+            !refused.empty()) {
+            fail(std::move(refused));
             return;
-        }
-        fault.call = *faultyCall;
-        if (code == "TIMO") {
-            fault.timoOnly = true;
-        } else {
-            const std::optional<int> named = gpib::errorCode(code);
-            if (!named) {
-                fail(translated(TEXT_NOOP("OptionRefusal", "unknown error in %1: %2"),
-                                {"--fault", text::quoteBytes(code)}));
-                return;
-            }
-            fault.code = *named;
         }
         parsed_.options.faults.push_back(std::move(fault));
     }

@@ -50,6 +50,8 @@ struct ParsedOptions {
     std::string error;  // one line naming the bad word, quoted; empty when the words were fine
     // With --trace, the file the bench's host appends the trace to; empty: standard error.
     std::optional<std::string> traceFile;
+    // With --control, the socket that the bench's host takes control lines from.
+    std::optional<std::string> controlSocket;
     // Words of the program zaq415xdp926-sim only, not of the bench's library.
     std::optional<std::string> replayFile;  // the trace to answer from instead of the bench
     std::optional<std::string> logFile;     // where the panel keeps its whole log

@@ -14,10 +14,9 @@ void BusDevice::requestServiceAfter(int messages) {
 }
 
 unsigned char BusDevice::serialPoll() {
-    const unsigned char statusByte =
-        static_cast<unsigned char>((output_.empty() ? 0 : kMav) | (requestsService_ ? kRqs : 0));
+    const unsigned char polled = statusByte();
     requestsService_ = false;
-    return statusByte;
+    return polled;
 }
 
 void BusDevice::receive(std::string_view bytes, bool eoi) {

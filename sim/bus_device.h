@@ -45,6 +45,11 @@ public:
     // The status byte a serial poll reads: MAV while a reply is queued, RQS while the device
     // requests service. The poll that reads RQS ends the request.
     unsigned char serialPoll();
+    // The status byte as the next poll would read it, the request left as it is.
+    unsigned char statusByte() const {
+        return static_cast<unsigned char>((output_.empty() ? 0 : kMav) |
+                                          (requestsService_ ? kRqs : 0));
+    }
     // Device clear: the queued reply and a message not yet ended are discarded.
     void clear() {
         output_.clear();
@@ -55,6 +60,12 @@ public:
     int secondaryAddress() const { return sad_; }
     void setSecondaryAddress(int sad) { sad_ = sad; }
 
+    // The module behind the device; nullptr for a bare device.
+    Module* module() { return module_.get(); }
+    const Module* module() const { return module_.get(); }
+
+    // On the bus; taken off, the device neither listens nor talks, and keeps its state.
+    bool present = true;
     // Remote and local lockout, as REN, addressing, GTL and LLO leave them.
     bool remote = false;
     bool lockedOut = false;

@@ -18,6 +18,7 @@
 #include "sim/async_calls.h"
 #include "sim/bench.h"
 #include "sim/bench_trace.h"
+#include "sim/control_socket.h"
 #include "sim/process_status.h"
 #include "text/japanese_texts.h"
 #include "text/translated.h"
@@ -27,11 +28,13 @@ namespace {
 namespace sta = gpib::sta;
 using options::Program;
 
-// The bench and, with --trace, the trace of the calls made to it.
+// The bench and, with --trace, the trace of the calls made to it; with --control, the socket
+// that steers it.
 struct Host {
     std::unique_ptr<sim::Bench> bench;
     std::unique_ptr<gpib::TraceWriter> trace;
     std::unique_ptr<gpib::TracingDriver> traced;
+    std::unique_ptr<sim::ControlSocket> control;
 
     // What the entry points call: the bench, through the trace when there is one; nullptr when
     // GPIB_SIM_OPTIONS was refused.
@@ -54,11 +57,19 @@ Host refuse(const std::string& message) {
     return {};
 }
 
+// The host's control socket, which serves until the process ends and then leaves no file.
+sim::ControlSocket* hostControl = nullptr;
+
+void removeControlSocket() {
+    hostControl->removeFile();
+}
+
 Host hostFromEnvironment() {
     // The library has no Qt: its texts are the table made from the programs' translation.
     text::setTranslator(text::tableTranslation);
     const char* optionText = std::getenv("GPIB_SIM_OPTIONS");
-    if (optionText == nullptr) return {std::make_unique<sim::Bench>(sim::BenchOptions{}), {}, {}};
+    if (optionText == nullptr)
+        return {std::make_unique<sim::Bench>(sim::BenchOptions{}), {}, {}, {}};
     const std::optional<std::vector<std::string>> words = options::splitOptionText(optionText);
     if (!words) return refuse(text::translated(TEXT_NOOP("BenchLibrary", "unclosed quote")));
     const sim::ParsedOptions parsed = sim::parseBenchOptions(*words, Program::benchLibrary);
@@ -81,6 +92,12 @@ Host hostFromEnvironment() {
             std::fprintf(stderr, "%s: %s\n", libraryName().c_str(), line.c_str());
         });
         host.traced = std::make_unique<gpib::TracingDriver>(*host.bench, *host.trace);
+    }
+    if (parsed.controlSocket) {
+        if (!(host.control = sim::ControlSocket::open(*parsed.controlSocket, *host.bench, error)))
+            return refuse(error);
+        hostControl = host.control.get();
+        std::atexit(removeControlSocket);
     }
     return host;
 }

@@ -21,8 +21,13 @@ public:
     // Counts one more call of that kind and returns what strikes it.
     Verdict nextCall(gpib::Call call);
 
+    // The next call of the fault's kind, and only that one, fails as the fault says (its nth is
+    // not read). Faults planned for one call strike in the order planned.
+    void failNext(const Fault& fault) { next_.push_back(fault); }
+
 private:
     std::vector<Fault> faults_;
+    std::vector<Fault> next_;
     std::array<int, gpib::kCallCount> callCounts_{};
 };
 

@@ -8,7 +8,8 @@
 namespace sim {
 
 // The ZAQ-415 two-channel analog output module. Each channel has an output range and an output
-// voltage in millivolts that must lie inside it. Its input port reads 0 on this bench.
+// voltage in millivolts that must lie inside it. Nothing is wired to its input port on this bench:
+// it reads 0 unless its lines are set from outside.
 //   :CONF:OUT CHn,<range>,V11   n 0 or 1; range P10 P05 B10 B05 N10 N05
 //   :OUT CHn,<millivolts>       optional '-', digits, optional '.' and digits
 class Zaq415 final : public Module {
@@ -21,7 +22,7 @@ public:
 
 protected:
     bool execute(std::string_view command) override;
-    int inputPort() const override { return 0; }
+    int wiredInput() const override { return 0; }
 
 private:
     struct Channel {

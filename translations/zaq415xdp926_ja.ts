@@ -38,6 +38,53 @@ Qt %2
     </message>
 </context>
 <context>
+    <name>BenchSteering</name>
+    <message>
+        <source>Steer the Bench</source>
+        <translation>ベンチの操作</translation>
+    </message>
+    <message>
+        <source>Changes:</source>
+        <translation>変更:</translation>
+    </message>
+    <message>
+        <source>%1 (GPIB address %2)</source>
+        <translation>%1 (GPIBアドレス%2)</translation>
+    </message>
+    <message>
+        <source>Input lines:</source>
+        <translation>入力ライン:</translation>
+    </message>
+    <message>
+        <source>Inputs follow outputs</source>
+        <translation>入力を出力に追従させる</translation>
+    </message>
+    <message>
+        <source>On the bus</source>
+        <translation>バスに接続</translation>
+    </message>
+    <message>
+        <source>Request Service</source>
+        <translation>サービス要求</translation>
+    </message>
+    <message>
+        <source>Status byte:</source>
+        <translation>ステータスバイト:</translation>
+    </message>
+    <message>
+        <source>Next call</source>
+        <translation>次の呼び出し</translation>
+    </message>
+    <message>
+        <source>Make It Fail</source>
+        <translation>失敗させる</translation>
+    </message>
+    <message>
+        <source>Steer the &amp;Bench...</source>
+        <translation>ベンチの操作(&amp;B)...</translation>
+    </message>
+</context>
+<context>
     <name>BusTool</name>
     <message>
         <source>%1: the driver library lacks this call</source>
@@ -165,6 +212,65 @@ Qt %2
     <message>
         <source>Waiting up to %1 s for a service request...</source>
         <translation>サービス要求を最大 %1 秒待っています...</translation>
+    </message>
+</context>
+<context>
+    <name>ControlRefusal</name>
+    <message>
+        <source>unknown control word: %1</source>
+        <translation>不明な操作語です: %1</translation>
+    </message>
+    <message>
+        <source>%1: no instrument at address %2</source>
+        <translation>%1: アドレス %2 に機器がありません</translation>
+    </message>
+    <message>
+        <source>%1: the inputs at address %2 are wired to no outputs</source>
+        <translation>%1: アドレス %2 の入力はどの出力にも配線されていません</translation>
+    </message>
+    <message>
+        <source>%1: the device at address %2 is absent</source>
+        <translation>%1: アドレス %2 の機器はバスから外されています</translation>
+    </message>
+    <message>
+        <source>bad input lines in %1: %2 (0..255)</source>
+        <translation>%1 の入力ラインの値が正しくありません: %2 (0..255)</translation>
+    </message>
+    <message>
+        <source>%1 takes %2: %3</source>
+        <translation>%1 には %2 を指定します: %3</translation>
+    </message>
+    <message>
+        <source>cannot make the control socket %1: %2</source>
+        <translation>操作ソケット %1 を作れません: %2</translation>
+    </message>
+    <message>
+        <source>control socket %1 is a link</source>
+        <translation>操作ソケット %1 はリンクです</translation>
+    </message>
+    <message>
+        <source>control socket %1 already exists</source>
+        <translation>操作ソケット %1 はすでにあります</translation>
+    </message>
+    <message>
+        <source>control socket %1: its folder %2 is not yours</source>
+        <translation>操作ソケット %1: フォルダー %2 はあなたのものではありません</translation>
+    </message>
+    <message>
+        <source>control socket %1: others can write its folder %2</source>
+        <translation>操作ソケット %1: フォルダー %2 にほかの人が書き込めます</translation>
+    </message>
+    <message>
+        <source>control line longer than %1 bytes</source>
+        <translation>操作の行が %1 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>control socket %1: a socket&apos;s path is shorter than %2 bytes</source>
+        <translation>操作ソケット %1: ソケットのパスは %2 バイト未満でなければなりません</translation>
+    </message>
+    <message>
+        <source>control socket %1: there are no control sockets on Windows</source>
+        <translation>操作ソケット %1: Windows には操作ソケットがありません</translation>
     </message>
 </context>
 <context>
@@ -680,6 +786,10 @@ Status of the last call: %2</source>
     <message>
         <source>ibfind(NAME) opens the device at ADDR (gpib0 is always board 0)</source>
         <translation>ibfind(NAME) がアドレス ADDR のデバイスを開きます(gpib0 はいつもボード 0 です)</translation>
+    </message>
+    <message>
+        <source>while the bench runs, take its changes from the local socket SOCKET (Linux only), one line each, answered ok or with a refusal: input ADDR VALUE (a module&apos;s input lines, 0..255), follow ADDR (the XDP-926&apos;s inputs follow its outputs again), srq ADDR, absent ADDR, present ADDR, fault next CALL=CODE. SOCKET must not exist; its folder must be the user&apos;s and no one else may write it; the socket is made with mode 0600 and removed at the end</source>
+        <translation>ベンチの動作中に、ローカルソケット SOCKET から変更を受け付けます(Linux のみ)。一行に一つの変更で、ok か拒否の理由を返します: input ADDR VALUE(モジュールの入力ライン、0..255)、follow ADDR(XDP-926 の入力を再び出力に追従させる)、srq ADDR、absent ADDR、present ADDR、fault next CALL=CODE。SOCKET はまだ存在してはならず、そのフォルダーは利用者のもので、ほかの誰も書き込めないことが必要です。ソケットはモード 0600 で作られ、終了時に削除されます</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,8 @@ public:
     void setRunFiles(RunFiles files) { runFiles_ = std::move(files); }
     // The background colour of lamp Picture2(index), 0..39.
     QColor lampColor(int index) const;
+    // The ツール menu, where the simulated panel adds the tools of its bench.
+    QMenu* toolsMenu() const { return mnuTools; }
 
 signals:
     // An action's log is in the pane and the busy cursor is gone: a button's press is over, or the
@@ -129,7 +131,7 @@ private:
     QString wholeLog_;
     Connection::LogObserver logObserver_;
     ProgramAbout about_;
-    bool pressFailureShown_ = false;    // since the last pressEnded that a tool emitted
+    bool pressFailureShown_ = false;  // since the last pressEnded that a tool emitted
     RunFiles runFiles_;
     InputWatch* inputWatch_ = nullptr;  // made when first opened
     QPointer<CommandConsole> console_;

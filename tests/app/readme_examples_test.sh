@@ -3,7 +3,8 @@
 # the command-line tool's steps, the trace of one input-port read, and the lines a replay names
 # its departures with. Each is run here as the README says it was made, on a virtual X screen for
 # the presses; the times of a trace and the date of its first line are the only parts that differ
-# from run to run, and the check's folder is written /tmp/gpib-sim in the README.
+# from run to run, and the check's folder is written /tmp/gpib-sim in the README. The steering
+# script's sample is the output that its own test (tests/sim/steer_bench_test.sh) holds it to.
 # Usage: readme_examples_test.sh README PANEL SIM_PANEL BENCH_LIBRARY
 set -uo pipefail
 readme=$1 panel=$2 sim=$3 library=$4
@@ -52,6 +53,10 @@ same "the --check sample" "$work/check.readme" "$work/check.shown"
 QT_QPA_PLATFORM=no-window-system "$sim" --query 2 ':INPUT? BYTE0' 2>"$work/query" >/dev/null
 readme_block '## Tools' 3 | sed -n '2,8p' >"$work/query.readme"
 same "the --query sample" "$work/query.readme" "$work/query"
+
+# The steering script's lines and answers, as its own test has them from a run.
+readme_block '## Steering the bench' 3 >"$work/steer.readme"
+same "the steering sample" "$work/steer.readme" "$(dirname "$readme")/tests/sim/steer_bench.expected"
 
 start_virtual_screen || exit 1
 export QT_QPA_PLATFORM=xcb

@@ -265,6 +265,12 @@ const std::vector<Refused> kRefused = {
     {"ReplayWithATrace",
      {"--trace", "--replay", "t"},
      "--replay takes no other bench option but --real-time: the recording is the bench"},
+    {"ControlSocketMissing", {"--control"}, "missing value for --control"},
+    {"ControlSocketEmpty", {"--control="}, "empty file name for --control"},
+    {"ControlSocketTwice", {"--control", "a", "--control", "b"}, "--control given twice"},
+    {"ControlWithTheReplay",
+     {"--replay", "t", "--control", "s"},
+     "--replay takes no other bench option but --real-time: the recording is the bench"},
     {"HelpWithValue", {"--help=1"}, R"(unexpected value for --help: "1")"},
     {"VersionWithValue", {"--version=1"}, R"(unexpected value for --version: "1")"},
     // Control characters in a value are shown escaped, so a refusal stays one inert line.
@@ -326,11 +332,14 @@ TEST(ProgramWords, TheLibraryTakesNoneOfTheProgramsOwn) {
         EXPECT_EQ(sim::parseBenchOptions({word, "x"}, options::Program::benchLibrary).error,
                   std::string(word) + " is not an option of " + library);
     }
-    const sim::ParsedOptions parsed =
-        sim::parseBenchOptions({"--xdp", "5", "--trace"}, options::Program::benchLibrary);
+    const sim::ParsedOptions parsed = sim::parseBenchOptions(
+        {"--xdp", "5", "--trace", "--control", "bench.control"}, options::Program::benchLibrary);
     EXPECT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.options.xdpAddress, 5);
     EXPECT_EQ(parsed.traceFile, "");
+    EXPECT_EQ(parsed.controlSocket, "bench.control");
+    EXPECT_EQ(sim::parseBenchOptions({"--control=s"}).controlSocket, "s")
+        << "the panel takes it too";
 }
 
 }  // namespace
