@@ -31,12 +31,14 @@ add_test(NAME packaging_metainfo_valid
 add_test(NAME packaging_manual_pages
     COMMAND sh ${PACKAGING_DIR}/check-manual-pages.sh ${GROFF} ${PROJECT_SOURCE_DIR}/README.md
         ${INSTALL_TREE}/usr/${CMAKE_INSTALL_MANDIR}/man1
-        ${PROJECT_SOURCE_DIR}/translations/zaq415xdp926_ja.ts)
+        ${PROJECT_SOURCE_DIR}/translations/zaq415xdp926_ja.ts
+        ${INSTALL_TREE}/usr/${CMAKE_INSTALL_MANDIR}/ja/man1)
 
 # The options the README's tables and the manual pages list are those of the option table.
 add_test(NAME packaging_option_docs
     COMMAND sh ${PACKAGING_DIR}/check-option-docs.sh $<TARGET_FILE:print_option_table> ${GROFF}
-        ${PROJECT_SOURCE_DIR}/README.md ${INSTALL_TREE}/usr/${CMAKE_INSTALL_MANDIR}/man1)
+        ${PROJECT_SOURCE_DIR}/README.md ${INSTALL_TREE}/usr/${CMAKE_INSTALL_MANDIR}/man1
+        ${INSTALL_TREE}/usr/${CMAKE_INSTALL_MANDIR}/ja/man1)
 
 set_tests_properties(packaging_desktop_entries_valid packaging_desktop_icons packaging_metainfo_valid
     packaging_manual_pages packaging_option_docs

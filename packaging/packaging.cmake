@@ -47,9 +47,12 @@ execute_process(
     COMMAND ${AWK_PROGRAM} -v "section=Reading a trace" -f ${MARKDOWN_TO_MAN} ${README}
     OUTPUT_VARIABLE READING_A_TRACE OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${README} ${MARKDOWN_TO_MAN})
+# The Japanese pages, translated beside the English ones, are what man shows in a Japanese locale.
 foreach(page zaq415xdp926.1 zaq415xdp926-sim.1 gpib-trace.1)
     configure_file(${PACKAGING_DIR}/${page}.in ${PACKAGING_BUILD_DIR}/man/${page} @ONLY)
     install(FILES ${PACKAGING_BUILD_DIR}/man/${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    configure_file(${PACKAGING_DIR}/ja/${page}.in ${PACKAGING_BUILD_DIR}/man/ja/${page} @ONLY)
+    install(FILES ${PACKAGING_BUILD_DIR}/man/ja/${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man1)
 endforeach()
 
 if(BUILD_TESTING)

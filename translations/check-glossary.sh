@@ -9,7 +9,7 @@ glossary="$root/translations/README.md"
 ts="$root/translations/zaq415xdp926_ja.ts"
 shown=("$ts" "$root"/packaging/*.desktop "$root/packaging/zaq415xdp926.metainfo.xml.in"
     "$root/packaging/windows/installer.nsi" "$root/packaging/windows/LICENSE.ja.txt.in"
-    "$root/window/window_title.h")
+    "$root/window/window_title.h" "$root"/packaging/ja/*.1.in)
 
 # The words of the glossary table's last column, one a line.
 avoided=$(awk -F'|' '/^## Glossary/ { table = 1 } table && NF >= 5 && $2 !~ /English|---/ {
