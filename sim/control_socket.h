@@ -10,8 +10,8 @@ namespace sim {
 // The bench's control lines (sim/control_line.h) taken from a local socket: each line a client
 // sends is carried out on the bench and answered on a line of its own, clients served side by
 // side by a thread of the socket's own. The socket file is the user's alone (mode 0600), made in
-// a folder the user owns and no one else can write, and removed when the socket is closed.
-// Linux only: on Windows it cannot be opened.
+// a folder the user owns and no one else can write, and removed when the socket is closed. On
+// Windows it is a named pipe, \\.\pipe\NAME, that only the user who made it may open.
 class ControlSocket {
 public:
     // The socket at `path`, serving `bench`, which must outlive it; nullptr with a one-line
