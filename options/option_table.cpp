@@ -103,7 +103,8 @@ constexpr std::array kOptions = {
         .programs = kBench,
         .help = TEXT_NOOP(
             "OptionHelp",
-            "while the bench runs, take its changes from the local socket SOCKET (Linux only), "
+            "while the bench runs, take its changes from the local socket SOCKET (on Windows the "
+            "pipe \\\\.\\pipe\\NAME, the user's alone), "
             "one line each, answered ok or with a refusal: input ADDR VALUE (a module's input "
             "lines, 0..255), follow ADDR (the XDP-926's inputs follow its outputs again), srq "
             "ADDR, absent ADDR, present ADDR, fault next CALL=CODE. SOCKET must not exist; its "

@@ -46,8 +46,8 @@ std::string systemReason(DWORD code) {
         nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
     std::string reason = "error " + std::to_string(code);
     if (length > 0 && text != nullptr) {
-        const int size = WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), nullptr,
-                                             0, nullptr, nullptr);
+        const int size = WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), nullptr, 0,
+                                             nullptr, nullptr);
         reason.assign(static_cast<std::size_t>(std::max(size, 0)), '\0');
         WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), reason.data(), size,
                             nullptr, nullptr);
@@ -75,10 +75,9 @@ PSECURITY_DESCRIPTOR userOnlyDescriptor(DWORD& failure) {
     GetTokenInformation(token, TokenUser, nullptr, 0, &size);
     std::vector<unsigned char> user(size);
     wchar_t* sid = nullptr;
-    const bool known = size > 0 &&
-                       GetTokenInformation(token, TokenUser, user.data(), size, &size) &&
-                       ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid,
-                                              &sid);
+    const bool known =
+        size > 0 && GetTokenInformation(token, TokenUser, user.data(), size, &size) &&
+        ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid, &sid);
     failure = known ? 0 : GetLastError();
     CloseHandle(token);
     if (!known) return nullptr;
@@ -204,9 +203,10 @@ std::unique_ptr<ControlSocket> ControlSocket::open(const std::string& path, Benc
                                                    std::string& error) {
     if (path.rfind(kPipePrefix, 0) != 0 || path.size() == kPipePrefix.size() ||
         path.find('\\', kPipePrefix.size()) != std::string::npos) {
-        error = translated(TEXT_NOOP("ControlRefusal",
-                                     "control socket %1: on Windows it is a pipe, \\\\.\\pipe\\NAME"),
-                           {text::quoteBytes(path)});
+        error =
+            translated(TEXT_NOOP("ControlRefusal",
+                                 "control socket %1: on Windows it is a pipe, \\\\.\\pipe\\NAME"),
+                       {text::quoteBytes(path)});
         return nullptr;
     }
     DWORD failure = 0;
@@ -216,8 +216,11 @@ std::unique_ptr<ControlSocket> ControlSocket::open(const std::string& path, Benc
         return nullptr;
     }
     const std::wstring name = wide(path);
-    // The first instance: a pipe of that name made by anyone before refuses it.
-    HANDLE first = makePipe(name, descriptor, true);
+    // A pipe of that name made by anyone before refuses it: asked first, since not every system
+    // keeps FILE_FLAG_FIRST_PIPE_INSTANCE, and then made as the first instance.
+    const bool taken = WaitNamedPipeW(name.c_str(), 1) || GetLastError() != ERROR_FILE_NOT_FOUND;
+    HANDLE first = taken ? INVALID_HANDLE_VALUE : makePipe(name, descriptor, true);
+    if (taken) SetLastError(ERROR_ACCESS_DENIED);
     if (first == INVALID_HANDLE_VALUE) {
         const DWORD reason = GetLastError();
         LocalFree(descriptor);

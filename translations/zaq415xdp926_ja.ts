@@ -269,8 +269,8 @@ Qt %2
         <translation>操作ソケット %1: ソケットのパスは %2 バイト未満でなければなりません</translation>
     </message>
     <message>
-        <source>control socket %1: there are no control sockets on Windows</source>
-        <translation>操作ソケット %1: Windows には操作ソケットがありません</translation>
+        <source>control socket %1: on Windows it is a pipe, \\.\pipe\NAME</source>
+        <translation>制御ソケット %1: Windows ではパイプ \\.\pipe\NAME です</translation>
     </message>
 </context>
 <context>
@@ -788,8 +788,8 @@ Status of the last call: %2</source>
         <translation>ibfind(NAME) がアドレス ADDR のデバイスを開きます(gpib0 はいつもボード 0 です)</translation>
     </message>
     <message>
-        <source>while the bench runs, take its changes from the local socket SOCKET (Linux only), one line each, answered ok or with a refusal: input ADDR VALUE (a module&apos;s input lines, 0..255), follow ADDR (the XDP-926&apos;s inputs follow its outputs again), srq ADDR, absent ADDR, present ADDR, fault next CALL=CODE. SOCKET must not exist; its folder must be the user&apos;s and no one else may write it; the socket is made with mode 0600 and removed at the end</source>
-        <translation>ベンチの動作中に、ローカルソケット SOCKET から変更を受け付けます(Linux のみ)。一行に一つの変更で、ok か拒否の理由を返します: input ADDR VALUE(モジュールの入力ライン、0..255)、follow ADDR(XDP-926 の入力を再び出力に追従させる)、srq ADDR、absent ADDR、present ADDR、fault next CALL=CODE。SOCKET はまだ存在してはならず、そのフォルダーは利用者のもので、ほかの誰も書き込めないことが必要です。ソケットはモード 0600 で作られ、終了時に削除されます</translation>
+        <source>while the bench runs, take its changes from the local socket SOCKET (on Windows the pipe \\.\pipe\NAME, the user&apos;s alone), one line each, answered ok or with a refusal: input ADDR VALUE (a module&apos;s input lines, 0..255), follow ADDR (the XDP-926&apos;s inputs follow its outputs again), srq ADDR, absent ADDR, present ADDR, fault next CALL=CODE. SOCKET must not exist; its folder must be the user&apos;s and no one else may write it; the socket is made with mode 0600 and removed at the end</source>
+        <translation>ベンチの動作中に、ローカルソケット SOCKET (Windows では利用者だけのパイプ \\.\pipe\NAME) から変更を受け付けます。一行に一つの変更で、ok か拒否の理由を返します: input ADDR VALUE(モジュールの入力ライン、0..255)、follow ADDR(XDP-926 の入力を再び出力に追従させる)、srq ADDR、absent ADDR、present ADDR、fault next CALL=CODE。SOCKET はまだ存在してはならず、そのフォルダーは利用者のもので、ほかの誰も書き込めないことが必要です。ソケットはモード 0600 で作られ、終了時に削除されます</translation>
     </message>
 </context>
 <context>

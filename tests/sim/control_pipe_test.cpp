@@ -14,7 +14,8 @@
 namespace {
 
 std::string pipeName(const char* what) {
-    return std::string(R"(\\.\pipe\gpib-sim-)") + what + "-" + std::to_string(GetCurrentProcessId());
+    return std::string(R"(\\.\pipe\gpib-sim-)") + what + "-" +
+           std::to_string(GetCurrentProcessId());
 }
 
 // Writes the line to the pipe and reads the answer's line.
@@ -22,8 +23,8 @@ std::string talk(const std::string& name, const std::string& line) {
     const std::wstring wide(name.begin(), name.end());
     HANDLE pipe = INVALID_HANDLE_VALUE;
     for (int tries = 0; tries < 50 && pipe == INVALID_HANDLE_VALUE; ++tries) {
-        pipe = CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                           0, nullptr);
+        pipe = CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0,
+                           nullptr);
         if (pipe == INVALID_HANDLE_VALUE) WaitNamedPipeW(wide.c_str(), 100);
     }
     if (pipe == INVALID_HANDLE_VALUE) return "(no pipe)";
