@@ -9,27 +9,18 @@
 #include <vector>
 
 #include "fuzz/check.h"
+#include "fuzz/option_words.h"
+#include "gpib/status_bits.h"
 #include "options/option_reader.h"
 #include "sim/bench.h"
 #include "sim/bench_options.h"
 
 namespace {
 
-constexpr int kHighestAddress = 30;
+using gpib::kHighestAddress;
 
 bool isBusAddress(int address) {
     return address >= 0 && address <= kHighestAddress;
-}
-
-std::vector<std::string> splitWords(std::string_view text) {
-    std::vector<std::string> words(1);
-    for (const char c : text) {
-        if (c == '\0' || c == '\n')
-            words.emplace_back();
-        else
-            words.back() += c;
-    }
-    return words;
 }
 
 // A refusal shows the bad word quoted, so it is one line of printable text whatever the words hold.

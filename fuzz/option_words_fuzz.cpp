@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "fuzz/check.h"
+#include "fuzz/option_words.h"
+#include "gpib/status_bits.h"
 #include "options/option_reader.h"
 #include "options/tool_request.h"
 #include "text/quote_bytes.h"
@@ -18,18 +20,7 @@ namespace {
 
 using options::Program;
 
-constexpr int kHighestAddress = 30;
-
-std::vector<std::string> splitWords(std::string_view text) {
-    std::vector<std::string> words(1);
-    for (const char c : text) {
-        if (c == '\0' || c == '\n')
-            words.emplace_back();
-        else
-            words.back() += c;
-    }
-    return words;
-}
+using gpib::kHighestAddress;
 
 bool printableLine(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });

@@ -124,8 +124,10 @@ CallRecord recordOf(bool& valid, const std::tuple<P...>& args) {
     return record;
 }
 
-// A call refused for its arguments before reaching any driver: ERR and EARG.
+// A call refused for its arguments before reaching any driver: ERR and EARG, with every integer
+// of its row, as a call that reached one has.
 inline void refuseArguments(CallRecord& record) {
+    record.arguments.resize(callRow(record.call).integers, 0);
     record.status = {sta::ERR, err::EARG, 0};
     record.returned = callRow(record.call).result == Result::descriptor ? -1 : sta::ERR;
 }

@@ -1,6 +1,7 @@
 #include "gpib/library_driver.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "gpib/shared_library.h"
@@ -126,11 +127,16 @@ bool LibraryDriver::call(CallRecord& record) {
     // What a failed call stored is not the caller's; bytes and results beyond the count were
     // not delivered.
     const bool failed = (record.status.ibsta & sta::ERR) != 0;
-    for (std::size_t i = row.asked; i < record.arguments.size(); ++i)
-        if (failed) record.arguments[i] = 0;
+    if (failed)
+        std::fill(record.arguments.begin() + static_cast<std::ptrdiff_t>(row.asked),
+                  record.arguments.end(), 0);
     const std::size_t moved = static_cast<std::size_t>(std::max(count, 0L));
     if (row.bytes == Bytes::delivered) record.bytes.resize(std::min(record.bytes.size(), moved));
-    if (row.listStored && record.call == Call::FindLstn)
+    // Addresses found are as many as the count says (FindLstn); a result for each address asked
+    // about is every one (AllSpoll).
+    const auto parameters = std::span(row.parameters).first(row.parameterCount);
+    if (std::find(parameters.begin(), parameters.end(), Parameter::addressResults) !=
+        parameters.end())
         record.results.resize(std::min(record.results.size(), failed ? 0 : moved));
     return true;
 }

@@ -33,9 +33,7 @@ bool RecordedDriver::call(CallRecord& record) {
 }
 
 void RecordedDriver::refused(const CallRecord& record) {
-    CallRecord whole = record;
-    whole.arguments.resize(callRow(record.call).integers, 0);
-    observe(whole);
+    observe(record);
 }
 
 void RecordedDriver::observe(const CallRecord& record) {

@@ -11,9 +11,7 @@ bool TracingDriver::perform(CallRecord& record) {
 
 void TracingDriver::refused(const CallRecord& record) {
     const TraceWriter::Clock::time_point now = TraceWriter::Clock::now();
-    CallRecord whole = record;
-    whole.arguments.resize(callRow(record.call).integers, 0);
-    trace_.write(whole, now, now);
+    trace_.write(record, now, now);
     RecordedDriver::refused(record);
 }
 

@@ -377,16 +377,12 @@ void Bench::answer(CallRecord& record, Lock& lock) {
             sendCommand(record.call == Call::ibclr ? command::SDC : command::GET);
             return complete(record, done(at(0)));
         }
-        case Call::ibloc: {
-            if (at(0) != kBoard) {
-                if (BusDevice* device = deviceFor(at(0))) {
-                    addressFor({settingsFor(at(0))->pad, settingsFor(at(0))->sad});
-                    sendCommand(command::GTL);
-                    (void)device;
-                }
+        case Call::ibloc:
+            if (deviceFor(at(0))) {
+                addressFor({settingsFor(at(0))->pad, settingsFor(at(0))->sad});
+                sendCommand(command::GTL);
             }
             return complete(record, done(at(0)));
-        }
         case Call::ibpct: {
             if (!deviceFor(at(0))) return complete(record, {sta::ERR | sta::CMPL, err::ENOL, 0});
             addressTalker({settingsFor(at(0))->pad, settingsFor(at(0))->sad});
@@ -621,7 +617,6 @@ void Bench::answer4882(CallRecord& record, Lock& lock) {
         case Call::EnableLocal:
             if (places.empty()) {
                 remoteEnable_ = false;
-                for (auto& [address, device] : devices_) device.remote = device.lockedOut = false;
             } else {
                 sendCommand(command::UNL);
                 for (const Place& place : places) addressFor(place);
@@ -741,8 +736,6 @@ CallStatus Bench::configure(int ud, int option, int value) {
             break;
         case cfg::SRE:
             remoteEnable_ = value != 0;
-            if (!remoteEnable_)
-                for (auto& [address, device] : devices_) device.remote = device.lockedOut = false;
             settings->options[option] = value;
             break;
         default:
@@ -1005,8 +998,6 @@ void Bench::sendCommand(unsigned char byte) {
             boardListens_ = true;
         } else {
             listeners_.insert({pad, 0});
-            if (BusDevice* device = deviceAt({pad, 0}); device && remoteEnable_)
-                device->remote = true;
         }
         lastPrimary_ = pad;
         lastPrimaryTalks_ = false;
@@ -1037,32 +1028,21 @@ void Bench::sendCommand(unsigned char byte) {
             } else {
                 listeners_.erase({*lastPrimary_, 0});
                 listeners_.insert(place);
-                if (BusDevice* device = deviceAt(place); device && remoteEnable_)
-                    device->remote = true;
             }
         }
-    } else if (c == command::GTL) {
-        eachListener([](BusDevice& device) { device.remote = false; });
     } else if (c == command::SDC) {
         eachListener([](BusDevice& device) { device.clear(); });
-    } else if (c == command::GET) {
-        eachListener([](BusDevice& device) { ++device.triggers; });
-    } else if (c == command::LLO) {
-        for (auto& [address, device] : devices_)
-            if (device.present) device.lockedOut = true;
     } else if (c == command::DCL) {
         for (auto& [address, device] : devices_)
             if (device.present) device.clear();
-    } else if (c == command::SPE) {
-        serialPollMode_ = true;
-    } else if (c == command::SPD) {
-        serialPollMode_ = false;
     } else if (c == command::TCT) {
         // No device on the bench can take control: the board gives it up, and only interface
         // clear makes it controller again.
         if (talker_) controllerInCharge_ = false;
     }
-    // PPC, PPU and the parallel poll bytes change nothing: no device answers a parallel poll.
+    // GTL, GET, LLO, SPE and SPD, PPC, PPU and the parallel poll bytes change nothing that the
+    // bench's modules show: they keep no remote or lockout state, take no trigger, and answer a
+    // serial poll (a status byte read) and no parallel poll.
 }
 
 void Bench::addressFor(Place listener) {
@@ -1200,7 +1180,7 @@ void Bench::takeControlBack() {
 }
 
 void Bench::resetBoard() {
-    controllerInCharge_ = attention_ = serialPollMode_ = false;
+    controllerInCharge_ = attention_ = false;
     listeners_.clear();
     talker_.reset();
     lastPrimary_.reset();

@@ -30,7 +30,7 @@ using gpib::CallStatus;
 // device descriptors that ibdev and ibfind open, and the devices on the bus. It models the bus
 // that the calls rely on: the controller addresses listeners and a talker with command bytes
 // (ATN asserted), data moves with ATN unasserted and ends at EOI or an end-of-string byte,
-// devices answer at their primary and secondary address, REN makes addressed devices remote, and
+// devices answer at their primary and secondary address, REN is asserted or not, and
 // a device's service request asserts SRQ until a serial poll reads it. Safe to call from several
 // threads: a call that waits (a read with nothing to read, ibwait) lets the others run, and
 // ibstop ends it.
@@ -198,7 +198,6 @@ private:
     bool controllerInCharge_ = false;
     bool attention_ = false;
     bool remoteEnable_ = true;
-    bool serialPollMode_ = false;
     std::set<Place> listeners_;
     std::optional<Place> talker_;
     std::optional<int> lastPrimary_;  // the primary address a secondary address byte follows

@@ -66,11 +66,6 @@ public:
 
     // On the bus; taken off, the device neither listens nor talks, and keeps its state.
     bool present = true;
-    // Remote and local lockout, as REN, addressing, GTL and LLO leave them.
-    bool remote = false;
-    bool lockedOut = false;
-    int triggers = 0;  // GET commands heard
-
     static constexpr unsigned char kMav = 0x10;
     static constexpr unsigned char kRqs = 0x40;
 
