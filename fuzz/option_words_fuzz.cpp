@@ -67,9 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Any bytes: quoted and read back, escaped and read back, the same bytes.
     const std::string quoted = text::quoteBytes(input);
     check(printableLine(quoted), "quoted bytes are one line of printable text");
-    const std::optional<text::Unquoted> unquoted = text::unquoteBytes(quoted, 0);
-    check(unquoted && unquoted->bytes == input && unquoted->end == quoted.size(),
-          "quoted bytes read back whole");
+    std::string unquoted;
+    std::size_t end = 0;
+    check(
+        text::readQuotedBytes(quoted, end, &unquoted) && unquoted == input && end == quoted.size(),
+        "quoted bytes read back whole");
     check(text::decodeEscapes(text::escapeBytes(input)) == input, "escaped bytes read back");
     return 0;
 }

@@ -6,11 +6,55 @@ namespace text {
 
 namespace {
 
-int hexDigit(char c) {
+// The escape rules, for every reader and writer of escapes here: each byte with a short escape by
+// the letter after its backslash; the other bytes from 0x20 to 0x7E stand as they are; any other
+// byte is \xHH.
+struct ShortEscape {
+    char byte;
+    char letter;
+};
+constexpr ShortEscape kShortEscapes[] = {
+    {'\r', 'r'}, {'\n', 'n'}, {'\t', 't'}, {'"', '"'}, {'\\', '\\'},
+};
+
+// The letter of the byte's short escape; 0 for a byte that has none.
+char shortEscapeLetter(char byte) {
+    for (const ShortEscape& e : kShortEscapes)
+        if (e.byte == byte) return e.letter;
+    return 0;
+}
+
+// The byte that a short escape's letter stands for; nullopt for a letter of none.
+std::optional<char> shortEscapeByte(char letter) {
+    for (const ShortEscape& e : kShortEscapes)
+        if (e.letter == letter) return e.byte;
+    return std::nullopt;
+}
+
+bool printable(char c) {
+    return c >= 0x20 && c <= 0x7E;
+}
+
+// Whether quoteBytes writes the byte as it is.
+bool standsAsItIs(char c) {
+    return printable(c) && shortEscapeLetter(c) == 0;
+}
+
+// The value of a hex digit, upper-case only unless eitherCase; -1 for any other character.
+int hexDigit(char c, bool eitherCase) {
     if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (eitherCase && c >= 'a' && c <= 'f') return c - 'a' + 10;
     return -1;
+}
+
+// The byte of the two hex digits at text[at]; nullopt when there are not two there.
+std::optional<char> hexByte(std::string_view text, std::size_t at, bool eitherCase) {
+    if (text.size() - at < 2) return std::nullopt;
+    const int high = hexDigit(text[at], eitherCase);
+    const int low = hexDigit(text[at + 1], eitherCase);
+    if (high < 0 || low < 0) return std::nullopt;
+    return static_cast<char>(high * 16 + low);
 }
 
 // The length of the UTF-8 character from U+00A0 on that begins at bytes[at]; 0 when none does
@@ -45,30 +89,16 @@ std::string escape(std::string_view bytes, bool quoteAndBackslash, bool keepText
             at += length - 1;
             continue;
         }
-        switch (c) {
-            case '"':
-                quoted += quoteAndBackslash ? "\\\"" : "\"";
-                break;
-            case '\\':
-                quoted += quoteAndBackslash ? "\\\\" : "\\";
-                break;
-            case '\r':
-                quoted += "\\r";
-                break;
-            case '\n':
-                quoted += "\\n";
-                break;
-            case '\t':
-                quoted += "\\t";
-                break;
-            default:
-                if (c >= 0x20 && c <= 0x7E) {
-                    quoted += c;
-                } else {
-                    char hex[5];
-                    std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(c));
-                    quoted += hex;
-                }
+        const char letter = shortEscapeLetter(c);
+        if (letter != 0 && (quoteAndBackslash || !printable(c))) {
+            quoted += '\\';
+            quoted += letter;
+        } else if (printable(c)) {
+            quoted += c;
+        } else {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(c));
+            quoted += hex;
         }
     }
     return quoted;
@@ -100,48 +130,45 @@ std::optional<std::string> decodeEscapes(std::string_view text) {
             continue;
         }
         if (++i == text.size()) return std::nullopt;
-        switch (text[i]) {
-            case 'r':
-                decoded += '\r';
-                break;
-            case 'n':
-                decoded += '\n';
-                break;
-            case 't':
-                decoded += '\t';
-                break;
-            case '"':
-            case '\\':
-                decoded += text[i];
-                break;
-            case 'x': {
-                if (i + 2 >= text.size()) return std::nullopt;
-                const int high = hexDigit(text[i + 1]);
-                const int low = hexDigit(text[i + 2]);
-                if (high < 0 || low < 0) return std::nullopt;
-                decoded += static_cast<char>(high * 16 + low);
-                i += 2;
-                break;
-            }
-            default:
-                return std::nullopt;
+        if (text[i] == 'x') {
+            const std::optional<char> byte = hexByte(text, i + 1, true);
+            if (!byte) return std::nullopt;
+            decoded += *byte;
+            i += 2;
+        } else if (const std::optional<char> byte = shortEscapeByte(text[i])) {
+            decoded += *byte;
+        } else {
+            return std::nullopt;
         }
     }
     return decoded;
 }
 
-std::optional<Unquoted> unquoteBytes(std::string_view text, std::size_t at) {
-    if (at >= text.size() || text[at] != '"') return std::nullopt;
-    for (std::size_t i = at + 1; i < text.size(); ++i) {
-        if (text[i] == '\\') {
-            ++i;
-        } else if (text[i] == '"') {
-            std::optional<std::string> bytes = decodeEscapes(text.substr(at + 1, i - at - 1));
-            if (!bytes) return std::nullopt;
-            return Unquoted{std::move(*bytes), i + 1};
+bool readQuotedBytes(std::string_view text, std::size_t& at, std::string* bytes) {
+    if (at >= text.size() || text[at] != '"') return false;
+    ++at;
+    while (at < text.size()) {
+        std::size_t run = at;
+        while (run < text.size() && standsAsItIs(text[run])) ++run;
+        if (bytes != nullptr) bytes->append(text.substr(at, run - at));
+        at = run;
+        if (at == text.size()) return false;
+        const char c = text[at++];
+        if (c == '"') return true;
+        if (c != '\\' || at == text.size()) return false;
+        const char letter = text[at++];
+        std::optional<char> byte;
+        if (letter != 'x') {
+            byte = shortEscapeByte(letter);
+        } else if ((byte = hexByte(text, at, false))) {
+            // Only a byte with neither a short escape nor a place as it is is written as \xHH.
+            if (printable(*byte) || shortEscapeLetter(*byte) != 0) return false;
+            at += 2;
         }
+        if (!byte) return false;
+        if (bytes != nullptr) *bytes += *byte;
     }
-    return std::nullopt;
+    return false;
 }
 
 }  // namespace text

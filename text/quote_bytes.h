@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,12 +24,10 @@ std::string escapeControlBytes(std::string_view bytes);
 // the other characters stand for; nullopt for any other backslash.
 std::optional<std::string> decodeEscapes(std::string_view text);
 
-// The bytes of the literal that begins at text[at] with a double quote, and the position after
-// its closing quote; nullopt when there is no literal there, it is not closed or an escape is bad.
-struct Unquoted {
-    std::string bytes;
-    std::size_t end = 0;
-};
-std::optional<Unquoted> unquoteBytes(std::string_view text, std::size_t at);
+// Reads the literal that quoteBytes writes, beginning with its opening quote at text[at], in that
+// one spelling only: no escape quoteBytes would not write, no lower-case hex digit, no \xHH for a
+// byte that has a shorter form or shows as it is. Moves `at` past the closing quote and appends
+// the bytes to `bytes` unless it is null; false, with `at` anywhere, for anything else.
+bool readQuotedBytes(std::string_view text, std::size_t& at, std::string* bytes);
 
 }  // namespace text
