@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "gpib/driver.h"
+#include "gpib/press_timeout.h"
 
 namespace bus {
 
@@ -36,7 +37,7 @@ struct GpStatus {
 constexpr int kDeviceCount = gpib::kHighestAddress + 1;  // one entry per primary address
 constexpr uint16_t kFailMask = 0xC000;                   // ERR or TIMO: the operation failed
 constexpr int kToolReadRoom = 4096;                      // the most bytes a tool's read takes
-constexpr int32_t kPressTimeoutMs = 3000;                // the timeout a press sets for its target
+using gpib::kPressTimeoutMs;                             // the timeout a press sets for its target
 
 // The bus access layer: the only code that calls the GPIB driver. One instance lives for the run.
 // Operations return the status word (the 16-bit ibsta of their last driver call) and never throw.

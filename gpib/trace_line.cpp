@@ -13,53 +13,12 @@ namespace gpib {
 
 namespace {
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // The value of an upper-case hex digit, the only case the writer writes; -1 for any other
 // character.
 int upperHexDigit(char c) {
-    if (isDigit(c)) return c - '0';
+    if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-// The byte an escape after the backslash stands for, moving `at` past it; nullopt for an escape
-// that escapeBytes would not write: an unknown one, lower-case hex digits, or \xHH for a byte
-// that has a shorter form or is printable as it is.
-std::optional<char> readEscape(std::string_view text, std::size_t& at) {
-    if (at >= text.size()) return std::nullopt;
-    switch (text[at++]) {
-        case 'r':
-            return '\r';
-        case 'n':
-            return '\n';
-        case 't':
-            return '\t';
-        case '"':
-            return '"';
-        case '\\':
-            return '\\';
-        case 'x': {
-            if (text.size() - at < 2) return std::nullopt;
-            const int high = upperHexDigit(text[at]);
-            const int low = upperHexDigit(text[at + 1]);
-            if (high < 0 || low < 0) return std::nullopt;
-            const int byte = high * 16 + low;
-            if ((byte >= 0x20 && byte <= 0x7E) || byte == '\r' || byte == '\n' || byte == '\t')
-                return std::nullopt;
-            at += 2;
-            return static_cast<char>(byte);
-        }
-        default:
-            return std::nullopt;
-    }
-}
-
-// Whether quoteBytes writes the byte as it is.
-bool standsAsItIs(char c) {
-    return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\';
 }
 
 // Reads a line's fields in the one spelling that traceLine writes for them, each checked as it is
@@ -118,33 +77,17 @@ public:
         return value;
     }
 
-    // Quoted bytes as quoteBytes writes them, into `bytes`.
-    bool quoted(std::string& bytes) {
-        if (!skip("\"")) return false;
-        while (at_ < line_.size()) {
-            std::size_t run = at_;
-            while (run < line_.size() && standsAsItIs(line_[run])) ++run;
-            bytes.append(line_.substr(at_, run - at_));
-            at_ = run;
-            if (at_ == line_.size()) return false;
-            const char c = line_[at_++];
-            if (c == '"') return true;
-            if (c != '\\') return false;
-            const std::optional<char> escaped = readEscape(line_, at_);
-            if (!escaped) return false;
-            bytes += *escaped;
-        }
-        return false;
-    }
+    // Quoted bytes as quoteBytes writes them, into `bytes` unless it is null.
+    bool quoted(std::string* bytes) { return text::readQuotedBytes(line_, at_, bytes); }
 
-    // A list of decimal integers as listText writes it, into `list`.
-    bool list(std::vector<long>& list) {
+    // A list of decimal integers as listText writes it, into `list` unless it is null.
+    bool list(std::vector<long>* list) {
         if (!skip("[")) return false;
         if (skip("]")) return true;
         do {
             const auto item = decimal<long>();
             if (!item) return false;
-            list.push_back(*item);
+            if (list != nullptr) list->push_back(*item);
         } while (skip(", "));
         return skip("]");
     }
@@ -159,6 +102,7 @@ public:
     }
 
     bool atEnd() const { return at_ == line_.size(); }
+    std::size_t at() const { return at_; }
 
 private:
     std::string_view line_;
@@ -211,16 +155,13 @@ std::string argumentsText(const CallRecord& record, bool outcome) {
 
 }  // namespace
 
-std::string callText(const CallRecord& record) {
+std::string callText(const CallRecord& record, CallTextPart part) {
+    if (part == CallTextPart::asked) return argumentsText(record, false);
     char tail[96];
     std::snprintf(tail, sizeof tail, " = %d ibsta=0x%04X iberr=%d ibcntl=%ld", record.returned,
                   static_cast<unsigned>(record.status.ibsta), record.status.iberr,
                   record.status.ibcntl);
     return argumentsText(record, true) + tail;
-}
-
-std::string requestText(const CallRecord& record) {
-    return argumentsText(record, false);
 }
 
 std::string traceLine(const TracedCall& call) {
@@ -229,10 +170,8 @@ std::string traceLine(const TracedCall& call) {
            "us thread=" + std::to_string(call.thread) + ' ' + callText(call.record);
 }
 
-std::optional<TracedCall> parseTraceLine(std::string_view line) {
+std::optional<TraceLineHead> readTraceLineHead(std::string_view line) {
     FieldReader reader(line);
-    std::optional<TracedCall> read;
-    TracedCall& traced = read.emplace();
     const auto sequence = reader.decimal<long>();
     if (!sequence || !reader.skip(" t=")) return std::nullopt;
     const auto start = reader.decimal<long long>();
@@ -241,43 +180,68 @@ std::optional<TracedCall> parseTraceLine(std::string_view line) {
     if (!duration || !reader.skip("us thread=")) return std::nullopt;
     const auto thread = reader.decimal<int>();
     if (!thread || !reader.skip(" ")) return std::nullopt;
-    traced.sequence = *sequence;
-    traced.startMicroseconds = *start;
-    traced.durationMicroseconds = *duration;
-    traced.thread = *thread;
+    return TraceLineHead{*sequence, *start, *duration, *thread, reader.at()};
+}
 
+namespace {
+
+// Reads a call's text as callText writes it whole, into `record` unless it is null.
+bool readCallText(std::string_view text, CallRecord* record) {
+    FieldReader reader(text);
     const std::optional<Call> call = reader.callBeforeBracket();
-    if (!call) return std::nullopt;
-    CallRecord& record = traced.record;
-    record.call = *call;
+    if (!call) return false;
     const CallRow& row = callRow(*call);
-    record.arguments.reserve(row.integers);
+    if (record != nullptr) {
+        record->call = *call;
+        record->arguments.reserve(row.integers);
+    }
     for (std::size_t i = 0; i < row.parameterCount; ++i) {
-        if (i > 0 && !reader.skip(", ")) return std::nullopt;
+        if (i > 0 && !reader.skip(", ")) return false;
         const Parameter p = row.parameters[i];
         if (p == Parameter::given || detail::isStored(p)) {
             const auto argument = reader.decimal<long>();
-            if (!argument) return std::nullopt;
-            record.arguments.push_back(*argument);
+            if (!argument) return false;
+            if (record != nullptr) record->arguments.push_back(*argument);
         } else if (p == Parameter::addressList) {
-            if (!reader.list(record.addresses)) return std::nullopt;
+            if (!reader.list(record != nullptr ? &record->addresses : nullptr)) return false;
         } else if (p == Parameter::shortResults || p == Parameter::addressResults) {
-            if (!reader.list(record.results)) return std::nullopt;
-        } else if (!reader.quoted(record.bytes)) {
-            return std::nullopt;
+            if (!reader.list(record != nullptr ? &record->results : nullptr)) return false;
+        } else if (!reader.quoted(record != nullptr ? &record->bytes : nullptr)) {
+            return false;
         }
     }
-    if (!reader.skip(") = ")) return std::nullopt;
+    if (!reader.skip(") = ")) return false;
     const auto returned = reader.decimal<int>();
-    if (!returned || !reader.skip(" ibsta=0x")) return std::nullopt;
+    if (!returned || !reader.skip(" ibsta=0x")) return false;
     const auto ibsta = reader.hex();
-    if (!ibsta || !reader.skip(" iberr=")) return std::nullopt;
+    if (!ibsta || !reader.skip(" iberr=")) return false;
     const auto iberr = reader.decimal<int>();
-    if (!iberr || !reader.skip(" ibcntl=")) return std::nullopt;
+    if (!iberr || !reader.skip(" ibcntl=")) return false;
     const auto ibcntl = reader.decimal<long>();
-    if (!ibcntl || !reader.atEnd()) return std::nullopt;
-    record.returned = *returned;
-    record.status = {static_cast<int>(*ibsta), *iberr, *ibcntl};
+    if (!ibcntl || !reader.atEnd()) return false;
+    if (record != nullptr) {
+        record->returned = *returned;
+        record->status = {static_cast<int>(*ibsta), *iberr, *ibcntl};
+    }
+    return true;
+}
+
+}  // namespace
+
+bool isCallText(std::string_view text) {
+    return readCallText(text, nullptr);
+}
+
+std::optional<TracedCall> parseTraceLine(std::string_view line) {
+    const std::optional<TraceLineHead> head = readTraceLineHead(line);
+    if (!head) return std::nullopt;
+    std::optional<TracedCall> read;
+    TracedCall& traced = read.emplace();
+    traced.sequence = head->sequence;
+    traced.startMicroseconds = head->startMicroseconds;
+    traced.durationMicroseconds = head->durationMicroseconds;
+    traced.thread = head->thread;
+    if (!readCallText(line.substr(head->callAt), &traced.record)) return std::nullopt;
     return read;
 }
 

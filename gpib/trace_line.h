@@ -23,15 +23,19 @@ struct TracedCall {
     friend bool operator==(const TracedCall&, const TracedCall&) = default;
 };
 
+// Which part of a call callText writes.
+enum class CallTextPart {
+    whole,  // what it was asked, stored, delivered and returned, and its status
+    asked,  // what it was asked only
+};
+
 // A record as the call is written, its arguments in the call's order: the bytes moved or the name
 // quoted in the buffer's place, what it stored in its variable's place (ibln's listener flag),
 // address lists in brackets; then what it returned, and its status, e.g.
 //   ibrd(16, "5\r\n", 100) = 8448 ibsta=0x2100 iberr=0 ibcntl=3
-std::string callText(const CallRecord& record);
-
-// What a call was asked, as callText writes it without what it stored, delivered and returned,
-// e.g.  ibwrt(16, ":INPUT? BYTE0", 13)
-std::string requestText(const CallRecord& record);
+// What it was asked alone leaves out what it stored, delivered and returned, e.g.
+//   ibwrt(16, ":INPUT? BYTE0", 13)
+std::string callText(const CallRecord& record, CallTextPart part = CallTextPart::whole);
 
 // A traced call as one line (without its line end): number, start, duration and thread, then the
 // call's text, e.g.
@@ -52,6 +56,22 @@ constexpr char kTraceCommentMark = '#';
 
 // The traced call of a line that traceLine wrote; nullopt for any other line.
 std::optional<TracedCall> parseTraceLine(std::string_view line);
+
+// A trace line's fields before its call's text, and where that text begins in the line.
+struct TraceLineHead {
+    long sequence = 0;
+    long long startMicroseconds = 0;
+    long long durationMicroseconds = 0;
+    int thread = 0;
+    std::size_t callAt = 0;
+};
+
+// The fields before the call's text as traceLine writes them; nullopt for a line that does not
+// begin so. A line is one that parseTraceLine reads when its head is read and the rest of it is a
+// call's text.
+std::optional<TraceLineHead> readTraceLineHead(std::string_view line);
+// Whether text is a call's text as callText writes it whole; checked without storing anything.
+bool isCallText(std::string_view text);
 
 // Writes the record's text, so that a test's failure shows the call readably.
 std::ostream& operator<<(std::ostream& out, const CallRecord& record);

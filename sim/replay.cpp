@@ -2,18 +2,18 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <istream>
-#include <memory>
 #include <new>
 #include <optional>
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <unordered_set>
 
 #include "gpib/file_kind.h"
+#include "gpib/press_timeout.h"
 #include "text/quote_bytes.h"
 #include "text/translated.h"
 
@@ -41,7 +41,9 @@ bool asksTheSame(const CallRecord& recorded, const CallRecord& request) {
             recorded.bytes == request.bytes);
 }
 
-using gpib::requestText;
+std::string askedText(const CallRecord& record) {
+    return gpib::callText(record, gpib::CallTextPart::asked);
+}
 
 }  // namespace
 
@@ -50,9 +52,10 @@ namespace {
 // The most of a line a refusal shows.
 constexpr std::size_t kMostShown = 200;
 
-// The longest a call of the panel takes: the press's 3000 ms timeout, and as long again for the
-// driver's own work around it. A recording that says more is not one of the panel's.
-constexpr long long kLongestCallMicroseconds = 6'000'000;
+// The longest a call of the panel takes: the press's timeout, and as long again for the driver's
+// own work around it. A recording that says more is not one of the panel's.
+constexpr long long kLongestCallMicroseconds =
+    std::chrono::microseconds(2 * std::chrono::milliseconds(gpib::kPressTimeoutMs)).count();
 
 std::string shownLine(std::string_view line) {
     if (line.size() <= kMostShown) return text::quoteBytes(line);
@@ -60,104 +63,149 @@ std::string shownLine(std::string_view line) {
            std::to_string(kMostShown) + " bytes)";
 }
 
-// The lines of a stream, without their line feeds, read a large block at a time straight into a
-// buffer of its own. A line longer than `longest` is read no further than one byte past it.
-class LineReader {
-public:
-    LineReader(std::streambuf& in, std::size_t longest) : in_(in), longest_(longest) {}
+// A stretch of the recording's text, by place, which stays when the text is moved to grow.
+struct Stretch {
+    std::size_t at = 0;
+    std::size_t length = 0;
+};
 
-    // The next line, valid until the next call; nullopt at the end of the input.
-    std::optional<std::string_view> next() {
+}  // namespace
+
+// Reads a recording in one pass, a large block at a time, into a text that is kept whole; checks
+// each line as it comes, each distinct call's text once, and keeps where each call's line is.
+class RecordingReader {
+public:
+    explicit RecordingReader(std::streambuf& in) : in_(in) {}
+
+    // The calls read, up to a line that is refused, and why it is.
+    Recording read() {
+        Recording recording;
+        recording.error = readLines();
+        calls_.size_ = end_;
+        recording.calls = std::move(calls_);
+        return recording;
+    }
+
+private:
+    // Why the recording cannot be replayed; empty when it can.
+    std::string readLines() {
+        std::size_t number = 0;
+        for (std::optional<Stretch> stretch; (stretch = nextLine());) {
+            ++number;
+            const std::string_view line = textOf(*stretch);
+            const auto where = [number] { return std::to_string(number); };
+            if (line.size() > gpib::kLongestTraceLine) {
+                return text::translated(
+                    TEXT_NOOP("Replay",
+                              "line %1 is longer than a trace line can be (%2 bytes): %3"),
+                    {where(), std::to_string(gpib::kLongestTraceLine), shownLine(line)});
+            }
+            if (line.empty() || line.front() == gpib::kTraceCommentMark) continue;
+            const std::optional<gpib::TraceLineHead> head = gpib::readTraceLineHead(line);
+            if (!head ||
+                !isCallText({stretch->at + head->callAt, stretch->length - head->callAt})) {
+                return text::translated(TEXT_NOOP("Replay", "line %1 is not a trace line: %2"),
+                                        {where(), shownLine(line)});
+            }
+            if (head->durationMicroseconds > kLongestCallMicroseconds) {
+                return text::translated(
+                    TEXT_NOOP("Replay",
+                              "line %1 records a call of %2us, longer than any call of the panel "
+                              "takes (%3us)"),
+                    {where(), std::to_string(head->durationMicroseconds),
+                     std::to_string(kLongestCallMicroseconds)});
+            }
+            calls_.lines_.push_back({stretch->at, stretch->length, number});
+        }
+        if (calls_.empty()) return text::translated(TEXT_NOOP("Replay", "it holds no call"));
+        return {};
+    }
+
+    static constexpr std::size_t kBlock = 64 * 1024;
+    // The most room made at first for what the input says it holds (a file's size); beyond it
+    // the room grows as the input turns out to hold more.
+    static constexpr std::size_t kMostRoomAtFirst = std::size_t{64} << 20;
+
+    std::string_view textOf(Stretch stretch) const {
+        return std::string_view(calls_.text_.get() + stretch.at, stretch.length);
+    }
+
+    // The next line, without its line feed; nullopt at the end of the input. A line longer than
+    // the longest trace line is read no further than one byte past it.
+    std::optional<Stretch> nextLine() {
+        constexpr std::size_t kLongest = gpib::kLongestTraceLine;
         for (;;) {
-            const std::string_view held(buffer_.get() + start_, end_ - start_);
-            const std::size_t end = held.substr(0, longest_ + 1).find('\n');
+            const std::string_view held = textOf({start_, end_ - start_});
+            const std::size_t end = held.substr(0, kLongest + 1).find('\n');
+            const std::size_t at = start_;
             if (end != std::string_view::npos) {
                 start_ += end + 1;
-                return held.substr(0, end);
+                return Stretch{at, end};
             }
-            if (held.size() > longest_ || (ended_ && !held.empty())) {
+            if (held.size() > kLongest || (ended_ && !held.empty())) {
                 start_ = end_;
-                return held.substr(0, longest_ + 1);
+                return Stretch{at, std::min(held.size(), kLongest + 1)};
             }
             if (ended_) return std::nullopt;
             readMore();
         }
     }
 
-private:
-    static constexpr std::size_t kBlock = 64 * 1024;
-
-    // Moves the part of a line that is left to the buffer's front and reads the next block after
-    // it, making the buffer larger only for a line longer than it.
+    // Reads as much as there is room for after what is held, making room first when there is
+    // little: at first for all that the input says it holds, later twice as much as before.
     void readMore() {
-        const std::size_t left = end_ - start_;
-        if (capacity_ - left < kBlock) {
-            const std::size_t larger = std::max(2 * capacity_, left + kBlock);
+        if (room_ - end_ < kBlock / 16) {
+            const std::size_t first = std::min<std::size_t>(
+                static_cast<std::size_t>(std::max<std::streamsize>(in_.in_avail(), 0)),
+                kMostRoomAtFirst);
+            const std::size_t larger = std::max(room_ == 0 ? first : 2 * room_, end_) + kBlock;
             std::unique_ptr<char[]> moved(new char[larger]);
-            std::copy_n(buffer_.get() + start_, left, moved.get());
-            buffer_ = std::move(moved);
-            capacity_ = larger;
-        } else if (start_ > 0) {
-            std::memmove(buffer_.get(), buffer_.get() + start_, left);
+            std::copy_n(calls_.text_.get(), end_, moved.get());
+            calls_.text_ = std::move(moved);
+            room_ = larger;
         }
-        start_ = 0;
-        end_ = left;
-        const std::streamsize got = in_.sgetn(buffer_.get() + end_, kBlock);
+        const std::streamsize got =
+            in_.sgetn(calls_.text_.get() + end_, static_cast<std::streamsize>(room_ - end_));
         if (got > 0) end_ += static_cast<std::size_t>(got);
         ended_ = got <= 0;
     }
 
+    // Whether the stretch is a call's text; a text met before is not checked again (the first
+    // that is not ends the reading, so only ones that are stay known).
+    bool isCallText(Stretch callText) {
+        return !checked_.insert(callText).second || gpib::isCallText(textOf(callText));
+    }
+
+    // Stretches of the text by what they hold, wherever the text is.
+    struct SameText {
+        const std::unique_ptr<char[]>* text;
+        std::string_view of(Stretch s) const { return {text->get() + s.at, s.length}; }
+        std::size_t operator()(Stretch s) const noexcept {
+            return std::hash<std::string_view>{}(of(s));
+        }
+        bool operator()(Stretch a, Stretch b) const noexcept { return of(a) == of(b); }
+    };
+
     std::streambuf& in_;
-    const std::size_t longest_;
-    std::unique_ptr<char[]> buffer_;
-    std::size_t capacity_ = 0;
-    std::size_t start_ = 0;
-    std::size_t end_ = 0;
+    RecordedCalls calls_;
+    std::size_t room_ = 0;   // how large the text is
+    std::size_t start_ = 0;  // where the next line begins in the text
+    std::size_t end_ = 0;    // the end of what was read into it
     bool ended_ = false;
+    std::unordered_set<Stretch, SameText, SameText> checked_{0, SameText{&calls_.text_},
+                                                             SameText{&calls_.text_}};
 };
 
-Recording readCalls(std::istream& in) {
-    Recording recording;
-    LineReader lines(*in.rdbuf(), gpib::kLongestTraceLine);
-    std::size_t number = 0;
-    for (std::optional<std::string_view> line; (line = lines.next());) {
-        ++number;
-        const auto where = [number] { return std::to_string(number); };
-        if (line->size() > gpib::kLongestTraceLine) {
-            recording.error = text::translated(
-                TEXT_NOOP("Replay", "line %1 is longer than a trace line can be (%2 bytes): %3"),
-                {where(), std::to_string(gpib::kLongestTraceLine), shownLine(*line)});
-            return recording;
-        }
-        if (line->empty() || line->front() == gpib::kTraceCommentMark) continue;
-        std::optional<gpib::TracedCall> traced = gpib::parseTraceLine(*line);
-        if (!traced) {
-            recording.error =
-                text::translated(TEXT_NOOP("Replay", "line %1 is not a trace line: %2"),
-                                 {where(), shownLine(*line)});
-            return recording;
-        }
-        if (traced->durationMicroseconds > kLongestCallMicroseconds) {
-            recording.error = text::translated(
-                TEXT_NOOP("Replay",
-                          "line %1 records a call of %2us, longer than any call of the panel "
-                          "takes (%3us)"),
-                {where(), std::to_string(traced->durationMicroseconds),
-                 std::to_string(kLongestCallMicroseconds)});
-            return recording;
-        }
-        recording.calls.push_back({number, std::move(*traced)});
-    }
-    if (recording.calls.empty())
-        recording.error = text::translated(TEXT_NOOP("Replay", "it holds no call"));
-    return recording;
+RecordedCall RecordedCalls::operator[](std::size_t index) const {
+    const Line& line = lines_[index];
+    // Each line kept was read whole as a call's line when the recording was read.
+    return {line.number,
+            gpib::parseTraceLine(std::string_view(text_.get() + line.at, line.length)).value()};
 }
-
-}  // namespace
 
 Recording readRecording(std::istream& in) {
     try {
-        return readCalls(in);
+        return RecordingReader(*in.rdbuf()).read();
     } catch (const std::bad_alloc&) {
         return {{},
                 text::translated(
@@ -187,47 +235,47 @@ Recording readRecordingFile(const std::string& path) {
     return recording;
 }
 
-Replay::Replay(std::vector<RecordedCall> calls, bool realTime, DepartureReport onDeparture)
+Replay::Replay(RecordedCalls calls, bool realTime, DepartureReport onDeparture)
     : calls_(std::move(calls)), realTime_(realTime), onDeparture_(std::move(onDeparture)) {}
 
-const CallRecord* Replay::answer(const CallRecord& request) {
+std::optional<CallRecord> Replay::answer(const CallRecord& request) {
     if (next_ == calls_.size()) {
-        const std::size_t last = calls_.empty() ? 0 : calls_.back().line;
+        const std::size_t last = calls_.empty() ? 0 : calls_[calls_.size() - 1].line;
         onDeparture_(text::translated(
             TEXT_NOOP("Replay",
                       "replay departs after line %1, the recording's last call: recorded nothing "
                       "more; came %2"),
-            {std::to_string(last), requestText(request)}));
-        return nullptr;
+            {std::to_string(last), askedText(request)}));
+        return std::nullopt;
     }
-    const RecordedCall& recorded = calls_[next_];
+    RecordedCall recorded = calls_[next_];
     if (!asksTheSame(recorded.traced.record, request)) {
         onDeparture_(
             text::translated(TEXT_NOOP("Replay", "replay departs at line %1: recorded %2; came %3"),
-                             {std::to_string(recorded.line), requestText(recorded.traced.record),
-                              requestText(request)}));
-        return nullptr;
+                             {std::to_string(recorded.line), askedText(recorded.traced.record),
+                              askedText(request)}));
+        return std::nullopt;
     }
     ++next_;
     if (realTime_)
         std::this_thread::sleep_for(
             std::chrono::microseconds(recorded.traced.durationMicroseconds));
-    return &recorded.traced.record;
+    return std::move(recorded.traced.record);
 }
 
 bool Replay::perform(CallRecord& request) {
     std::lock_guard lock(mutex_);
-    const CallRecord* recorded = answer(request);
-    if (recorded == nullptr) {
+    std::optional<CallRecord> recorded = answer(request);
+    if (!recorded) {
         complete(request, kDeparted);
         return true;
     }
     // What the recorded call stored and read; an edited recording may hold more bytes than the
     // buffer, and only what fits is delivered.
-    request.arguments = recorded->arguments;
-    request.results = recorded->results;
+    request.arguments = std::move(recorded->arguments);
+    request.results = std::move(recorded->results);
     if (gpib::callRow(request.call).bytes == gpib::Bytes::delivered)
-        request.bytes = recorded->bytes;
+        request.bytes = std::move(recorded->bytes);
     request.status = recorded->status;
     request.returned = recorded->returned;
     return true;

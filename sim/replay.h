@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +19,30 @@ struct RecordedCall {
     gpib::TracedCall traced;
 };
 
+// The calls of a recording, in order, each kept as the text of its line, which was checked whole
+// when the recording was read, and made a record only when it is asked for.
+class RecordedCalls {
+public:
+    std::size_t size() const { return lines_.size(); }
+    bool empty() const { return lines_.empty(); }
+    RecordedCall operator[](std::size_t index) const;
+
+private:
+    friend class RecordingReader;
+
+    struct Line {
+        std::size_t at = 0;  // where the line begins in text_
+        std::size_t length = 0;
+        std::size_t number = 0;
+    };
+
+    std::unique_ptr<char[]> text_;  // the recording as it was read, and room after it
+    std::size_t size_ = 0;          // how much of text_ was read
+    std::vector<Line> lines_;
+};
+
 struct Recording {
-    std::vector<RecordedCall> calls;
+    RecordedCalls calls;
     std::string error;  // one line saying why the trace cannot be replayed; empty when it can
 };
 
@@ -39,16 +63,16 @@ public:
     using DepartureReport = std::function<void(const std::string& line)>;
 
     // With realTime each call takes the duration recorded for it.
-    Replay(std::vector<RecordedCall> calls, bool realTime, DepartureReport onDeparture);
+    Replay(RecordedCalls calls, bool realTime, DepartureReport onDeparture);
 
 protected:
     bool perform(gpib::CallRecord& request) override;
 
 private:
-    // The recorded call that answers this request, or nullptr when the request departs.
-    const gpib::CallRecord* answer(const gpib::CallRecord& request);
+    // The recorded call that answers this request, or nullopt when the request departs.
+    std::optional<gpib::CallRecord> answer(const gpib::CallRecord& request);
 
-    const std::vector<RecordedCall> calls_;
+    const RecordedCalls calls_;
     const bool realTime_;
     const DepartureReport onDeparture_;
     std::mutex mutex_;

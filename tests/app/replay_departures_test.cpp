@@ -18,12 +18,13 @@
 #include "sim/replay.h"
 #include "tests/support/trace_file.h"
 #include "tests/window/panel_rig.h"
+#include "text/quote_bytes.h"
 #include "window/zaq415xdp926.h"
 
 namespace {
 
-// One press of the XDP-926's input-port read at address 2, traced on the bench.
-std::vector<sim::RecordedCall> recordedPress() {
+// One press of the XDP-926's input-port read at address 2, traced on the bench: the trace.
+std::string pressTrace() {
     Panel panel;
     const test_support::TraceFile trace("replay_departures_test", "zaq415xdp926-sim 0",
                                         [] { return std::string("bench"); });
@@ -33,7 +34,11 @@ std::vector<sim::RecordedCall> recordedPress() {
     };
     panel.press("Command4(3)");
     panel.onCall = nullptr;
-    std::istringstream in(trace.text());
+    return trace.text();
+}
+
+sim::RecordedCalls recordedCalls(const std::string& trace) {
+    std::istringstream in(trace);
     sim::Recording recording = sim::readRecording(in);
     EXPECT_EQ(recording.error, "");
     return std::move(recording.calls);
@@ -48,7 +53,7 @@ struct BoxSight {
 TEST(ReplayDepartures, EachPressThatDepartsShowsItsDeparturesOnceAfterThePress) {
     ReplayDepartures departures;
     std::vector<std::string> reported;
-    sim::Replay replay(recordedPress(), false, [&](const std::string& line) {
+    sim::Replay replay(recordedCalls(pressTrace()), false, [&](const std::string& line) {
         reported.push_back(line);
         departures.add(line);
     });
@@ -101,11 +106,17 @@ TEST(ReplayDepartures, MarkupInTheRecordingsBytesIsShownAsCharacters) {
     const std::string markup =
         "<font color=red size=7>BIG</font><img src=/usr/share/pixmaps/x.png><a "
         "href=file:/>link</a>";
-    std::vector<sim::RecordedCall> calls = recordedPress();
-    for (sim::RecordedCall& recorded : calls)
-        if (recorded.traced.record.call == gpib::Call::ibwrt) recorded.traced.record.bytes = markup;
+    // The recording edited: each write's bytes are the markup.
+    std::string trace = pressTrace();
+    for (std::size_t at = 0; (at = trace.find(" ibwrt(", at)) != std::string::npos;) {
+        const std::size_t quote = trace.find('"', at);
+        std::size_t end = quote;
+        ASSERT_TRUE(text::readQuotedBytes(trace, end, nullptr));
+        trace.replace(quote, end - quote, text::quoteBytes(markup));
+        at = quote;
+    }
     ReplayDepartures departures;
-    sim::Replay replay(std::move(calls), false,
+    sim::Replay replay(recordedCalls(trace), false,
                        [&departures](const std::string& line) { departures.add(line); });
     bus::MGPNI gp(replay);
     ZAQ415XDP926 window(gp);

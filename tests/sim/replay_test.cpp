@@ -140,13 +140,38 @@ TEST_F(Replaying, WithRealTimeEachCallTakesItsRecordedDuration) {
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
 }
 
+// A call's text met again on a later line, with other arguments on other lines: each line gets
+// what its own line recorded, and a departure names the line it departs at.
+TEST_F(Replaying, EachCallGetsWhatItsOwnLineRecorded) {
+    const auto replay = replayOf(
+        "1 t=1us d=1us thread=1 ibrd(17, \"A\", 100) = 8448 ibsta=0x2100 iberr=0 ibcntl=1\n"
+        "2 t=2us d=1us thread=1 ibrd(17, \"A\", 100) = 8448 ibsta=0x2100 iberr=0 ibcntl=1\n"
+        "3 t=3us d=1us thread=1 ibrd(17, \"BC\", 100) = 8448 ibsta=0x2100 iberr=0 ibcntl=2\n"
+        "4 t=4us d=1us thread=1 ibrd(17, \"D\", 10) = 8448 ibsta=0x2100 iberr=0 ibcntl=1\n");
+    const struct {
+        int count;  // what the read asks for
+        std::string got;
+    } reads[] = {{100, "A"}, {100, "A"}, {100, "BC"}, {10, "D"}};
+    for (const auto& r : reads) {
+        if (r.count == 10) {
+            char buffer[100];
+            EXPECT_EQ(replay->ibrd(17, buffer, 100), sta::ERR);
+            EXPECT_EQ(departures, std::vector<std::string>{"replay departs at line 4: recorded "
+                                                           "ibrd(17, 10); came ibrd(17, 100)"});
+        }
+        char buffer[100];
+        EXPECT_EQ(replay->ibrd(17, buffer, r.count), 0x2100);
+        EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(replay->ibcntl())), r.got);
+    }
+}
+
 TEST(Recording, HoldsTheCallsWithTheirLinesAndRefusesALineThatIsNoCall) {
     const sim::Recording read = recording(std::string(kTrace) + "\n# a second run\n" +
                                           "1 t=1us d=1us thread=1 ibsic(0) = 304 ibsta=0x0130 "
                                           "iberr=0 ibcntl=0\n");
     EXPECT_EQ(read.error, "");
     std::vector<std::size_t> lines;
-    for (const sim::RecordedCall& call : read.calls) lines.push_back(call.line);
+    for (std::size_t i = 0; i < read.calls.size(); ++i) lines.push_back(read.calls[i].line);
     EXPECT_EQ(lines, (std::vector<std::size_t>{2, 3, 4, 5, 8}));
 
     const struct {
@@ -178,6 +203,36 @@ TEST(Recording, HoldsTheCallsWithTheirLinesAndRefusesALineThatIsNoCall) {
     const std::string missing = testing::TempDir() + "no/such/trace";
     EXPECT_EQ(sim::readRecordingFile(missing).error,
               "cannot replay " + text::quoteBytes(missing) + ": it cannot be opened");
+}
+
+// Every line is checked when the recording is read, however far in it is and however often its
+// call's text came before it.
+TEST(Recording, RefusesABadLineFarIn) {
+    const std::string call = "ibsic(0) = 304 ibsta=0x0130 iberr=0 ibcntl=0";
+    std::string many;
+    constexpr std::size_t kMany = 20000;
+    for (std::size_t i = 1; i <= kMany; ++i)
+        many += std::to_string(i) + " t=" + std::to_string(i) + "us d=1us thread=1 " + call + "\n";
+    ASSERT_EQ(recording(many).error, "");
+    const struct {
+        std::string line;
+        std::string error;
+    } refused[] = {
+        // The call's text like those before it but for one field.
+        {"1 t=1us d=1us thread=1 ibsic(0) = 304 ibsta=0x130 iberr=0 ibcntl=0",
+         "line 20001 is not a trace line: \"1 t=1us d=1us thread=1 ibsic(0) = 304 ibsta=0x130 "
+         "iberr=0 ibcntl=0\""},
+        {"1 t=1us d=1us thread=1 " + call + " ",
+         "line 20001 is not a trace line: \"1 t=1us d=1us thread=1 " + call + " \""},
+        // The call's text as before, the fields before it not.
+        {"1 t=01us d=1us thread=1 " + call,
+         "line 20001 is not a trace line: \"1 t=01us d=1us thread=1 " + call + "\""},
+        {"1 t=1us d=6000001us thread=1 " + call,
+         "line 20001 records a call of 6000001us, longer than any call of the panel takes "
+         "(6000000us)"},
+    };
+    for (const auto& c : refused)
+        EXPECT_EQ(recording(many + c.line + "\n" + many).error, c.error) << c.line;
 }
 
 // Input that never ends: the same byte for ever.

@@ -36,7 +36,7 @@ public:
     void press(const QString& button) { panel.control<QAbstractButton>(button)->click(); }
 
 private:
-    static std::vector<sim::RecordedCall> recorded(const std::string& trace) {
+    static sim::RecordedCalls recorded(const std::string& trace) {
         std::istringstream in(trace);
         sim::Recording recording = sim::readRecording(in);
         EXPECT_EQ(recording.error, "");
