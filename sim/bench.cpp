@@ -550,7 +550,7 @@ void Bench::answer4882(CallRecord& record, Lock& lock) {
                 status = pollPlace(places[i], statusByte, lock);
                 if (status.ibsta & sta::ERR) break;
                 if (!findOne) record.results.push_back(statusByte);
-                if (findOne && (statusByte & BusDevice::kRqs)) {
+                if (findOne && (statusByte & gpib::stb::RQS)) {
                     found = statusByte;
                     break;
                 }
