@@ -21,8 +21,6 @@ inline constexpr std::array<StatusByteBit, 3> kStatusByteBits{{
     {gpib::stb::MAV, "MAV"},
 }};
 
-// The byte's eight bits, bit 7 first, in two groups of four: "0101 0000".
-std::string statusByteBits(uint8_t statusByte);
 // The names of the named bits that are set, highest first, each after one blank: " RQS MAV".
 std::string statusByteNames(uint8_t statusByte);
 // The byte in decimal, in hexadecimal as the status text writes it, its bits and the names of
