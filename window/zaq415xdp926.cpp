@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "gpib/driver.h"
+#include "gpib/module_addresses.h"
 #include "instruments/reads.h"
 #include "instruments/xdp926.h"
 #include "instruments/zaq415.h"
@@ -122,8 +123,9 @@ void ZAQ415XDP926::Load() {
         address->clear();
         address->addItems(addresses);
     }
-    Combo3->setCurrentIndex(1);
-    Combo4->setCurrentIndex(2);
+    // Entry n is address n.
+    Combo3->setCurrentIndex(gpib::kZaqDefaultAddress);
+    Combo4->setCurrentIndex(gpib::kXdpDefaultAddress);
     Text3->clear();
     Slider1->setValue(instruments::RangeZeroPosition(static_cast<int16_t>(Combo1->currentIndex())));
     Slider2->setValue(instruments::RangeZeroPosition(static_cast<int16_t>(Combo2->currentIndex())));
