@@ -181,13 +181,8 @@ bool ZAQ415XDP926::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void ZAQ415XDP926::setLamp(int index, bool lit) {
-    Picture2->setLampColor(index, lit ? LedOnColor : LedOffColor);
-}
-
 void ZAQ415XDP926::showLampRow(int firstLamp, int32_t value) {
-    const std::array<bool, 8> lit = lampBits(value);
-    for (int bit = 0; bit < 8; ++bit) setLamp(firstLamp + bit, lit[static_cast<std::size_t>(bit)]);
+    Picture2->showBits(firstLamp, value);
 }
 
 void ZAQ415XDP926::showEvent(QShowEvent* event) {
