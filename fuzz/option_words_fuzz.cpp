@@ -64,12 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const Program program : {Program::realPanel, Program::simPanel, Program::benchLibrary})
         checkWords(program, words);
 
-    // Any bytes: quoted and read back, escaped and read back, the same bytes.
-    const std::string quoted = text::quoteBytes(input);
-    check(printableLine(quoted), "quoted bytes are one line of printable text");
-    const std::optional<text::Unquoted> unquoted = text::unquoteBytes(quoted, 0);
-    check(unquoted && unquoted->bytes == input && unquoted->end == quoted.size(),
-          "quoted bytes read back whole");
+    // Any bytes: quoted, one line of printable text; escaped and read back, the same bytes.
+    check(printableLine(text::quoteBytes(input)), "quoted bytes are one line of printable text");
     check(text::decodeEscapes(text::escapeBytes(input)) == input, "escaped bytes read back");
     return 0;
 }

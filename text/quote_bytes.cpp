@@ -130,18 +130,4 @@ std::optional<std::string> decodeEscapes(std::string_view text) {
     return decoded;
 }
 
-std::optional<Unquoted> unquoteBytes(std::string_view text, std::size_t at) {
-    if (at >= text.size() || text[at] != '"') return std::nullopt;
-    for (std::size_t i = at + 1; i < text.size(); ++i) {
-        if (text[i] == '\\') {
-            ++i;
-        } else if (text[i] == '"') {
-            std::optional<std::string> bytes = decodeEscapes(text.substr(at + 1, i - at - 1));
-            if (!bytes) return std::nullopt;
-            return Unquoted{std::move(*bytes), i + 1};
-        }
-    }
-    return std::nullopt;
-}
-
 }  // namespace text

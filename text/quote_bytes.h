@@ -23,12 +23,4 @@ std::string escapeControlBytes(std::string_view bytes);
 // the other characters stand for; nullopt for any other backslash.
 std::optional<std::string> decodeEscapes(std::string_view text);
 
-// The bytes of the literal that begins at text[at] with a double quote, and the position after
-// its closing quote; nullopt when there is no literal there, it is not closed or an escape is bad.
-struct Unquoted {
-    std::string bytes;
-    std::size_t end = 0;
-};
-std::optional<Unquoted> unquoteBytes(std::string_view text, std::size_t at);
-
 }  // namespace text
