@@ -1,15 +1,9 @@
 #include "bus/status_byte.h"
 
-namespace bus {
+#include "bus/hex_text.h"
+#include "text/bit_groups.h"
 
-std::string statusByteBits(uint8_t statusByte) {
-    std::string bits;
-    for (int bit = 7; bit >= 0; --bit) {
-        bits += ((statusByte >> bit) & 1) != 0 ? '1' : '0';
-        if (bit == 4) bits += ' ';
-    }
-    return bits;
-}
+namespace bus {
 
 std::string statusByteNames(uint8_t statusByte) {
     std::string names;
@@ -19,12 +13,8 @@ std::string statusByteNames(uint8_t statusByte) {
 }
 
 std::string statusByteText(uint8_t statusByte) {
-    static constexpr char kHexDigits[] = "0123456789ABCDEF";
-    std::string hex;
-    if (statusByte >= 0x10) hex += kHexDigits[statusByte >> 4];
-    hex += kHexDigits[statusByte & 0x0F];
-    return std::to_string(statusByte) + " (&H" + hex + ") " + statusByteBits(statusByte) +
-           statusByteNames(statusByte);
+    return std::to_string(statusByte) + " (" + hexText(statusByte) + ") " +
+           text::bitGroups(statusByte) + statusByteNames(statusByte);
 }
 
 }  // namespace bus

@@ -5,22 +5,22 @@
 #include <string>
 #include <string_view>
 
+#include "gpib/status_bits.h"
+
 namespace bus {
 
-// The bits of a serial poll's status byte that IEEE 488.2 names.
+// The named bits of a serial poll's status byte, by name, highest first.
 struct StatusByteBit {
-    uint8_t mask;
+    int mask;
     std::string_view name;
 };
 
 inline constexpr std::array<StatusByteBit, 3> kStatusByteBits{{
-    {0x40, "RQS"},  // requests service
-    {0x20, "ESB"},  // event status
-    {0x10, "MAV"},  // message available
+    {gpib::stb::RQS, "RQS"},
+    {gpib::stb::ESB, "ESB"},
+    {gpib::stb::MAV, "MAV"},
 }};
 
-// The byte's eight bits, bit 7 first, in two groups of four: "0101 0000".
-std::string statusByteBits(uint8_t statusByte);
 // The names of the named bits that are set, highest first, each after one blank: " RQS MAV".
 std::string statusByteNames(uint8_t statusByte);
 // The byte in decimal, in hexadecimal as the status text writes it, its bits and the names of

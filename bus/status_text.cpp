@@ -1,8 +1,7 @@
 #include <array>
-#include <cctype>
-#include <charconv>
 #include <string_view>
 
+#include "bus/hex_text.h"
 #include "bus/mgpni.h"
 #include "gpib/driver_names.h"
 
@@ -32,21 +31,10 @@ constexpr std::array<BitName, 14> kBitNames = {{
     {gpib::sta::DCAS, " DCAS"},
 }};
 
-// Upper-case hexadecimal without leading zeros.
-std::string hex(uint16_t value) {
-    std::array<char, 4> digits{};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value, 16).ptr;
-    std::string text(digits.data(), end);
-    for (char& c : text) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
-
 }  // namespace
 
 std::string MGPNI::GpStatusText() const {
-    std::string text = "STA:&H" + hex(driverStatus_) + "<";
+    std::string text = "STA:" + hexText(driverStatus_) + "<";
     for (const auto& name : kBitNames) {
         if ((driverStatus_ & name.bit) != 0) {
             text += name.text;
@@ -58,7 +46,7 @@ std::string MGPNI::GpStatusText() const {
         if (error != nullptr && !error->meaning.empty())
             text += " err:" + std::string(error->name) + "<" + std::string(error->meaning) + ">";
     } else {
-        text += " err:&H" + hex(static_cast<uint16_t>(driverError_));
+        text += " err:" + hexText(static_cast<uint16_t>(driverError_));
     }
     return text;
 }

@@ -18,9 +18,9 @@
 #include "fuzz/input_driver.h"
 #include "fuzz/reported_status.h"
 #include "gpib/calls.h"
-#include "tests/window/string_log_box.h"
 #include "window/connection.h"
 #include "window/log.h"
+#include "window/string_log_box.h"
 
 namespace {
 

@@ -20,6 +20,13 @@ constexpr int DTAS = 0x0002;
 constexpr int DCAS = 0x0001;
 }  // namespace sta
 
+// Bits of a serial poll's status byte that IEEE 488.2 names.
+namespace stb {
+constexpr int RQS = 0x40;  // requests service
+constexpr int ESB = 0x20;  // event status
+constexpr int MAV = 0x10;  // message available
+}  // namespace stb
+
 // Error codes the driver leaves in iberr when ERR is set.
 namespace err {
 constexpr int EDVR = 0;

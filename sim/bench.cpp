@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
 #include <thread>
 
-#include "sim/timeouts.h"
+#include "gpib/timeout_codes.h"
+#include "sim/transfer_time.h"
 
 namespace sim {
 namespace sta = gpib::sta;
@@ -18,7 +20,8 @@ using gpib::Scope;
 
 namespace {
 
-constexpr int kBoardTimeoutCode = 13;  // 10 s, the board's timeout until it is set
+// The board's timeout until it is set.
+constexpr int kBoardTimeoutCode = gpib::timeoutCode(std::chrono::seconds(10));
 constexpr int kBadDescriptor = EBADF;  // ibcntl of EDVR: the errno of a descriptor not open
 constexpr int kNoSuchName = ENODEV;    // ibcntl of an ibfind that finds nothing
 
@@ -48,7 +51,7 @@ CallStatus failed(int code, long count = 0) {
 }
 
 bool validTimeoutCode(int code) {
-    return code >= 0 && code <= kLongestTimeoutCode;
+    return code >= 0 && code <= gpib::kLongestTimeoutCode;
 }
 
 bool validSecondaryAddress(int sad) {
@@ -78,7 +81,7 @@ struct OptionRule {
 constexpr OptionRule kOptionRules[] = {
     {cfg::PAD, true, true, 0, gpib::kHighestAddress},
     {cfg::SAD, true, true, 0, 0x7E},
-    {cfg::TMO, true, true, 0, kLongestTimeoutCode},
+    {cfg::TMO, true, true, 0, gpib::kLongestTimeoutCode},
     {cfg::EOT, true, true, 0, 1 << 30},
     {cfg::PPC, true, true, 0, 0xFF},
     {cfg::READDR, false, true, 0, 1 << 30},
@@ -97,8 +100,8 @@ constexpr OptionRule kOptionRules[] = {
     {cfg::EventQueue, true, false, 0, 1 << 30},
     {cfg::SPollBit, true, false, 0, 1 << 30},
     {cfg::SendLLO, true, false, 0, 1 << 30},
-    {cfg::SPollTime, false, true, 0, kLongestTimeoutCode},
-    {cfg::PPollTime, true, false, 0, kLongestTimeoutCode},
+    {cfg::SPollTime, false, true, 0, gpib::kLongestTimeoutCode},
+    {cfg::PPollTime, true, false, 0, gpib::kLongestTimeoutCode},
     {cfg::EndBitIsNormal, true, true, 0, 1 << 30},
     {cfg::UnAddr, false, true, 0, 1 << 30},
     {cfg::HSCableLength, true, false, 0, 15},
@@ -547,7 +550,7 @@ void Bench::answer4882(CallRecord& record, Lock& lock) {
                 status = pollPlace(places[i], statusByte, lock);
                 if (status.ibsta & sta::ERR) break;
                 if (!findOne) record.results.push_back(statusByte);
-                if (findOne && (statusByte & BusDevice::kRqs)) {
+                if (findOne && (statusByte & gpib::stb::RQS)) {
                     found = statusByte;
                     break;
                 }
@@ -1108,7 +1111,7 @@ CallStatus Bench::readFromTalker(int ud, int timeoutCode, long count, std::optio
 template <typename Ready>
 Bench::Waited Bench::waitUntil(int ud, int timeoutCode, Lock& lock, Ready ready) {
     if (ready()) return Waited::ready;
-    const std::optional<std::chrono::microseconds> timeout = timeoutDuration(timeoutCode);
+    const std::optional<std::chrono::microseconds> timeout = gpib::timeoutDuration(timeoutCode);
     // Outside real time a timeout passes at once; a wait without one waits for another thread.
     if (timeout && !options_.realTime) return Waited::timedOut;
     ++waiting_[ud];

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gpib/calls.h"
+#include "gpib/module_addresses.h"
 #include "options/option_table.h"
 #include "options/tool_request.h"
 
@@ -33,8 +34,8 @@ struct ServiceRequest {
 
 // How the simulated bench is set up: which instruments sit where, and how it misbehaves.
 struct BenchOptions {
-    std::optional<int> zaqAddress = 1;  // nullopt = absent
-    std::optional<int> xdpAddress = 2;
+    std::optional<int> zaqAddress = gpib::kZaqDefaultAddress;  // nullopt = absent
+    std::optional<int> xdpAddress = gpib::kXdpDefaultAddress;
     std::map<int, std::string> replies;  // address -> the text every query there is answered with
     std::map<int, int> secondaryAddresses;   // address -> the secondary address it answers at
     std::map<std::string, int> deviceNames;  // ibfind's names of devices -> their address

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "gpib/status_bits.h"
 #include "sim/module.h"
 
 namespace sim {
@@ -47,8 +48,8 @@ public:
     unsigned char serialPoll();
     // The status byte as the next poll would read it, the request left as it is.
     unsigned char statusByte() const {
-        return static_cast<unsigned char>((output_.empty() ? 0 : kMav) |
-                                          (requestsService_ ? kRqs : 0));
+        return static_cast<unsigned char>((output_.empty() ? 0 : gpib::stb::MAV) |
+                                          (requestsService_ ? gpib::stb::RQS : 0));
     }
     // Device clear: the queued reply and a message not yet ended are discarded.
     void clear() {
@@ -66,8 +67,6 @@ public:
 
     // On the bus; taken off, the device neither listens nor talks, and keeps its state.
     bool present = true;
-    static constexpr unsigned char kMav = 0x10;
-    static constexpr unsigned char kRqs = 0x40;
 
 private:
     std::unique_ptr<Module> module_;

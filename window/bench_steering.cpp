@@ -14,6 +14,7 @@
 
 #include <string>
 
+#include "bus/status_byte.h"
 #include "gpib/calls.h"
 #include "gpib/driver_names.h"
 #include "sim/control_line.h"
@@ -22,13 +23,11 @@
 
 namespace {
 
-// The status byte's bits that the bench's devices set, by name.
+// The status byte in hexadecimal, then the names of its bits that are set.
 QString statusByteText(int statusByte) {
     QString text = QStringLiteral("0x%1").arg(statusByte, 2, 16, QLatin1Char('0')).toUpper();
     text.replace(QStringLiteral("0X"), QStringLiteral("0x"));
-    if (statusByte & sim::BusDevice::kRqs) text += QStringLiteral(" RQS");
-    if (statusByte & sim::BusDevice::kMav) text += QStringLiteral(" MAV");
-    return text;
+    return text + QString::fromStdString(bus::statusByteNames(static_cast<uint8_t>(statusByte)));
 }
 
 }  // namespace

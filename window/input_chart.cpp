@@ -7,8 +7,8 @@
 #include <array>
 
 #include "numbers/numbers.h"
+#include "window/lamp_colours.h"
 #include "window/lane_trace.h"
-#include "window/zaq415xdp926.h"
 
 namespace {
 

@@ -10,22 +10,22 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <array>
 #include <optional>
 
-#include "numbers/numbers.h"
 #include "window/beside_window.h"
 #include "window/bus_turn.h"
 #include "window/byte_read.h"
 #include "window/fonts.h"
 #include "window/input_chart.h"
 #include "window/lamp_board.h"
+#include "window/lamp_colours.h"
 #include "window/lamp_places.h"
 #include "window/log_texts.h"
 #include "window/press.h"
 #include "window/save_dialog.h"
 #include "window/save_file.h"
 #include "window/watch_changes.h"
-#include "window/zaq415xdp926.h"
 
 using namespace logtext;
 
@@ -204,10 +204,7 @@ void InputWatch::showRead(int32_t value) {
         if (reads_.size() > 1) ++changes_;
         changeRows_->add(reads_.back());
         changeTable_->scrollToBottom();
-        const std::array<bool, 8> lit = lampBits(value);
-        for (int bit = 0; bit < 8; ++bit)
-            lamps_->setLampColor(bit,
-                                 lit[static_cast<std::size_t>(bit)] ? LedOnColor : LedOffColor);
+        lamps_->showBits(0, value);
         value_->setText(tr("Value: %1").arg(value));
     }
     chart_->update();

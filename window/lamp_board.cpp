@@ -4,6 +4,11 @@
 #include <QPainter>
 #include <QPalette>
 
+#include <array>
+
+#include "numbers/numbers.h"
+#include "window/lamp_colours.h"
+
 LampBoard::LampBoard(const std::vector<QRect>& places, const QColor& colour, QWidget* parent)
     : QWidget(parent) {
     lamps_.reserve(places.size());
@@ -19,6 +24,12 @@ void LampBoard::setLampColor(int index, const QColor& colour) {
     if (lamp.colour == colour) return;
     lamp.colour = colour;
     update(lamp.place);
+}
+
+void LampBoard::showBits(int firstLamp, int32_t value) {
+    const std::array<bool, 8> lit = lampBits(value);
+    for (std::size_t bit = 0; bit < lit.size(); ++bit)
+        setLampColor(firstLamp + int(bit), lit[bit] ? LedOnColor : LedOffColor);
 }
 
 void LampBoard::paintEvent(QPaintEvent* event) {

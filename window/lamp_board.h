@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include <cstdint>
 #include <vector>
 
 class QPaintEvent;
@@ -17,10 +18,12 @@ public:
     // One lamp at each of `places` (in the board's coordinates), in index order, all in `colour`.
     LampBoard(const std::vector<QRect>& places, const QColor& colour, QWidget* parent);
 
-    int lampCount() const { return int(lamps_.size()); }
-    // Both throw std::out_of_range for an index outside 0 .. lampCount() - 1.
+    // Both throw std::out_of_range for an index that has no lamp.
     QColor lampColor(int index) const;
     void setLampColor(int index, const QColor& colour);
+    // Lamps firstLamp .. firstLamp + 7 show bits 0 .. 7 of value by the lamp bit rule (lampBits),
+    // in LedOnColor where lit and LedOffColor where dark.
+    void showBits(int firstLamp, int32_t value);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

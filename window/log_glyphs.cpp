@@ -7,24 +7,12 @@
 #include "window/tool_log_texts.h"
 
 QString logGlyphs() {
-    using namespace logtext;
     QString all;
     for (char16_t printable = u' '; printable <= u'~'; ++printable) all += QChar(printable);
-    for (const QString* text :
-         {&kInitStart,        &kTimeoutStart,    &kClearStart,       &kDone,
-          &kFailed,           &kSucceeded,       &kCloseStart,       &kZaqAddressLabel,
-          &kXdpAddressLabel,  &kPcAddressLabel,  &kCh0RangeLine,     &kCh1RangeLine,
-          &kCh0RangeStart,    &kCh1RangeStart,   &kRangeCommand,     &kCh0VoltageStart,
-          &kCh1VoltageStart,  &kVoltageStartEnd, &kVoltageCommand,   &kBracketClose,
-          &kStatusQueryStart, &kInputQueryStart, &kQuerySent,        &kReplyStart,
-          &kStatusReply,      &kInputReply,      &kReplyNotNumber,   &kOutputCommand,
-          &kOutputResult,     &kLineSucceeded,   &kLineFailed,       &kOutputNotNumber,
-          &kWatchStart,       &kWatchPeriod,     &kWatchPeriodEnd,   &kWatchEnd,
-          &kWatchReads,       &kWatchChanges,    &kWatchTimes,       &kDeviceAddressLabel,
-          &kScanStart,        &kScanFound,       &kScanNone,         &kCommandStart,
-          &kSerialPollStart,  &kStatusByteLine,  &kDeviceClearStart, &kWaitSrqStart,
-          &kMissingCallStart, &kMissingCallEnd})
-        all += *text;
+#define LOGTEXT_APPEND(name, text) all += logtext::name;
+    LOGTEXT_PANEL(LOGTEXT_APPEND)
+    LOGTEXT_TOOLS(LOGTEXT_APPEND)
+#undef LOGTEXT_APPEND
     for (const instruments::OutputRange& range : instruments::kOutputRanges)
         all += QString::fromUtf8(range.caption.data(), qsizetype(range.caption.size()));
     QString glyphs;

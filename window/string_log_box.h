@@ -8,9 +8,9 @@
 #include "window/log_box.h"
 
 // A LogBox over a plain string, with the caret as the only selection state: a log kept off the
-// pane. A tool that talks to the bus again and again (the input-port watch, a scan of the
-// addresses) runs each connection cycle on a Connection of its own over one, and hands the pane
-// only what the operator needs, such as the lines of a cycle that failed.
+// pane. The input-port watch, which talks to the bus again and again, runs each read's connection
+// cycle on a Connection of its own over one, and hands the pane only the lines of a cycle that
+// failed.
 class StringLogBox final : public LogBox {
 public:
     explicit StringLogBox(QString text = {}) : text_(std::move(text)) {}

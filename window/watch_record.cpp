@@ -3,6 +3,7 @@
 #include <array>
 
 #include "numbers/numbers.h"
+#include "text/bit_groups.h"
 
 namespace {
 
@@ -12,12 +13,10 @@ const QByteArray kCsvHeader = "time,ms_since_start,value,TD8,TD7,TD6,TD5,TD4,TD3
 
 QString lineBits(int32_t value) {
     const std::array<bool, 8> lit = lampBits(value);
-    QString bits;
-    for (int bit = 7; bit >= 0; --bit) {
-        bits += lit[static_cast<std::size_t>(bit)] ? u'1' : u'0';
-        if (bit == 4) bits += u' ';
-    }
-    return bits;
+    uint8_t lines = 0;
+    for (std::size_t bit = 0; bit < lit.size(); ++bit)
+        if (lit[bit]) lines |= static_cast<uint8_t>(1u << bit);
+    return QString::fromLatin1(text::bitGroups(lines));
 }
 
 QString timeOfDay(const QDateTime& at) {

@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "gpib/driver.h"
+#include "gpib/module_addresses.h"
 #include "instruments/reads.h"
 #include "instruments/xdp926.h"
 #include "instruments/zaq415.h"
@@ -122,8 +123,9 @@ void ZAQ415XDP926::Load() {
         address->clear();
         address->addItems(addresses);
     }
-    Combo3->setCurrentIndex(1);
-    Combo4->setCurrentIndex(2);
+    // Entry n is address n.
+    Combo3->setCurrentIndex(gpib::kZaqDefaultAddress);
+    Combo4->setCurrentIndex(gpib::kXdpDefaultAddress);
     Text3->clear();
     Slider1->setValue(instruments::RangeZeroPosition(static_cast<int16_t>(Combo1->currentIndex())));
     Slider2->setValue(instruments::RangeZeroPosition(static_cast<int16_t>(Combo2->currentIndex())));
@@ -179,13 +181,8 @@ bool ZAQ415XDP926::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void ZAQ415XDP926::setLamp(int index, bool lit) {
-    Picture2->setLampColor(index, lit ? LedOnColor : LedOffColor);
-}
-
 void ZAQ415XDP926::showLampRow(int firstLamp, int32_t value) {
-    const std::array<bool, 8> lit = lampBits(value);
-    for (int bit = 0; bit < 8; ++bit) setLamp(firstLamp + bit, lit[static_cast<std::size_t>(bit)]);
+    Picture2->showBits(firstLamp, value);
 }
 
 void ZAQ415XDP926::showEvent(QShowEvent* event) {

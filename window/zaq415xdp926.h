@@ -13,6 +13,7 @@
 #include "window/about_box.h"
 #include "window/bus_turn.h"
 #include "window/connection.h"
+#include "window/lamp_colours.h"
 #include "window/plain_text_log_box.h"
 #include "window/save_file.h"
 #include "window/tool_context.h"
@@ -37,9 +38,6 @@ class QSlider;
 namespace instruments {
 struct ByteRead;
 }
-
-inline const QColor LedOnColor{128, 255, 255};
-inline const QColor LedOffColor{0, 0, 0};
 
 // The panel's only window: the controls of both instruments, the lamp rows and the log pane. Its
 // constructor runs the startup sequence; closing it takes the bus offline.
@@ -119,7 +117,6 @@ private:
     void searchForInstruments();
     void showCommandConsole();
 
-    void setLamp(int index, bool lit);
     // Lamps firstLamp .. firstLamp + 7 show bits 0 .. 7 of value by the lamp bit rule.
     void showLampRow(int firstLamp, int32_t value);
 

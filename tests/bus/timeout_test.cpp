@@ -1,8 +1,10 @@
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <ostream>
 #include <vector>
 
+#include "gpib/timeout_codes.h"
 #include "tests/bus/bus_fixture.h"
 
 namespace bus_test {
@@ -46,6 +48,19 @@ TEST(TimeoutCode, EveryBoundAndTheValueAfterIt) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(bus::MGPNI::GpTimeoutCode(c.ms), c.code) << c.ms << " ms";
+    }
+}
+
+// Every timeout from 1 ms to the longest code's takes the code whose wait is the shortest that
+// lasts it, so a transfer never gives up before the milliseconds asked.
+TEST(TimeoutCode, WaitsAtLeastTheMillisecondsAskedAndTheCodeBeforeLess) {
+    using std::chrono::milliseconds;
+    for (int32_t ms = 1; ms <= 1000000; ++ms) {
+        const int16_t code = bus::MGPNI::GpTimeoutCode(ms);
+        ASSERT_GE(gpib::timeoutDuration(code), milliseconds(ms)) << ms << " ms";
+        if (code > 1) {
+            ASSERT_LT(gpib::timeoutDuration(code - 1), milliseconds(ms)) << ms << " ms";
+        }
     }
 }
 

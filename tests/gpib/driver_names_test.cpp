@@ -2,10 +2,9 @@
 #include "gpib/driver_names.h"
 #include "gpib/calls.h"
 
+#include <map>
 #include <set>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -23,21 +22,25 @@ TEST(CallNames, EachCallHasItsOwnNameAndIsFoundByIt) {
         EXPECT_EQ(gpib::callNamed(unknown), std::nullopt) << unknown;
 }
 
-TEST(ErrorNames, EachCodeHasItsOwnNameAndIsFoundByIt) {
-    std::set<int> codes;
-    std::set<std::string_view> names;
-    for (const gpib::ErrorCode& error : gpib::kErrorCodes) {
-        codes.insert(error.code);
-        names.insert(error.name);
-        EXPECT_EQ(gpib::errorName(error.code), error.name);
-        EXPECT_EQ(gpib::errorCode(error.name), error.code);
+// The error codes by the numbers of the NI-488.2 reference (and linux-gpib's iberr page); every
+// other number from -1 to 30 has no name.
+TEST(ErrorNames, AreTheDocumentedCodesAndNoOthers) {
+    const std::map<int, std::string_view> documented = {
+        {0, "EDVR"},  {1, "ECIC"},  {2, "ENOL"},  {3, "EADR"},  {4, "EARG"},  {5, "ESAC"},
+        {6, "EABO"},  {7, "ENEB"},  {8, "EDMA"},  {10, "EOIP"}, {11, "ECAP"}, {12, "EFSO"},
+        {14, "EBUS"}, {15, "ESTB"}, {16, "ESRQ"}, {20, "ETAB"},
+    };
+    for (int code = -1; code <= 30; ++code) {
+        const auto found = documented.find(code);
+        if (found == documented.end()) {
+            EXPECT_EQ(gpib::errorName(code), std::nullopt) << code;
+        } else {
+            EXPECT_EQ(gpib::errorName(code), found->second) << code;
+            EXPECT_EQ(gpib::errorCode(found->second), code) << found->second;
+        }
     }
-    EXPECT_EQ(codes.size(), gpib::kErrorCodes.size());
-    EXPECT_EQ(names.size(), gpib::kErrorCodes.size());
-    EXPECT_EQ(gpib::errorCode("ENOL"), gpib::err::ENOL);
-    EXPECT_EQ(gpib::errorName(gpib::err::EABO), "EABO");
-    for (const int unnamed : {-1, 9, 13, 17, 21}) EXPECT_EQ(gpib::errorName(unnamed), std::nullopt);
-    EXPECT_EQ(gpib::errorCode("TIMO"), std::nullopt);
+    for (const std::string_view unknown : {"TIMO", "enol", "ENOL ", ""})
+        EXPECT_EQ(gpib::errorCode(unknown), std::nullopt) << unknown;
 }
 
 }  // namespace

@@ -145,15 +145,12 @@ TEST_P(AcceptedOptions, GiveTheirBench) {
 INSTANTIATE_TEST_SUITE_P(Options, AcceptedOptions, ::testing::ValuesIn(kAccepted),
                          nameOf<Accepted>);
 
+// Every name of the driver's error codes (their numbers are held to the documentation in
+// tests/gpib) gives its code.
 TEST(FaultOptions, EveryErrorNameGivesItsCode) {
-    namespace err = gpib::err;
-    const std::vector<std::pair<std::string, int>> names = {
-        {"EDVR", err::EDVR}, {"ECIC", err::ECIC}, {"ENOL", err::ENOL}, {"EADR", err::EADR},
-        {"EARG", err::EARG}, {"ESAC", err::ESAC}, {"EABO", err::EABO}, {"ENEB", err::ENEB},
-        {"EDMA", err::EDMA}, {"EOIP", err::EOIP}, {"ECAP", err::ECAP}, {"EFSO", err::EFSO},
-        {"EBUS", err::EBUS}, {"ESTB", err::ESTB}, {"ESRQ", err::ESRQ}, {"ETAB", err::ETAB},
-    };
-    for (const auto& [name, code] : names) {
+    for (const gpib::ErrorCode& error : gpib::kErrorCodes) {
+        const std::string name(error.name);
+        const int code = error.code;
         const sim::ParsedOptions parsed = sim::parseBenchOptions({"--fault", "ibsic=" + name});
         ASSERT_EQ(parsed.error, "") << name;
         ASSERT_EQ(parsed.options.faults.size(), 1u) << name;
@@ -163,14 +160,12 @@ TEST(FaultOptions, EveryErrorNameGivesItsCode) {
 }
 
 TEST(FaultOptions, EveryDriverCallCanBeNamed) {
-    for (const char* call :
-         {"ibdev", "ibeos", "ibtmo", "ibconfig", "ibsic", "ibonl", "ibwrt", "ibrd"}) {
-        const sim::ParsedOptions parsed =
-            sim::parseBenchOptions({"--fault", std::string(call) + "#2=TIMO"});
-        EXPECT_EQ(parsed.error, "") << call;
-        EXPECT_TRUE((parsed.options.faults ==
-                     std::vector<Fault>{Fault{*gpib::callNamed(call), 2, true, 0}}))
-            << call;
+    for (std::size_t i = 0; i < gpib::kCallCount; ++i) {
+        const auto call = static_cast<gpib::Call>(i);
+        const std::string name(gpib::callName(call));
+        const sim::ParsedOptions parsed = sim::parseBenchOptions({"--fault", name + "#2=TIMO"});
+        EXPECT_EQ(parsed.error, "") << name;
+        EXPECT_TRUE((parsed.options.faults == std::vector<Fault>{Fault{call, 2, true, 0}})) << name;
     }
 }
 

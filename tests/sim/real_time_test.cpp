@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "sim/timeouts.h"
+#include "gpib/timeout_codes.h"
+#include "sim/transfer_time.h"
 #include "tests/support/bench_calls.h"
 #include "tests/support/bench_words.h"
 
@@ -32,7 +33,7 @@ TEST(RealTime, AReadThatTimesOutLastsTheDevicesTimeout) {
     int status = 0;
     const Clock::duration took = timeOf([&] { status = bench.ibrd(ud, reply, sizeof reply); });
     EXPECT_EQ(status, gpib::sta::ERR | gpib::sta::TIMO | gpib::sta::CMPL);
-    EXPECT_GE(took, sim::timeoutDuration(kTimeoutCode));
+    EXPECT_GE(took, gpib::timeoutDuration(kTimeoutCode));
 }
 
 TEST(RealTime, ATransferLastsItsBytesTime) {

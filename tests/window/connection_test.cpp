@@ -5,9 +5,9 @@
 
 #include "tests/support/asked_call.h"
 #include "tests/support/bench_rig.h"
-#include "tests/window/string_log_box.h"
 #include "window/connection.h"
 #include "window/log_texts.h"
+#include "window/string_log_box.h"
 
 namespace {
 

@@ -5,9 +5,10 @@
 
 #include <functional>
 
-#include "tests/window/string_log_box.h"
+#include "tests/window/pane_rules.h"
 #include "window/log.h"
 #include "window/plain_text_log_box.h"
+#include "window/string_log_box.h"
 
 namespace {
 

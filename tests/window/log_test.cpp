@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/window/pane_rules.h"
-#include "tests/window/string_log_box.h"
 #include "window/log.h"
 #include "window/plain_text_log_box.h"
+#include "window/string_log_box.h"
 
 namespace {
 

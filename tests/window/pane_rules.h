@@ -43,3 +43,11 @@ inline QString paneText(const QPlainTextEdit& pane) {
     all.select(QTextCursor::Document);
     return all.selectedText().replace(QChar::ParagraphSeparator, u'\n');
 }
+
+// `piece` repeated and cut to `totalLength` characters: a log of a given length.
+inline QString repeated(const QString& piece, qsizetype totalLength) {
+    QString text;
+    while (text.size() < totalLength) text += piece;
+    text.truncate(totalLength);
+    return text;
+}
