@@ -123,6 +123,10 @@ struct StopCase {
     std::vector<Kind> told;
 };
 
+void PrintTo(const StopCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class CycleStops : public CycleTest, public ::testing::WithParamInterface<StopCase> {};
 
 TEST_P(CycleStops, AtTheStepThatFailedOrThatTheObserverStopped) {
