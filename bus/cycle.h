@@ -104,8 +104,6 @@ public:
     // GpCloseAll.
     bool close();
 
-    // The address the transfers go to.
-    int16_t target() const { return target_; }
     // The status of the last step: nullopt when the driver lacked its call.
     std::optional<uint16_t> lastStatus() const { return lastStatus_; }
     // The address of the last step; after findListeners, the one asked last.

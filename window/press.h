@@ -28,9 +28,6 @@ public:
 
     // Whether DevOpen succeeded; when it did not, DevOpen has logged why and the cycle ends.
     bool opened() const { return opened_; }
-    // The address that DevOpen stored, the one every transfer of the cycle goes to.
-    int16_t target() const { return connection_.DevList[0]; }
-
     void log(const QString& text) { connection_.log(text); }
     // Writes the bytes to the target; the line ends with `lead`, the status text and `words`.
     // Whether it succeeded.

@@ -113,7 +113,7 @@ TEST_F(CycleTest, TheBoardAloneTakesTheTimeoutOnItsOwnEntry) {
                                                          Call::ibconfig, Call::ibconfig}));
     EXPECT_EQ(observer.told[1].address, bus::kPcAddress);
     EXPECT_EQ(bus.GpHostEntry.TimeoutMs, bus::kPressTimeoutMs);
-    EXPECT_EQ(cycle.target(), -1);
+    EXPECT_EQ(observer.told[0].address, -1);  // no target: the list ends at once
 }
 
 struct StopCase {
