@@ -1,15 +1,15 @@
 #include "app/driver_check.h"
 
-#include <array>
 #include <cstdlib>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/device_file.h"
 #include "app/driver_advice.h"
+#include "app/step_line.h"
 #include "app/step_watchdog.h"
+#include "bus/cycle.h"
 #include "bus/mgpni.h"
 #include "gpib/driver_names.h"
 #include "text/quote_bytes.h"
@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr int kBoardIndex = 0;
-using bus::kPressTimeoutMs;
+using bus::kBoard;
+using Kind = bus::CycleStep::Kind;
 
 using text::translated;
 
@@ -51,55 +51,49 @@ void reportLibraries(const gpib::LoadReport& report, std::ostream& out) {
             << '\n';
 }
 
-// Brings board 0 online as a press does, each step with its status text; whether it came online.
-bool bringBoardOnline(bus::MGPNI& gp, StepWatchdog& watchdog, std::ostream& out) {
-    out << translated(TEXT_NOOP("DriverCheck", "Board %1, brought online as a press does:"),
-                      {std::to_string(kBoardIndex)})
-        << '\n';
-    const std::array<int16_t, 1> noDevices{-1};
-    const struct {
-        const char* name;
-        std::function<uint16_t()> run;
-    } steps[] = {
-        {"GpInit", [&] { return gp.GpInit(kBoardIndex, noDevices); }},
-        {"GpSetTimeout", [&] { return gp.GpSetTimeout(kBoardIndex, kPressTimeoutMs); }},
-        {"GpInterfaceClear", [&] { return gp.GpInterfaceClear(); }},
-    };
-    for (const auto& step : steps) {
-        const bool failed = (watchdog.watch(step.name, step.run) & bus::kFailMask) != 0;
-        out << "  "
-            << translated(failed ? TEXT_NOOP("BusTool", "%1: %2 failed")
-                                 : TEXT_NOOP("BusTool", "%1: %2 done%3"),
-                          {step.name, gp.GpStatusText(), ""})
-            << '\n';
-        if (failed) return false;
-    }
-    return true;
-}
+// Writes the check's steps on the bus, each driver call watched: bringing board 0 online with the
+// status text of each step, stopping at the first failure; the listeners asked, going past an
+// address that fails with ERR, said in a line; the close with its status text.
+class CheckSteps final : public bus::CycleObserver {
+public:
+    CheckSteps(const bus::MGPNI& gp, StepWatchdog& watchdog, std::ostream& out)
+        : gp_(gp), watchdog_(watchdog), out_(out) {}
 
-// The addresses where ibln finds a listener; nullopt when the driver has no ibln.
-std::optional<std::vector<int>> findListeners(bus::MGPNI& gp, StepWatchdog& watchdog,
-                                              std::ostream& out) {
-    std::vector<int> listeners;
-    for (int pad = 0; pad <= gpib::kHighestAddress; ++pad) {
-        bool listening = false;
-        const std::optional<uint16_t> status =
-            watchdog.watch("ibln at address " + std::to_string(pad),
-                           [&] { return gp.GpFindListener(static_cast<int16_t>(pad), listening); });
-        if (!status) return std::nullopt;
-        if ((*status & gpib::sta::ERR) != 0) {
-            const int code = gp.GpLastStatus.Error;
-            out << "  "
-                << translated(
-                       TEXT_NOOP("DriverCheck", "ibln at address %1 failed: iberr %2"),
-                       {std::to_string(pad), gpib::errorName(code).value_or(std::to_string(code))})
-                << '\n';
-            continue;
-        }
-        if (listening) listeners.push_back(pad);
+    void stepStarts(const bus::CycleStep& step) override {
+        watchdog_.begin(step.kind == Kind::findListener
+                            ? "ibln at address " + std::to_string(step.address)
+                            : std::string(bus::operationName(step.kind)));
     }
-    return listeners;
-}
+
+    bool stepEnded(const bus::CycleStep& step, std::optional<uint16_t> status) override {
+        watchdog_.end();
+        switch (step.kind) {
+            case Kind::findListener:
+                if (!status) return false;
+                if ((*status & gpib::sta::ERR) != 0) {
+                    const int code = gp_.GpLastStatus.Error;
+                    out_ << "  "
+                         << translated(
+                                TEXT_NOOP("DriverCheck", "ibln at address %1 failed: iberr %2"),
+                                {std::to_string(step.address),
+                                 gpib::errorName(code).value_or(std::to_string(code))})
+                         << '\n';
+                }
+                return true;
+            case Kind::closeAll:
+                out_ << "  GpCloseAll: " << gp_.GpStatusText() << '\n';
+                return true;
+            default:
+                out_ << stepLine(gp_, std::string(bus::operationName(step.kind)), *status) << '\n';
+                return bus::stepSucceeded(status);
+        }
+    }
+
+private:
+    const bus::MGPNI& gp_;
+    StepWatchdog& watchdog_;
+    std::ostream& out_;
+};
 
 std::string addressList(const std::vector<int>& addresses) {
     std::string text;
@@ -113,14 +107,14 @@ std::string addressList(const std::vector<int>& addresses) {
 void reportDeviceFile(const std::string& deviceFile, const gpib::LoadReport& report, bool online,
                       std::ostream& out) {
     out << translated(TEXT_NOOP("DriverCheck", "Device file of board %1:"),
-                      {std::to_string(kBoardIndex)})
+                      {std::to_string(kBoard)})
         << '\n';
     if (online && !processHoldsOpen(deviceFile)) {
         out << "  "
             << translated(TEXT_NOOP("DriverCheck",
                                     "%1: not used by %2, with which board %3 came online without "
                                     "opening it"),
-                          {deviceFile, shownPath(report.loadedPath), std::to_string(kBoardIndex)})
+                          {deviceFile, shownPath(report.loadedPath), std::to_string(kBoard)})
             << '\n';
         return;
     }
@@ -153,7 +147,12 @@ int runDriverCheck(const gpib::LibraryDriver& library, gpib::Driver& driver, std
         return 1;
     }
     bus::MGPNI gp(driver);
-    const bool online = bringBoardOnline(gp, watchdog, out);
+    CheckSteps steps(gp, watchdog, out);
+    bus::BusCycle cycle(gp, steps);
+    out << translated(TEXT_NOOP("DriverCheck", "Board %1, brought online as a press does:"),
+                      {std::to_string(kBoard)})
+        << '\n';
+    const bool online = cycle.openBoard();
     if (deviceFile) reportDeviceFile(*deviceFile, report, online, out);
     std::string listened;
     if (online) {
@@ -161,28 +160,27 @@ int runDriverCheck(const gpib::LibraryDriver& library, gpib::Driver& driver, std
                    TEXT_NOOP("DriverCheck", "Listeners, asked with ibln at addresses 0 to %1:"),
                    {std::to_string(gpib::kHighestAddress)})
             << '\n';
-        const std::optional<std::vector<int>> listeners = findListeners(gp, watchdog, out);
-        listened = listeners
-                       ? addressList(*listeners)
+        std::vector<int> listeners;
+        listened = cycle.findListeners(0, gpib::kHighestAddress, listeners)
+                       ? addressList(listeners)
                        : translated(TEXT_NOOP("DriverCheck", "unknown (the driver lacks ibln)"));
         out << "  " << listened << '\n';
     }
     out << translated(TEXT_NOOP("DriverCheck", "Board %1, taken offline as a press ends:"),
-                      {std::to_string(kBoardIndex)})
+                      {std::to_string(kBoard)})
         << '\n';
-    watchdog.watch("GpCloseAll", [&] { return gp.GpCloseAll(), 0; });
-    out << "  GpCloseAll: " << gp.GpStatusText() << '\n';
+    cycle.close();
     if (!online) {
         out << translated(TEXT_NOOP("DriverCheck",
                                     "Verdict: not ready: board %1 did not come online with %2"),
-                          {std::to_string(kBoardIndex), shownPath(report.loadedPath)})
+                          {std::to_string(kBoard), shownPath(report.loadedPath)})
             << '\n';
         return 1;
     }
     out << translated(TEXT_NOOP("DriverCheck",
                                 "Verdict: ready: board %1 is online with %2; "
                                 "listeners: %3"),
-                      {std::to_string(kBoardIndex), shownPath(report.loadedPath), listened})
+                      {std::to_string(kBoard), shownPath(report.loadedPath), listened})
         << '\n';
     return 0;
 }

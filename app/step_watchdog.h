@@ -40,9 +40,11 @@ public:
         return result;
     }
 
-private:
+    // Watches the step `name` from now until end().
     void begin(const std::string& name);
     void end();
+
+private:
     void run();
 
     const std::chrono::milliseconds allowed_;

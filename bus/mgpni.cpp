@@ -7,7 +7,6 @@ namespace bus {
 namespace {
 
 constexpr uint16_t kErrBit = static_cast<uint16_t>(gpib::sta::ERR);
-constexpr int kBoard = 0;  // board 0, also the descriptor of the board-level calls
 
 // The address list ends at its first negative element, after 31 elements, or at its end.
 std::span<const int16_t> listedAddresses(std::span<const int16_t> addressList) {

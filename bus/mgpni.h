@@ -34,6 +34,10 @@ struct GpStatus {
     bool operator==(const GpStatus&) const = default;
 };
 
+// The board the layer works on, also the descriptor of its board-level calls, and the PC's own
+// primary address on it.
+constexpr int kBoard = 0;
+constexpr int16_t kPcAddress = 0;
 constexpr int kDeviceCount = gpib::kHighestAddress + 1;  // one entry per primary address
 constexpr uint16_t kFailMask = 0xC000;                   // ERR or TIMO: the operation failed
 constexpr int kToolReadRoom = 4096;                      // the most bytes a tool's read takes

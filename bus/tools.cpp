@@ -2,12 +2,6 @@
 
 namespace bus {
 
-namespace {
-
-constexpr int kBoard = 0;  // board 0, also the descriptor of the board-level calls
-
-}  // namespace
-
 std::optional<uint16_t> MGPNI::keepOptionalStatus(std::optional<int> callResult) {
     if (!callResult) return std::nullopt;
     keepStatus(*callResult);

@@ -129,7 +129,7 @@ CallRecord recordOf(bool& valid, const std::tuple<P...>& args) {
 inline void refuseArguments(CallRecord& record) {
     record.arguments.resize(callRow(record.call).integers, 0);
     record.status = {sta::ERR, err::EARG, 0};
-    record.returned = callRow(record.call).result == Result::descriptor ? -1 : sta::ERR;
+    record.returned = callResult(record.call, sta::ERR);
 }
 
 template <Call call, typename... P>

@@ -41,7 +41,7 @@ int valueOf(const T& result) {
     } else {
         if (result) return *result;
         gpib::threadStatus() = {gpib::sta::ERR, gpib::err::ECAP, 0};
-        return gpib::callRow(call).result == gpib::Result::descriptor ? -1 : gpib::sta::ERR;
+        return gpib::callResult(call, gpib::sta::ERR);
     }
 }
 

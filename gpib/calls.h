@@ -37,6 +37,7 @@ constexpr std::size_t kMostListedAddresses = 31 * 32 + 1;
 }  // namespace gpib
 
 #include "gpib/call_list.h"
+#include "gpib/status_bits.h"
 
 namespace gpib {
 
@@ -160,6 +161,13 @@ constexpr const CallRow& callRow(Call call) {
 
 constexpr std::string_view callName(Call call) {
     return callRow(call).name;
+}
+
+// What a call returns that ended with the status word `ibsta`: one that opens a descriptor, the
+// descriptor it got (`descriptor`), or -1 when it failed (ERR); any other call, `ibsta`.
+constexpr int callResult(Call call, int ibsta, int descriptor = -1) {
+    if (callRow(call).result != Result::descriptor) return ibsta;
+    return (ibsta & sta::ERR) != 0 ? -1 : descriptor;
 }
 
 // The call with this name; nullopt for a name that is not one of the boundary's calls.

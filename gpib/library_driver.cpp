@@ -108,7 +108,7 @@ bool LibraryDriver::call(CallRecord& record) {
     if (loaded == nullptr) {
         if (row.need == Need::optional) return false;
         record.status = {sta::ERR, err::EDVR, 0};
-        record.returned = row.result == Result::descriptor ? -1 : sta::ERR;
+        record.returned = callResult(record.call, sta::ERR);
         record.arguments.resize(row.integers, 0);
         return true;
     }

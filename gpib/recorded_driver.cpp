@@ -12,10 +12,7 @@ void RecordedDriver::setCallObserver(CallObserver observer) {
 
 void RecordedDriver::complete(CallRecord& record, const CallStatus& status) {
     record.status = status;
-    if (callRow(record.call).result != Result::descriptor)
-        record.returned = status.ibsta;
-    else if ((status.ibsta & sta::ERR) != 0)
-        record.returned = -1;
+    record.returned = callResult(record.call, status.ibsta, record.returned);
 }
 
 bool RecordedDriver::call(CallRecord& record) {

@@ -128,7 +128,7 @@ int gpibEnter(const Arguments& arguments, Make make) {
     int result = 0;
     if (driver == nullptr) {
         gpib::threadStatus() = kNoBoard;
-        result = gpib::callRow(call).result == gpib::Result::descriptor ? -1 : sta::ERR;
+        result = gpib::callResult(call, sta::ERR);
     } else {
         const long first = gpib::marshal::asLong(std::get<0>(arguments));
         result = sim::asyncCalls().make(*driver, call, static_cast<int>(first), make);

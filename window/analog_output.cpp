@@ -46,11 +46,11 @@ void ZAQ415XDP926::Command2_Click() {
 void ZAQ415XDP926::DaOutput(double ch0Millivolts, double ch1Millivolts) {
     Press press(*connection_, *logBox_, busTurn_, kZaqAddressLabel, Combo3->currentText());
     if (!press.opened()) return;
-    const auto send = [this, &press](const QString& startLine, const QString& announcement,
-                                     const std::string& command) {
+    const auto send = [&press](const QString& startLine, const QString& announcement,
+                               const std::string& command) {
         press.log(startLine + kCrLf);
         press.log(announcement + QString::fromLatin1(command) + kBracketClose + kCrLf);
-        return !press.logOutcome(bus_.GpWrite(press.target(), command), kFailureOnly);
+        return press.write(command, kFailureOnly);
     };
     const auto voltageStart = [](const QString& channelStart, double millivolts) {
         return channelStart + QString::fromLatin1(instruments::voltageText(millivolts)) +

@@ -5,35 +5,29 @@
 #include <string>
 #include <string_view>
 
-#include "bus/mgpni.h"
 #include "window/log_texts.h"
 #include "window/press.h"
 
 using namespace logtext;
 
-std::optional<int32_t> readByte(bus::MGPNI& bus, ConnectionCycle& cycle,
-                                instruments::Quantity quantity) {
+std::optional<int32_t> readByte(ConnectionCycle& cycle, instruments::Quantity quantity) {
     if (!cycle.opened()) return std::nullopt;
     const bool status = quantity == instruments::Quantity::Status;
     const std::string_view query = instruments::queryFor(quantity).text;
 
     cycle.log((status ? kStatusQueryStart : kInputQueryStart) + QString::fromLatin1(query) +
               kQuerySent + kCrLf);
-    if (cycle.logOutcome(bus.GpWrite(cycle.target(), query), {kSucceeded, kFailed}))
-        return std::nullopt;
+    if (!cycle.write(query)) return std::nullopt;
 
     cycle.log(kReplyStart);
-    std::string buffer(instruments::kReplyRoom, ' ');
-    int32_t count = instruments::kReplyRoom;
-    if (cycle.logOutcome(bus.GpRead(cycle.target(), buffer, count), {kSucceeded, kFailed}))
-        return std::nullopt;
+    const std::optional<std::string> reply = cycle.read(instruments::kReplyRoom);
+    if (!reply) return std::nullopt;
 
     // One character per received byte, whatever the byte: the log shows the reply as it came.
-    const std::string_view reply(buffer.data(), static_cast<std::size_t>(count));
-    cycle.log((status ? kStatusReply : kInputReply) + QString::fromLatin1(reply) + kBracketClose +
+    cycle.log((status ? kStatusReply : kInputReply) + QString::fromLatin1(*reply) + kBracketClose +
               kCrLf);
 
-    const std::optional<int32_t> value = instruments::replyNumber(quantity, reply);
+    const std::optional<int32_t> value = instruments::replyNumber(quantity, *reply);
     if (!value) {
         cycle.log(kReplyNotNumber + kCrLf);
         return std::nullopt;

@@ -27,6 +27,7 @@
 #include "window/tool_log_texts.h"
 
 using namespace logtext;
+using Kind = bus::CycleStep::Kind;
 
 namespace {
 
@@ -137,7 +138,7 @@ bool CommandConsole::write(Press& press, const std::string& bytes) {
     showLine(QStringLiteral("> ") + visible(bytes));
     // The bytes as they went, each that does not show alone as its escape.
     press.log(kCommandStart + QString::fromLatin1(text::escapeControlBytes(bytes)) + kQuerySent);
-    if (press.logOutcome(tool_.bus.GpWrite(press.target(), bytes), {kSucceeded, kFailed})) {
+    if (!press.write(bytes)) {
         showFailure();
         return false;
     }
@@ -146,38 +147,32 @@ bool CommandConsole::write(Press& press, const std::string& bytes) {
 
 bool CommandConsole::read(Press& press) {
     press.log(kReplyStart);
-    std::string buffer(bus::kToolReadRoom, ' ');
-    int32_t count = bus::kToolReadRoom;
-    if (press.logOutcome(tool_.bus.GpRead(press.target(), buffer, count), {kSucceeded, kFailed})) {
+    const std::optional<std::string> reply = press.read(bus::kToolReadRoom);
+    if (!reply) {
         showFailure();
         return false;
     }
-    const std::string_view reply(buffer.data(), static_cast<std::size_t>(count));
-    press.log(kInputReply + QString::fromLatin1(reply) + kBracketClose + kCrLf);
-    showLine(QStringLiteral("< ") + visible(reply));
+    press.log(kInputReply + QString::fromLatin1(*reply) + kBracketClose + kCrLf);
+    showLine(QStringLiteral("< ") + visible(*reply));
     return true;
 }
 
-CommandConsole::Outcome CommandConsole::outcome(Press& press, std::optional<uint16_t> status,
-                                                gpib::Call call) {
-    if (!status) {
-        const QLatin1String name(gpib::callName(call));
-        press.log(kMissingCallStart + name + kMissingCallEnd + kCrLf);
-        showLine(tr("The driver library has no %1.").arg(name));
+CommandConsole::Outcome CommandConsole::outcome(const Press& press, bool wentOn,
+                                                bus::CycleStep::Kind step) {
+    if (wentOn) return Outcome::done;
+    if (!press.lastStatus()) {
+        const std::string_view call = gpib::callName(*bus::optionalCall(step));
+        showLine(tr("The driver library has no %1.").arg(QLatin1String(call)));
         return Outcome::missingCall;
     }
-    if (press.logOutcome(*status, {kSucceeded, kFailed})) {
-        showFailure();
-        return Outcome::failed;
-    }
-    return Outcome::done;
+    showFailure();
+    return Outcome::failed;
 }
 
 CommandConsole::Outcome CommandConsole::poll(Press& press, const QString& shown) {
     press.log(kSerialPollStart);
     uint8_t statusByte = 0;
-    const Outcome polled =
-        outcome(press, tool_.bus.GpSerialPoll(press.target(), statusByte), gpib::Call::ibrsp);
+    const Outcome polled = outcome(press, press.bus().serialPoll(statusByte), Kind::serialPoll);
     if (polled != Outcome::done) return polled;
     const QString text = QString::fromLatin1(bus::statusByteText(statusByte));
     press.log(kStatusByteLine + text + kCrLf);
@@ -221,36 +216,35 @@ void CommandConsole::serialPoll() {
 void CommandConsole::deviceClear() {
     pressWith([this](Press& press) {
         press.log(kDeviceClearStart);
-        const Outcome cleared =
-            outcome(press, tool_.bus.GpDeviceClear(press.target()), gpib::Call::ibclr);
+        const Outcome cleared = outcome(press, press.bus().deviceClear(), Kind::deviceClear);
         if (cleared == Outcome::done) showLine(tr("Device clear sent."));
         return cleared != Outcome::failed;
     });
 }
 
-std::optional<uint16_t> CommandConsole::waitRepainting() {
+bool CommandConsole::waitRepainting(Press& press) {
     showLine(tr("Waiting up to %1 s for a service request...").arg(bus::kPressTimeoutMs / 1000));
     // The wait and its status are the worker thread's; this one only repaints meanwhile, taking
     // no input (a click would start another press) and no bus action (the press holds the turn).
-    std::future<std::optional<uint16_t>> waited = std::async(std::launch::async, [this] {
-        return tool_.bus.GpWaitServiceRequest(bus::kPressTimeoutMs);
+    return press.bus().waitServiceRequest(bus::kPressTimeoutMs, [](const auto& calls) {
+        std::future<std::optional<uint16_t>> waited = std::async(std::launch::async, calls);
+        while (waited.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return waited.get();
     });
-    while (waited.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    return waited.get();
 }
 
 void CommandConsole::waitServiceRequest() {
     pressWith([this](Press& press) {
         press.log(kWaitSrqStart);
-        const std::optional<uint16_t> status = waitRepainting();
+        const bool wentOn = waitRepainting(press);
+        const std::optional<uint16_t> status = press.lastStatus();
         // TIMO alone: the wait ran out, which is its answer, not a failed call.
         if (status && (*status & bus::kFailMask) == static_cast<uint16_t>(gpib::sta::TIMO)) {
-            press.logOutcome(*status, {kSucceeded, kFailed});
             showLine(tr("No service request came within %1 ms.").arg(bus::kPressTimeoutMs));
             return false;
         }
-        const Outcome waited = outcome(press, status, gpib::Call::ibwait);
+        const Outcome waited = outcome(press, wentOn, Kind::waitServiceRequest);
         if (waited != Outcome::done) return waited == Outcome::missingCall;
         return poll(press, tr("A service request came; status byte: %1")) != Outcome::failed;
     });

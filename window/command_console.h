@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "gpib/calls.h"
+#include "bus/cycle.h"
 #include "window/tool_context.h"
 
 class HistoryLineEdit;
@@ -51,11 +51,12 @@ private:
     // How a tool's call went: a call the driver lacks ends the press normally, a failed one as a
     // failed transfer ends it.
     enum class Outcome { done, missingCall, failed };
-    // Logs the call's outcome, and says a failure or a missing call in the window too.
-    Outcome outcome(Press& press, std::optional<uint16_t> status, gpib::Call call);
+    // What the step just made (`wentOn`: whether it succeeded) comes to, said in the window
+    // where it did not succeed; its log line is the connection's.
+    Outcome outcome(const Press& press, bool wentOn, bus::CycleStep::Kind step);
     // Waits for a service request as long as a press's timeout, saying so in the window, which
-    // repaints meanwhile.
-    std::optional<uint16_t> waitRepainting();
+    // repaints meanwhile; whether one came.
+    bool waitRepainting(Press& press);
     // Polls the device and shows its status byte as `shown` says (%1 the byte).
     Outcome poll(Press& press, const QString& shown);
     int16_t address() const;

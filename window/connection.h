@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "bus/cycle.h"
 #include "bus/mgpni.h"
 #include "window/log_box.h"
 
@@ -19,16 +20,29 @@ QString addressEntry(int address);
 // and the address that the entry of its address list shows, after one blank.
 QString addressLine(const QString& model, const QString& addressText);
 
-// Whether a status word reports a failed operation (ERR or TIMO).
-inline bool statusFailed(uint16_t status) {
-    return (status & bus::kFailMask) != 0;
-}
+using bus::statusFailed;
 
-// One instrument action's connection cycle: the address lines, bringing board 0 and the target
-// online (DevOpen) and taking the bus offline again (DevClose), each step logged.
-class Connection {
+// The PC's address line as the log writes it, without its line end.
+QString pcAddressLine();
+
+// The words that end a transfer's line in the log. An empty success word leaves a successful
+// transfer out of the log altogether: neither its status text nor a word is logged.
+struct OutcomeWords {
+    QString succeeded;
+    QString failed;
+};
+
+// The words of most transfers: ・・成功 or ・・失敗.
+OutcomeWords succeededOrFailed();
+
+// One instrument action's connection cycle, logged: the address lines, bringing board 0 and the
+// target online (DevOpen), the transfers of the bus cycle, and taking the bus offline again
+// (DevClose). It observes its bus cycle and logs each step as the step's line.
+class Connection final : public bus::CycleObserver {
 public:
-    Connection(bus::MGPNI& gp, LogBox& log) : gp_(gp), log_(log) {}
+    Connection(bus::MGPNI& gp, LogBox& log) : gp_(gp), log_(log), cycle_(gp, *this) {}
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
 
     // Address list handed to GpInit: element 0 is the target, element 1 ends the list.
     std::array<int16_t, 4> DevList{};
@@ -42,6 +56,13 @@ public:
     uint16_t DevOpenBoard();
     void DevClose();
 
+    // The bus cycle whose steps this logs. A transfer's line ends with its status text and
+    // ・・成功 or ・・失敗, a call the driver lacks with a line that says so; a failed or lacked
+    // step ends the cycle's procedure, with the bus left online.
+    bus::BusCycle& cycle() { return cycle_; }
+    // The next transfer's line ends with `lead`, the status text and `words` instead.
+    void endNextTransferWith(OutcomeWords words, QString lead);
+
     // LogAppend on the log pane, then the text to the observer; and GpStatusText as the log shows
     // it.
     void log(const QString& text);
@@ -51,11 +72,18 @@ public:
     using LogObserver = std::function<void(const QString& text)>;
     void setLogObserver(LogObserver observer) { logObserver_ = std::move(observer); }
 
+    void stepStarts(const bus::CycleStep& step) override;
+    bool stepEnded(const bus::CycleStep& step, std::optional<uint16_t> status) override;
+
 private:
-    // GpInit with DevList, the timeout on timeoutAddress's entry, interface clear; each logged.
-    uint16_t open(int16_t PADRS, int16_t timeoutAddress);
+    // Ends a transfer's line: the lead and the status text, then the result word and CR LF, each
+    // one append.
+    void logOutcome(uint16_t status, const OutcomeWords& words, const QString& lead);
 
     bus::MGPNI& gp_;
     LogBox& log_;
+    bus::BusCycle cycle_;
     LogObserver logObserver_;
+    OutcomeWords words_ = succeededOrFailed();
+    QString lead_;
 };

@@ -2,9 +2,8 @@
 
 #include <QCoreApplication>
 
-#include "gpib/calls.h"
-#include "window/busy_cursor.h"
 #include "window/log_texts.h"
+#include "window/press.h"
 #include "window/tool_log_texts.h"
 
 using namespace logtext;
@@ -20,13 +19,12 @@ QString addressListText(const std::vector<int>& addresses) {
 }  // namespace
 
 DeviceScan scanDevices(const ToolContext& tool) {
-    const BusyCursor busy;
-    const PlainTextLogBox::Batch oneEdit(tool.pane);
-    const BusTurn::Hold turn(tool.turn);
+    const PressScope scope(tool.pane, tool.turn);
     Connection& connection = tool.connection;
+    bus::BusCycle& cycle = connection.cycle();
     DeviceScan scan;
 
-    connection.log(kCrLf + kPcAddressLabel + QStringLiteral("0") + kCrLf);
+    connection.log(kCrLf + pcAddressLine() + kCrLf);
     if (statusFailed(connection.DevOpenBoard())) {
         scan.outcome = DeviceScan::Outcome::failed;
         scan.failure =
@@ -35,27 +33,18 @@ DeviceScan scanDevices(const ToolContext& tool) {
         return scan;
     }
     connection.log(kScanStart);
-    for (int address = kFirstScannedAddress; address <= gpib::kHighestAddress; ++address) {
-        bool listening = false;
-        const std::optional<uint16_t> status =
-            tool.bus.GpFindListener(static_cast<int16_t>(address), listening);
-        if (!status) {
-            connection.log(kMissingCallStart + QLatin1String(gpib::callName(gpib::Call::ibln)) +
-                           kMissingCallEnd + kCrLf);
+    if (!cycle.findListeners(kFirstScannedAddress, gpib::kHighestAddress, scan.listeners)) {
+        if (!cycle.lastStatus()) {
             scan.outcome = DeviceScan::Outcome::driverLacksCall;
             connection.DevClose();
             return scan;
         }
-        if (statusFailed(*status)) {
-            scan.outcome = DeviceScan::Outcome::failed;
-            scan.failure = QCoreApplication::translate(
-                               "DeviceScan", "Asking address %1 for a listener failed: %2")
-                               .arg(address)
-                               .arg(connection.statusText());
-            connection.log(connection.statusText() + kFailed + kCrLf);
-            return scan;
-        }
-        if (listening) scan.listeners.push_back(address);
+        scan.outcome = DeviceScan::Outcome::failed;
+        scan.failure =
+            QCoreApplication::translate("DeviceScan", "Asking address %1 for a listener failed: %2")
+                .arg(cycle.lastAddress())
+                .arg(connection.statusText());
+        return scan;
     }
     connection.log(connection.statusText() + kDone + kCrLf);
     connection.log(kScanFound + addressListText(scan.listeners) + kCrLf);

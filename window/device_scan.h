@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 #include "window/tool_context.h"
@@ -16,7 +17,7 @@ struct DeviceScan {
 };
 
 // The primary addresses a scan asks, the PC's own 0 left out.
-inline constexpr int kFirstScannedAddress = 1;
+inline constexpr int16_t kFirstScannedAddress = 1;
 
 // Brings board 0 online as a press brings it, asks each address from kFirstScannedAddress up
 // whether a listener answers, and takes the board offline again. The log gets the procedure's

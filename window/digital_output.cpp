@@ -33,6 +33,6 @@ void ZAQ415XDP926::Command5_Click(int index) {
     press.log(kOutputCommand + QString::fromLatin1(command) + kQuerySent + kCrLf);
     const OutcomeWords words =
         byteOutput ? OutcomeWords{kSucceeded, kFailed} : OutcomeWords{kLineSucceeded, kLineFailed};
-    if (press.logOutcome(bus_.GpWrite(press.target(), command), words, kOutputResult)) return;
+    if (!press.write(command, words, kOutputResult)) return;
     press.DevClose();
 }

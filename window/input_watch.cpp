@@ -46,7 +46,6 @@ QString lastLine(const QString& lines) {
 InputWatch::InputWatch(bus::MGPNI& bus, Connection& log, BusTurn& turn, const RunFiles& runFiles,
                        QWidget* parent)
     : QDialog(parent),
-      bus_(bus),
       log_(log),
       turn_(turn),
       runFiles_(runFiles),
@@ -186,9 +185,9 @@ void InputWatch::poll() {
     }
     std::optional<int32_t> value;
     {
-        const BusTurn::Hold turn(turn_);
+        const PressScope scope(turn_);
         ConnectionCycle cycle(cycleConnection_, target_.addressLabel, target_.addressText);
-        value = readByte(bus_, cycle, instruments::Quantity::InputPort);
+        value = readByte(cycle, instruments::Quantity::InputPort);
     }
     const QString cycleLines = cycleLog_.take();
     if (value)

@@ -74,7 +74,6 @@ private:
     void showState();
     void save();
 
-    bus::MGPNI& bus_;
     Connection& log_;
     BusTurn& turn_;
     const RunFiles& runFiles_;

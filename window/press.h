@@ -3,18 +3,14 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "window/bus_turn.h"
 #include "window/busy_cursor.h"
 #include "window/connection.h"
 #include "window/plain_text_log_box.h"
-
-// The words that end a transfer's line in the log. An empty success word leaves a successful
-// transfer out of the log altogether: neither its status text nor a word is logged.
-struct OutcomeWords {
-    QString succeeded;
-    QString failed;
-};
 
 // One connection cycle with one instrument, logged through its Connection. It begins by logging
 // the address lines and running DevOpen for the address that the entry of the instrument's address
@@ -32,13 +28,17 @@ public:
 
     // Whether DevOpen succeeded; when it did not, DevOpen has logged why and the cycle ends.
     bool opened() const { return opened_; }
-    // The address that DevOpen stored, the one every transfer of the cycle goes to.
-    int16_t target() const { return connection_.DevList[0]; }
-
     void log(const QString& text) { connection_.log(text); }
-    // Ends a transfer's line: `lead` and the status text, then the result word and CR LF, each one
-    // append. Returns whether the transfer failed.
-    bool logOutcome(uint16_t status, const OutcomeWords& words, const QString& lead = {});
+    // Writes the bytes to the target; the line ends with `lead`, the status text and `words`.
+    // Whether it succeeded.
+    bool write(std::string_view bytes, const OutcomeWords& words = succeededOrFailed(),
+               const QString& lead = {});
+    // Reads at most `room` bytes of the target's reply; nullopt when the read failed.
+    std::optional<std::string> read(int32_t room);
+    // The status of the cycle's last step: nullopt when the driver lacked its call.
+    std::optional<uint16_t> lastStatus() const { return connection_.cycle().lastStatus(); }
+    // The bus cycle, for the steps that need no words of their own.
+    bus::BusCycle& bus() { return connection_.cycle(); }
     void DevClose() { connection_.DevClose(); }
 
 private:
@@ -49,14 +49,20 @@ private:
 // What a press holds for as long as it lives: the bus's turn, the busy cursor, and the log's
 // appends reaching the pane as one edit.
 class PressScope {
-protected:
-    PressScope(PlainTextLogBox& pane, BusTurn& turn) : oneEdit_(pane), turn_(turn) {}
+public:
+    PressScope(PlainTextLogBox& pane, BusTurn& turn)
+        : busy_(std::in_place), oneEdit_(std::in_place, pane), turn_(turn) {}
+    // A press in the background of the operator's work, as the watch's reads are: the bus's turn
+    // alone, the cursor and the pane left as they are.
+    explicit PressScope(BusTurn& turn) : turn_(turn) {}
+    PressScope(const PressScope&) = delete;
+    PressScope& operator=(const PressScope&) = delete;
 
 private:
     // Destroyed in reverse: the turn is free and the pane has the press's appends before the
     // cursor returns.
-    const BusyCursor busy_;
-    const PlainTextLogBox::Batch oneEdit_;
+    const std::optional<BusyCursor> busy_;
+    const std::optional<PlainTextLogBox::Batch> oneEdit_;
     const BusTurn::Hold turn_;
 };
 

@@ -25,6 +25,6 @@ void ZAQ415XDP926::Command4_Click(int index) {
 void ZAQ415XDP926::readByteRow(const QString& addressLabel, const QComboBox& addressList,
                                const ByteRead& read) {
     Press press(*connection_, *logBox_, busTurn_, addressLabel, addressList.currentText());
-    if (const std::optional<int32_t> value = readByte(bus_, press, read.quantity))
+    if (const std::optional<int32_t> value = readByte(press, read.quantity))
         showLampRow(firstLamp(read.row), *value);
 }

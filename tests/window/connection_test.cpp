@@ -6,17 +6,13 @@
 #include "tests/support/asked_call.h"
 #include "tests/support/bench_rig.h"
 #include "window/connection.h"
-#include "window/log_texts.h"
 #include "window/string_log_box.h"
 
 namespace {
 
-using namespace logtext;
 using gpib::Call;
 using test_support::asked;
 using test_support::AskedCall;
-
-const QString kOk = QStringLiteral("STA:&H100< CMPL > err:&H0");
 
 // The bench rig with a connection logging to a string.
 struct Rig : test_support::BenchRig {
@@ -26,14 +22,11 @@ struct Rig : test_support::BenchRig {
     Connection connection{gp, log};
 };
 
-QString preamble(const QString& model, const QString& address) {
-    return kCrLf + model + address + kCrLf + kPcAddressLabel + "0" + kCrLf;
-}
-
-QString opened() {
-    return kInitStart + kOk + kDone + kCrLf + kTimeoutStart + kDone + kCrLf + kClearStart + kDone +
-           kCrLf;
-}
+// What a DevOpen whose every step succeeds logs.
+const QString kOpened = QStringLiteral(
+    "初期設定開始・・・STA:&H100< CMPL > err:&H0・・完了\r\n"
+    "タイムアウト設定・・・・・完了\r\n"
+    "インターフェースクリアを発行・・・・・完了\r\n");
 
 struct OpenCase {
     const char* name;
@@ -44,33 +37,35 @@ struct OpenCase {
 
 TEST(DevOpen, LogsEachStepAndStopsAtTheFirstFailure) {
     const std::vector<OpenCase> cases = {
-        {"every step succeeds", {}, opened(), true},
+        {"every step succeeds", {}, kOpened, true},
         {"the board cannot be opened",
          {"--fault", "ibdev#1=ENEB"},
-         kInitStart + "STA:&H8100< ERR CMPL > err:ENEB<No GPIB board>" + kFailed + kCrLf,
+         "初期設定開始・・・STA:&H8100< ERR CMPL > err:ENEB<No GPIB board>・・失敗\r\n",
          false},
         {"the device cannot be configured",
          {"--fault", "ibconfig#4=EARG"},
-         kInitStart + "STA:&H8100< ERR CMPL > err:EARG<Invalid argument>" + kFailed + kCrLf,
+         "初期設定開始・・・STA:&H8100< ERR CMPL > err:EARG<Invalid argument>・・失敗\r\n",
          false},
         {"the timeout is refused",
          {"--fault", "ibtmo=EARG"},
-         kInitStart + kOk + kDone + kCrLf + kTimeoutStart + kFailed + kCrLf,
+         "初期設定開始・・・STA:&H100< CMPL > err:&H0・・完了\r\n"
+         "タイムアウト設定・・・・・失敗\r\n",
          false},
         {"interface clear times out",
          {"--fault", "ibsic=EABO"},
-         kInitStart + kOk + kDone + kCrLf + kTimeoutStart + kDone + kCrLf + kClearStart + kFailed +
-             kCrLf,
+         "初期設定開始・・・STA:&H100< CMPL > err:&H0・・完了\r\n"
+         "タイムアウト設定・・・・・完了\r\n"
+         "インターフェースクリアを発行・・・・・失敗\r\n",
          false},
     };
     for (const OpenCase& c : cases) {
         SCOPED_TRACE(c.name);
         Rig rig(c.bench);
-        rig.connection.LogAddresses(kZaqAddressLabel, QStringLiteral(" 1"));
+        rig.connection.LogAddresses(QStringLiteral("ZAQ-415 GPIB ADDRESS ="), QStringLiteral(" 1"));
         const uint16_t status = rig.connection.DevOpen(0, 1);
         EXPECT_EQ((status & bus::kFailMask) == 0, c.opens);
         EXPECT_EQ(rig.log.text(),
-                  preamble(kZaqAddressLabel, QStringLiteral(" 1")) + c.logAfterOpen);
+                  "\r\nZAQ-415 GPIB ADDRESS = 1\r\nパソコン GPIB ADDRESS = 0\r\n" + c.logAfterOpen);
         EXPECT_EQ(rig.connection.DevList[0], 1);
         EXPECT_EQ(rig.connection.DevList[1], -1);
     }
@@ -80,13 +75,13 @@ TEST(DevClose, TakesEverythingOfflineAndLogsTheStatus) {
     Rig rig;
     rig.connection.DevOpen(0, 2);
     rig.connection.DevClose();
-    EXPECT_EQ(rig.log.text(), opened() + kCloseStart + kOk + kCrLf);
+    EXPECT_EQ(rig.log.text(), kOpened + "終了処理開始・・・STA:&H100< CMPL > err:&H0\r\n");
     EXPECT_TRUE(rig.bench.onlineDescriptors().empty());
 }
 
 TEST(Connection, OneRequestMakesTheDriverCallsInOrder) {
     Rig rig;
-    rig.connection.LogAddresses(kXdpAddressLabel, QStringLiteral(" 2"));
+    rig.connection.LogAddresses(QStringLiteral("XDP-926 GPIB ADDRESS ="), QStringLiteral(" 2"));
     rig.connection.DevOpen(0, 2);
     rig.gp.GpWrite(rig.connection.DevList[0], ":INPUT? BYTE0");
     std::string reply(100, ' ');
@@ -115,7 +110,7 @@ TEST(Connection, OneRequestMakesTheDriverCallsInOrder) {
 TEST(DevOpen, TheBoardsOwnAddressGivesTheTimeoutToTheBoardEntry) {
     Rig rig;
     rig.connection.DevOpen(0, 0);
-    EXPECT_EQ(rig.log.text(), opened());
+    EXPECT_EQ(rig.log.text(), kOpened);
     EXPECT_EQ(rig.gp.GpHostEntry.TimeoutMs, 3000);
     EXPECT_EQ(rig.gp.GpDevices[0].TimeoutMs, 1000);
     ASSERT_GT(rig.calls.size(), 8u);
@@ -129,11 +124,11 @@ TEST(DevOpen, AFailedCloseOfTheBusLeftOnlineFailsTheNextOpen) {
     const uint16_t status = rig.connection.DevOpen(0, 1);
     EXPECT_NE(status & bus::kFailMask, 0);
     EXPECT_EQ(rig.log.text(),
-              kInitStart + "STA:&H8100< ERR CMPL > err:EDVR<DOS Error>" + kFailed + kCrLf);
+              "初期設定開始・・・STA:&H8100< ERR CMPL > err:EDVR<DOS Error>・・失敗\r\n");
     // The one after it opens afresh.
     rig.log.removeHead(rig.log.length());
     EXPECT_EQ(rig.connection.DevOpen(0, 1) & bus::kFailMask, 0);
-    EXPECT_EQ(rig.log.text(), opened());
+    EXPECT_EQ(rig.log.text(), kOpened);
 }
 
 }  // namespace
