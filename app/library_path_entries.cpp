@@ -47,7 +47,7 @@ bool names(const fs::path& entry, const fs::path& resolved, const fs::path& fold
 }
 
 bool isKept(std::string_view entry, const UntrustedFolders& untrusted) {
-    if (!untrusted.current || !untrusted.program) return false;
+    if (!untrusted.current || !untrusted.program || !untrusted.command) return false;
     if (!entry.starts_with('/') || entry.find('$') != std::string_view::npos) return false;
     const fs::path path(entry);
     if (reachesProc(path)) return false;
@@ -55,7 +55,7 @@ bool isKept(std::string_view entry, const UntrustedFolders& untrusted) {
     std::error_code error;
     const fs::path resolved = fs::weakly_canonical(path, error);
     return !error && !names(path, resolved, *untrusted.current) &&
-           !names(path, resolved, *untrusted.program);
+           !names(path, resolved, *untrusted.program) && !names(path, resolved, *untrusted.command);
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 struct UntrustedFolders {
     std::optional<std::filesystem::path> current;  // the current folder
     std::optional<std::filesystem::path> program;  // the folder of the running executable
+    // The folder of the command it was started by, which may be a link to the executable (the
+    // installed commands are): an operator's copy is that folder's too.
+    std::optional<std::filesystem::path> command;
 };
 
 // A search path as the system's loader reads LD_LIBRARY_PATH, and as Qt reads QT_PLUGIN_PATH and
@@ -20,7 +23,8 @@ struct UntrustedFolders {
 // "/$ORIGIN" names it). An absolute entry can still name the current folder or the program's own
 // (through "..", a symbolic link, or /proc/self/cwd, whose meaning follows the process). So an
 // entry is kept only when it begins with '/', holds no '$', lies outside /proc both as written and
-// once its symbolic links are resolved, and is neither the current folder nor the program's own.
+// once its symbolic links are resolved, and is neither the current folder nor the program's own
+// (its executable's, or its command's).
 // When either folder cannot be known, no entry can be shown not to name it, and none is kept.
 // An empty value has no entries: the loader and Qt ignore it.
 struct LibraryPathEntries {

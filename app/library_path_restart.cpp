@@ -1,5 +1,6 @@
 #include "app/library_path_restart.h"
 
+#include <sys/auxv.h>
 #include <unistd.h>
 
 #include <array>
@@ -34,6 +35,15 @@ UntrustedFolders untrustedFolders(const std::optional<ProgramFile>& program) {
     if (!error) folders.current = current;
     if (program && program->fromProc)
         folders.program = std::filesystem::path(program->path).parent_path();
+    // The command's folder: the name the starting process gave to execve, made absolute from the
+    // current folder, which nothing has changed since.
+    if (const auto* started = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
+        started != nullptr && folders.current) {
+        const std::filesystem::path folder =
+            (*folders.current / std::filesystem::path(started)).parent_path();
+        const std::filesystem::path resolved = std::filesystem::weakly_canonical(folder, error);
+        if (!error) folders.command = resolved;
+    }
     return folders;
 }
 
@@ -41,6 +51,7 @@ UntrustedFolders untrustedFolders(const std::optional<ProgramFile>& program) {
 std::string unknownFolder(const UntrustedFolders& untrusted) {
     if (!untrusted.program) return "the program's own folder cannot be known without /proc";
     if (!untrusted.current) return "the current folder cannot be known";
+    if (!untrusted.command) return "the folder of the program's command cannot be known";
     return {};
 }
 

@@ -1,9 +1,6 @@
 #include "app/log_file.h"
 
-#include <QByteArray>
-
 #include "text/translated.h"
-#include "window/zaq415xdp926.h"
 
 namespace {
 
@@ -15,26 +12,7 @@ std::string gapMark(const gpib::AppendFile::Gap& gap) {
 
 }  // namespace
 
-std::unique_ptr<LogFile> LogFile::open(const std::string& path, std::string& error) {
-    std::unique_ptr<gpib::AppendFile> file = gpib::AppendFile::open(
-        path, text::translated(TEXT_NOOP("Files", "the log")), gapMark, error);
-    if (!file) return nullptr;
-    return std::make_unique<LogFile>(std::move(file));
-}
-
-void LogFile::append(const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    pending_.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-void LogFile::flush() {
-    if (pending_.empty()) return;
-    // What cannot be written is counted in the gap, not kept: the log's memory stays a press's.
-    file_->write(pending_);
-    pending_.clear();
-}
-
-void LogFile::keep(ZAQ415XDP926& window) {
-    window.setLogObserver([this](const QString& text) { append(text); });
-    QObject::connect(&window, &ZAQ415XDP926::pressEnded, &window, [this] { flush(); });
+std::unique_ptr<gpib::AppendFile> openLogFile(const std::string& path, std::string& error) {
+    return gpib::AppendFile::open(path, text::translated(TEXT_NOOP("Files", "the log")), gapMark,
+                                  error);
 }

@@ -1,118 +1,95 @@
 // The panel on a real GPIB board: the driver library is found and loaded at the first bus call.
-#include <iostream>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "app/bus_tool.h"
 #include "app/driver_check.h"
-#include "app/driver_failure.h"
-#include "app/help_width.h"
-#include "app/log_file.h"
-#include "app/panel_application.h"
-#include "app/panel_command_line.h"
-#include "app/panel_icon.h"
-#include "app/program_about.h"
-#include "app/program_start.h"
-#include "app/program_texts.h"
-#include "app/run_files.h"
-#include "app/standard_streams.h"
-#include "app/write_failure_report.h"
-#include "bus/mgpni.h"
+#include "app/library_search_help.h"
+#include "app/program_run.h"
 #include "gpib/library_driver.h"
 #include "gpib/trace_writer.h"
 #include "gpib/tracing_driver.h"
-#include "options/option_reader.h"
-#include "text/quote_bytes.h"
+#include "options/option_help.h"
+#include "text/line_wrap.h"
 #include "text/translated.h"
-#include "window/zaq415xdp926.h"
 
 namespace {
 
 constexpr options::Program kThisProgram = options::Program::realPanel;
-const char* const kProgram = options::programName(kThisProgram);
 
-int refuse(const std::string& message) {
-    std::cerr << kProgram << ": " << message << '\n';
-    return 2;
-}
-
-// The program once started: its command-line form, or its window.
-int run(int argc, char** argv, StandardStreams& streams) {
-    const PanelCommandLine words =
-        readPanelCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    if (words.help) {
-        std::cout << panelUsage(helpWidth());
-        return 0;
-    }
-    if (words.version) {
-        std::cout << PANEL_VERSION_LINE << '\n';
-        return 0;
-    }
-    if (!words.error.empty()) return refuse(options::refusalWithHint(kThisProgram, words.error));
-
-    gpib::LibraryDriver library(gpib::defaultLibraryNames());
-    WriteFailureReport writeFailures(kProgram);
-    std::string error;
-    std::unique_ptr<gpib::TraceWriter> trace;
-    if (words.traceFile &&
-        !(trace = gpib::TraceWriter::toFile(
-              *words.traceFile, PANEL_VERSION_LINE,
-              [&library] { return gpib::traceDriverName(library.loadReport()); }, error)))
-        return refuse(error);
-    std::unique_ptr<LogFile> logFile;
-    if (words.logFile && !(logFile = LogFile::open(*words.logFile, error))) return refuse(error);
-    std::vector<options::NamedFile> written;
-    if (words.traceFile) written.push_back({"--trace", *words.traceFile});
-    if (words.logFile) written.push_back({"--log", *words.logFile});
-    if (const std::string refused = refuseSharedFiles(written); !refused.empty())
-        return refuse(options::refusalWithHint(kThisProgram, refused));
-    if (trace) trace->setFailureReport(writeFailures.report());
-    if (logFile) logFile->setFailureReport(writeFailures.report());
-    std::unique_ptr<gpib::TracingDriver> traced;
-    if (trace) traced = std::make_unique<gpib::TracingDriver>(library, *trace);
-    gpib::Driver& driver = traced ? static_cast<gpib::Driver&>(*traced) : library;
-
-    // A check or a tool whose trace is incomplete has not shown what it was asked to: the failure
-    // is said on standard error as it happens, and the status says it too.
-    const auto traceFailed = [&trace] { return trace && trace->failed(); };
-    if (words.check) {
-        const int status = runDriverCheck(library, driver, std::cout);
-        return traceFailed() ? 1 : status;
-    }
-    if (words.tool) {
-        keepStandardOutputBinary();
-        streams.keepOutputBytes();
-        bus::MGPNI gp(driver);
-        const int status = runBusTool(gp, *words.tool, std::cout, std::cerr);
-        if (!library.loadReport().loaded())
-            std::cerr << text::translated(TEXT_NOOP("BusTool",
-                                                    "No GPIB driver library could be loaded: %1 "
-                                                    "--check tells which were tried and why."),
-                                          {kProgram})
-                      << '\n';
-        return traceFailed() ? 1 : status;
+// The driver library, found at the first call, traced with --trace.
+class LibraryBus final : public ProgramBus {
+public:
+    std::string usage(std::size_t width) const override {
+        std::string names;
+        for (const std::string& name : gpib::defaultLibraryNames())
+            names += (names.empty() ? "" : ", ") + name;
+        // Each line is a paragraph, wrapped to the width; a line's leading blanks indent it whole.
+        return text::wrapParagraphs(
+                   text::translated(
+                       TEXT_NOOP("PanelUsage",
+                                 "Usage: zaq415xdp926 [--trace FILE] [--log FILE]\n"
+                                 "   or: zaq415xdp926 --check [--trace FILE]\n"
+                                 "   or: zaq415xdp926 TOOL [--trace FILE]\n"
+                                 "   or: zaq415xdp926 --help | --version\n"
+                                 "   (TOOL: --query, --send, --serial-poll, --clear or "
+                                 "--wait-srq, below)\n"
+                                 "Opens the ZAQ-415 / XDP-926 test panel on GPIB board 0. At the "
+                                 "first press it loads an NI-488.2-compatible driver library, the "
+                                 "first that has every call the panel needs of:\n"
+                                 "  %1\n"),
+                       {names}) +
+                       text::translated(librarySearchHelp()) +
+                       text::translated(TEXT_NOOP(
+                           "PanelUsage",
+                           "The panel takes no other options and reads no settings.\n"
+                           "To try it without a GPIB board, start zaq415xdp926-sim: the same panel "
+                           "on a simulated bench.\n\n")),
+                   width) +
+               options::optionsHelp(kThisProgram, width);
     }
 
-    PanelApplication app(kProgram, argv);
-    bus::MGPNI gp(driver);
-    ZAQ415XDP926 window(gp);
-    window.setProgramAbout(libraryProgramAbout(PANEL_VERSION_LINE, library));
-    window.setRunFiles(runFiles(written));
-    window.setWindowIcon(panelIcon(PanelIcon::real));
-    // The press's log is in the file before a missing driver's message covers the window.
-    if (logFile) logFile->keep(window);
-    writeFailures.showIn(*window.logPane());
-    presentDriverFailureAfterPresses(window, gp, library);
-    window.show();
-    return app.exec();
-}
+    std::string readWords(const ProgramCommandLine&) override { return {}; }
+
+    std::string open(const ProgramCommandLine& line, WriteFailureReport& failures) override {
+        if (!line.traceFile) return {};
+        std::string error;
+        trace_ = gpib::TraceWriter::toFile(
+            *line.traceFile, PANEL_VERSION_LINE,
+            [this] { return gpib::traceDriverName(library_.loadReport()); }, error);
+        if (!trace_) return error;
+        trace_->setFailureReport(failures.report());
+        traced_ = std::make_unique<gpib::TracingDriver>(library_, *trace_);
+        return {};
+    }
+
+    gpib::Driver& driver() override {
+        return traced_ ? static_cast<gpib::Driver&>(*traced_) : library_;
+    }
+
+    bool traceFailed() const override { return trace_ && trace_->failed(); }
+
+    int check(std::ostream& out) override { return runDriverCheck(library_, driver(), out); }
+
+    void afterTool(std::ostream& error) override {
+        if (!library_.loadReport().loaded())
+            error << text::translated(TEXT_NOOP("BusTool",
+                                                "No GPIB driver library could be loaded: %1 "
+                                                "--check tells which were tried and why."),
+                                      {options::programName(kThisProgram)})
+                  << '\n';
+    }
+
+    void describe(WindowRun& run) override { run.library = &library_; }
+
+private:
+    gpib::LibraryDriver library_{gpib::defaultLibraryNames()};
+    std::unique_ptr<gpib::TraceWriter> trace_;
+    std::unique_ptr<gpib::TracingDriver> traced_;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    text::setTranslator(programTextUtf8);
-    startProgram(kProgram, argv);
-    StandardStreams streams(kProgram);
-    return streams.finish(run(argc, argv, streams));
+    return runProgram({kThisProgram, PANEL_VERSION_LINE}, std::make_unique<LibraryBus>(), argc,
+                      argv);
 }

@@ -4,20 +4,16 @@
 #include <string>
 #include <vector>
 
-class ZAQ415XDP926;
-
-// The departures a replay reports, shown over the window after the press they came in: one box
-// for the press, naming each of its departures once, as standard error has them.
+// The departures a replay reports, kept until the window shows them after the press they came in
+// (app/departures_box.h).
 class ReplayDepartures {
 public:
     // From the thread that made the call.
     void add(const std::string& line);
-    // After each press of the window that departed.
-    void presentAfterPresses(ZAQ415XDP926& window);
-
-private:
+    // Those added since the last take.
     std::vector<std::string> takeAll();
 
+private:
     std::mutex mutex_;
     std::vector<std::string> pending_;  // guarded by mutex_
 };

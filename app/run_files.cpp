@@ -25,8 +25,8 @@ std::string refuseSharedFiles(const std::vector<options::NamedFile>& files) {
     return {};
 }
 
-RunFiles runFiles(const std::vector<options::NamedFile>& written) {
-    RunFiles files;
+std::vector<std::filesystem::path> runFiles(const std::vector<options::NamedFile>& written) {
+    std::vector<std::filesystem::path> files;
     for (const options::NamedFile& file : written) files.emplace_back(file.path);
     for (const options::NamedFile& stream : standardStreamFiles()) files.emplace_back(stream.path);
     return files;

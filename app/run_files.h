@@ -1,10 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "options/option_reader.h"
-#include "window/save_file.h"
 
 // Checked once the program has opened its files: the refusal of two of `files` that are one file,
 // or of one that is the file standard output or standard error leads to, which two writers would
@@ -14,4 +14,4 @@ std::string refuseSharedFiles(const std::vector<options::NamedFile>& files);
 
 // The files the run writes (those its options name and its standard streams), as the window keeps
 // them from saves.
-RunFiles runFiles(const std::vector<options::NamedFile>& written);
+std::vector<std::filesystem::path> runFiles(const std::vector<options::NamedFile>& written);

@@ -25,14 +25,13 @@ bool isBusAddress(int address) {
 
 // A refusal shows the bad word quoted, so it is one line of printable text whatever the words hold.
 void checkOptions(const std::vector<std::string>& words) {
-    const sim::ParsedOptions parsed = sim::parseBenchOptions(words);
+    const sim::BenchSetup parsed = sim::parseBenchOptions(words);
     if (!parsed.error.empty()) {
         check(std::all_of(parsed.error.begin(), parsed.error.end(),
                           [](char c) { return c >= 0x20 && c <= 0x7E; }),
               "a refusal is one line of printable text");
         return;
     }
-    if (parsed.help || parsed.version) return;
     const sim::BenchOptions& options = parsed.options;
     check(!options.zaqAddress || isBusAddress(*options.zaqAddress), "the ZAQ-415 sits on the bus");
     check(!options.xdpAddress || isBusAddress(*options.xdpAddress), "the XDP-926 sits on the bus");

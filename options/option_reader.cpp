@@ -51,7 +51,7 @@ private:
             refuseUnknown(word, name);
             return;
         }
-        if (!row->repeatable && read_.find(row->name)) {
+        if (!row->repeatable && read_.find(row->id)) {
             fail(translated(TEXT_NOOP("OptionRefusal", "%1 given twice"), {row->name}));
             return;
         }
@@ -130,9 +130,9 @@ private:
 
 }  // namespace
 
-const GivenOption* ReadWords::find(std::string_view name) const {
+const GivenOption* ReadWords::find(OptionId id) const {
     const auto found = std::find_if(given.begin(), given.end(),
-                                    [name](const GivenOption& g) { return g.name() == name; });
+                                    [id](const GivenOption& g) { return g.id() == id; });
     return found == given.end() ? nullptr : &*found;
 }
 

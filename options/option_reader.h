@@ -14,6 +14,7 @@ struct GivenOption {
     const OptionRow* row = nullptr;
     std::vector<std::string> values;
 
+    OptionId id() const { return row->id; }
     std::string_view name() const { return row->name; }
 };
 
@@ -22,8 +23,8 @@ struct ReadWords {
     std::vector<GivenOption> given;
     std::string error;  // one line naming the bad word, quoted; empty when every word was taken
 
-    // The first option given of that name; nullptr when it was not given.
-    const GivenOption* find(std::string_view name) const;
+    // The first option given of that kind; nullptr when it was not given.
+    const GivenOption* find(OptionId id) const;
 };
 
 // Splits the program's words (without the program's name) into its options: each is written

@@ -16,6 +16,7 @@ constexpr unsigned kPanels = Program::realPanel | Program::simPanel;
 
 constexpr std::array kOptions = {
     OptionRow{
+        .id = OptionId::zaq,
         .name = "--zaq",
         .valueName = "ADDR|none",
         .takes = Takes::value,
@@ -27,6 +28,7 @@ constexpr std::array kOptions = {
         .example = "--zaq 5",
     },
     OptionRow{
+        .id = OptionId::xdp,
         .name = "--xdp",
         .valueName = "ADDR|none",
         .takes = Takes::value,
@@ -38,6 +40,7 @@ constexpr std::array kOptions = {
         .example = "--xdp none",
     },
     OptionRow{
+        .id = OptionId::reply,
         .name = "--reply",
         .valueName = "ADDR=TEXT",
         .takes = Takes::value,
@@ -49,6 +52,7 @@ constexpr std::array kOptions = {
         .repeatable = true,
     },
     OptionRow{
+        .id = OptionId::sad,
         .name = "--sad",
         .valueName = "ADDR=SAD",
         .takes = Takes::value,
@@ -61,6 +65,7 @@ constexpr std::array kOptions = {
         .repeatable = true,
     },
     OptionRow{
+        .id = OptionId::name,
         .name = "--name",
         .valueName = "NAME=ADDR",
         .takes = Takes::value,
@@ -71,6 +76,7 @@ constexpr std::array kOptions = {
         .repeatable = true,
     },
     OptionRow{
+        .id = OptionId::fault,
         .name = "--fault",
         .valueName = "CALL[#N]=CODE",
         .takes = Takes::value,
@@ -85,6 +91,7 @@ constexpr std::array kOptions = {
         .repeatable = true,
     },
     OptionRow{
+        .id = OptionId::srq,
         .name = "--srq",
         .valueName = "ADDR[#N]",
         .takes = Takes::value,
@@ -97,6 +104,7 @@ constexpr std::array kOptions = {
         .repeatable = true,
     },
     OptionRow{
+        .id = OptionId::control,
         .name = "--control",
         .valueName = "SOCKET",
         .takes = Takes::value,
@@ -114,6 +122,7 @@ constexpr std::array kOptions = {
         .namesFile = true,
     },
     OptionRow{
+        .id = OptionId::realTime,
         .name = "--real-time",
         .programs = kBench,
         .help =
@@ -123,6 +132,7 @@ constexpr std::array kOptions = {
         .example = "--real-time",
     },
     OptionRow{
+        .id = OptionId::trace,
         .name = "--trace",
         .valueName = "[FILE]",
         .takes = Takes::optionalValue,
@@ -137,6 +147,7 @@ constexpr std::array kOptions = {
         .namesFile = true,
     },
     OptionRow{
+        .id = OptionId::trace,
         .name = "--trace",
         .valueName = "FILE",
         .takes = Takes::value,
@@ -150,6 +161,7 @@ constexpr std::array kOptions = {
         .namesFile = true,
     },
     OptionRow{
+        .id = OptionId::replay,
         .name = "--replay",
         .valueName = "FILE",
         .takes = Takes::value,
@@ -165,6 +177,7 @@ constexpr std::array kOptions = {
         .namesFile = true,
     },
     OptionRow{
+        .id = OptionId::log,
         .name = "--log",
         .valueName = "FILE",
         .takes = Takes::value,
@@ -177,6 +190,7 @@ constexpr std::array kOptions = {
         .namesFile = true,
     },
     OptionRow{
+        .id = OptionId::check,
         .name = "--check",
         .programs = kReal,
         .help = TEXT_NOOP(
@@ -188,6 +202,7 @@ constexpr std::array kOptions = {
         .example = "--check",
     },
     OptionRow{
+        .id = OptionId::query,
         .name = "--query",
         .valueName = "ADDR TEXT",
         .takes = Takes::addressAndText,
@@ -198,6 +213,7 @@ constexpr std::array kOptions = {
         .example = "--query 2 ':INPUT? BYTE0'",
     },
     OptionRow{
+        .id = OptionId::send,
         .name = "--send",
         .valueName = "ADDR TEXT",
         .takes = Takes::addressAndText,
@@ -208,6 +224,7 @@ constexpr std::array kOptions = {
         .example = "--send 2 ':OUT BYTE0,0,165'",
     },
     OptionRow{
+        .id = OptionId::serialPoll,
         .name = "--serial-poll",
         .valueName = "ADDR",
         .takes = Takes::value,
@@ -219,6 +236,7 @@ constexpr std::array kOptions = {
         .example = "--serial-poll 1",
     },
     OptionRow{
+        .id = OptionId::clear,
         .name = "--clear",
         .valueName = "ADDR",
         .takes = Takes::value,
@@ -228,6 +246,7 @@ constexpr std::array kOptions = {
         .example = "--clear 1",
     },
     OptionRow{
+        .id = OptionId::waitSrq,
         .name = "--wait-srq",
         .valueName = "ADDR",
         .takes = Takes::value,
@@ -239,6 +258,7 @@ constexpr std::array kOptions = {
         .example = "--wait-srq 1",
     },
     OptionRow{
+        .id = OptionId::help,
         .name = "--help",
         .programs = kPanels,
         .help = TEXT_NOOP("OptionHelp", "print this text and stop"),
@@ -246,6 +266,7 @@ constexpr std::array kOptions = {
         .standsAlone = true,
     },
     OptionRow{
+        .id = OptionId::version,
         .name = "--version",
         .programs = kPanels,
         .help = TEXT_NOOP("OptionHelp", "print the program's name and version and stop"),
@@ -265,6 +286,12 @@ const OptionRow* optionRow(Program program, std::string_view name) {
         return row.name == name && row.takenBy(program);
     });
     return found == kOptions.end() ? nullptr : &*found;
+}
+
+std::string_view optionName(OptionId id) {
+    const auto found = std::find_if(kOptions.begin(), kOptions.end(),
+                                    [id](const OptionRow& row) { return row.id == id; });
+    return found == kOptions.end() ? std::string_view() : found->name;
 }
 
 const char* programName(Program program) {

@@ -26,8 +26,33 @@ enum class Takes {
     addressAndText  // an address (or attached after '='), then a text: the next word as it is
 };
 
-// One option: its name, what it takes, its help text and the programs that take it.
+// What an option is, whatever its spelling: the programs go by this, never by the name.
+enum class OptionId {
+    zaq,
+    xdp,
+    reply,
+    sad,
+    name,
+    fault,
+    srq,
+    control,
+    realTime,
+    trace,
+    replay,
+    log,
+    check,
+    query,
+    send,
+    serialPoll,
+    clear,
+    waitSrq,
+    help,
+    version,
+};
+
+// One option: what it is, its name, what it takes, its help text and the programs that take it.
 struct OptionRow {
+    OptionId id = OptionId::help;
     std::string_view name;            // e.g. "--zaq"
     std::string_view valueName = {};  // what --help shows after the name, e.g. "ADDR|none"
     Takes takes = Takes::nothing;
@@ -46,6 +71,9 @@ std::span<const OptionRow> optionTable();
 
 // The row of that name taken by the program; nullptr when the program takes none of that name.
 const OptionRow* optionRow(Program program, std::string_view name);
+
+// The option's name as the programs write it, e.g. "--log".
+std::string_view optionName(OptionId id);
 
 // The program's name as it calls itself in its messages.
 const char* programName(Program program);

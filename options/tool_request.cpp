@@ -11,16 +11,16 @@
 namespace options {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, ToolRequest::Kind>, 5> kTools{{
-    {"--query", ToolRequest::Kind::query},
-    {"--send", ToolRequest::Kind::send},
-    {"--serial-poll", ToolRequest::Kind::serialPoll},
-    {"--clear", ToolRequest::Kind::clear},
-    {"--wait-srq", ToolRequest::Kind::waitSrq},
+constexpr std::array<std::pair<OptionId, ToolRequest::Kind>, 5> kTools{{
+    {OptionId::query, ToolRequest::Kind::query},
+    {OptionId::send, ToolRequest::Kind::send},
+    {OptionId::serialPoll, ToolRequest::Kind::serialPoll},
+    {OptionId::clear, ToolRequest::Kind::clear},
+    {OptionId::waitSrq, ToolRequest::Kind::waitSrq},
 }};
 
 // What a tool runs instead of: the window's check, the window's log, the recording's replay.
-constexpr std::array<std::string_view, 3> kNotWithATool{"--check", "--log", "--replay"};
+constexpr std::array kNotWithATool{OptionId::check, OptionId::log, OptionId::replay};
 
 }  // namespace
 
@@ -33,8 +33,9 @@ std::optional<int> readAddress(std::string_view word) {
 std::string readToolRequest(const ReadWords& read, std::optional<ToolRequest>& tool) {
     const GivenOption* first = nullptr;
     for (const GivenOption& given : read.given) {
-        for (const auto& [name, kind] : kTools) {
-            if (given.name() != name) continue;
+        for (const auto& [id, kind] : kTools) {
+            if (given.id() != id) continue;
+            const std::string_view name = given.name();
             if (first != nullptr)
                 return text::translated(TEXT_NOOP("OptionRefusal", "one tool at a time: %1 and %2"),
                                         {first->name(), name});
@@ -55,10 +56,10 @@ std::string readToolRequest(const ReadWords& read, std::optional<ToolRequest>& t
         }
     }
     if (first == nullptr) return {};
-    for (const std::string_view other : kNotWithATool)
+    for (const OptionId other : kNotWithATool)
         if (read.find(other))
             return text::translated(TEXT_NOOP("OptionRefusal", "%1 does not combine with %2"),
-                                    {first->name(), other});
+                                    {first->name(), optionName(other)});
     return {};
 }
 

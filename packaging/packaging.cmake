@@ -6,19 +6,33 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(PACKAGING_BUILD_DIR ${CMAKE_BINARY_DIR}/packaging)
 
-install(TARGETS zaq415xdp926 zaq415xdp926-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+set(PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/${PROJECT_NAME})
+# Every program's own file lies in the package's folder, the commands are links to them; the
+# panels' window library lies beside them, where they load it from (links resolved).
+function(install_command program)
+    install(CODE "file(CREATE_LINK ../${PRIVATE_LIBDIR}/${program}
+        \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program} SYMBOLIC)")
+endfunction()
+if(WIN32)
+    install(TARGETS zaq415xdp926 zaq415xdp926-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+else()
+    install(TARGETS zaq415xdp926 zaq415xdp926-sim RUNTIME DESTINATION ${PRIVATE_LIBDIR})
+    install(TARGETS zaq415xdp926-window LIBRARY DESTINATION ${PRIVATE_LIBDIR}
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    install(DIRECTORY DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install_command(zaq415xdp926)
+    install_command(zaq415xdp926-sim)
+endif()
 # A folder of its own: the bench must never pass for a real driver in the system's library search.
 install(TARGETS gpib-sim
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/${PROJECT_NAME}
     PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 # gpib-trace lies beside its shim, in the same folder of its own; the command is a link to it.
 if(TARGET gpib-trace)
-    set(PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/${PROJECT_NAME})
     install(TARGETS gpib-trace RUNTIME DESTINATION ${PRIVATE_LIBDIR})
     install(TARGETS gpib-trace-shim LIBRARY DESTINATION ${PRIVATE_LIBDIR}
         PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-    install(CODE "file(CREATE_LINK ../${PRIVATE_LIBDIR}/gpib-trace
-        \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/gpib-trace SYMBOLIC)")
+    install_command(gpib-trace)
 endif()
 install(FILES ${PACKAGING_DIR}/zaq415xdp926.desktop ${PACKAGING_DIR}/zaq415xdp926-sim.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

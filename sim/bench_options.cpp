@@ -7,6 +7,7 @@
 #include "gpib/driver.h"
 #include "gpib/driver_names.h"
 #include "options/option_reader.h"
+#include "options/tool_request.h"
 #include "sim/fault_words.h"
 #include "text/digits.h"
 #include "text/quote_bytes.h"
@@ -19,64 +20,60 @@ using options::GivenOption;
 using options::readAddress;
 using text::translated;
 
-// Applies the options one by one to the bench; the first bad value ends the reading.
+// Applies the bench's options one by one; the first bad value ends the reading.
 class Reader {
 public:
-    Reader(const std::vector<std::string>& args, options::Program program)
-        : read_(options::readOptionWords(program, args)) {}
+    explicit Reader(const options::ReadWords& read) : read_(read) {}
 
-    ParsedOptions read() {
-        parsed_.error = read_.error;
+    BenchSetup read() {
         for (const GivenOption& given : read_.given) {
-            if (!parsed_.error.empty()) break;
+            if (!setup_.error.empty()) break;
             readOption(given);
         }
-        if (parsed_.error.empty()) parsed_.error = options::readToolRequest(read_, parsed_.tool);
-        if (parsed_.error.empty()) checkPlacement();
-        return parsed_;
+        if (setup_.error.empty()) checkPlacement();
+        return setup_;
     }
 
 private:
     void readOption(const GivenOption& given) {
+        using options::OptionId;
         const std::string_view name = given.name();
         const std::string value = given.values.empty() ? std::string() : given.values.front();
-        if (name == "--help") {
-            parsed_.help = true;
-        } else if (name == "--version") {
-            parsed_.version = true;
-        } else if (name == "--replay") {
-            parsed_.replayFile = value;
-        } else if (name == "--log") {
-            parsed_.logFile = value;
-        } else {
-            readBenchOption(name, value);
+        switch (given.id()) {
+            case OptionId::trace:
+                setup_.traceFile = value;
+                break;
+            case OptionId::control:
+                setup_.controlSocket = value;
+                break;
+            case OptionId::realTime:
+                setup_.options.realTime = true;
+                return;
+            case OptionId::zaq:
+                readPlace(name, value, setup_.options.zaqAddress);
+                break;
+            case OptionId::xdp:
+                readPlace(name, value, setup_.options.xdpAddress);
+                break;
+            case OptionId::reply:
+                readReply(value);
+                break;
+            case OptionId::fault:
+                readFault(value);
+                break;
+            case OptionId::srq:
+                readServiceRequest(value);
+                break;
+            case OptionId::sad:
+                readSecondaryAddress(value);
+                break;
+            case OptionId::name:
+                readDeviceName(value);
+                break;
+            default:
+                return;  // the program's own
         }
-    }
-
-    void readBenchOption(std::string_view name, const std::string& value) {
-        if (name == "--trace")
-            parsed_.traceFile = value;
-        else if (name == "--control")
-            parsed_.controlSocket = value;
-        else if (name == "--real-time")
-            parsed_.options.realTime = true;
-        else if (name == "--zaq")
-            readPlace(name, value, parsed_.options.zaqAddress);
-        else if (name == "--xdp")
-            readPlace(name, value, parsed_.options.xdpAddress);
-        else if (name == "--reply")
-            readReply(value);
-        else if (name == "--fault")
-            readFault(value);
-        else if (name == "--srq")
-            readServiceRequest(value);
-        else if (name == "--sad")
-            readSecondaryAddress(value);
-        else if (name == "--name")
-            readDeviceName(value);
-        else
-            return;  // a tool, read by options::readToolRequest
-        if (name != "--real-time") shapesBench_ = true;
+        setup_.shaped = true;
     }
 
     void readPlace(std::string_view name, std::string_view value, std::optional<int>& address) {
@@ -111,7 +108,7 @@ private:
                             {"--reply", text::quoteBytes(replyText)}));
             return;
         }
-        if (!parsed_.options.replies.emplace(*address, std::move(*reply)).second)
+        if (!setup_.options.replies.emplace(*address, std::move(*reply)).second)
             fail(translated(TEXT_NOOP("OptionRefusal", "%1 given twice for address %2"),
                             {"--reply", std::to_string(*address)}));
     }
@@ -151,7 +148,7 @@ private:
             fail(std::move(refused));
             return;
         }
-        parsed_.options.faults.push_back(std::move(fault));
+        setup_.options.faults.push_back(std::move(fault));
     }
 
     // NAME=VALUE split at its first '='; nullopt, refused, without one.
@@ -176,7 +173,7 @@ private:
                             {"--sad", text::quoteBytes(value)}));
             return;
         }
-        if (!parsed_.options.secondaryAddresses.emplace(*address, *sad).second)
+        if (!setup_.options.secondaryAddresses.emplace(*address, *sad).second)
             fail(translated(TEXT_NOOP("OptionRefusal", "%1 given twice for address %2"),
                             {"--sad", std::to_string(*address)}));
     }
@@ -190,7 +187,7 @@ private:
                             {"--name", text::quoteBytes(value)}));
             return;
         }
-        if (!parsed_.options.deviceNames.emplace(std::string(pair->first), *address).second)
+        if (!setup_.options.deviceNames.emplace(std::string(pair->first), *address).second)
             fail(translated(TEXT_NOOP("OptionRefusal", "%1 given twice for %2"),
                             {"--name", text::quoteBytes(pair->first)}));
     }
@@ -209,7 +206,7 @@ private:
             return;
         }
         request.address = *address;
-        std::vector<ServiceRequest>& requests = parsed_.options.serviceRequests;
+        std::vector<ServiceRequest>& requests = setup_.options.serviceRequests;
         if (std::any_of(requests.begin(), requests.end(),
                         [&](const ServiceRequest& r) { return r.address == request.address; })) {
             fail(translated(TEXT_NOOP("OptionRefusal", "%1 given twice for address %2"),
@@ -220,14 +217,7 @@ private:
     }
 
     void checkPlacement() {
-        const BenchOptions& options = parsed_.options;
-        if (parsed_.replayFile && shapesBench_) {
-            fail(translated(TEXT_NOOP("OptionRefusal",
-                                      "%1 takes no other bench option but %2: the recording is "
-                                      "the bench"),
-                            {"--replay", "--real-time"}));
-            return;
-        }
+        const BenchOptions& options = setup_.options;
         if (options.zaqAddress && options.zaqAddress == options.xdpAddress) {
             fail(translated(TEXT_NOOP("OptionRefusal", "two instruments at address %1"),
                             {std::to_string(*options.zaqAddress)}));
@@ -254,17 +244,26 @@ private:
             }
     }
 
-    void fail(std::string message) { parsed_.error = std::move(message); }
+    void fail(std::string message) { setup_.error = std::move(message); }
 
-    const options::ReadWords read_;
-    ParsedOptions parsed_;
-    bool shapesBench_ = false;  // a bench option other than --real-time was given
+    const options::ReadWords& read_;
+    BenchSetup setup_;
 };
 
 }  // namespace
 
-ParsedOptions parseBenchOptions(const std::vector<std::string>& args, options::Program program) {
-    return Reader(args, program).read();
+BenchSetup readBenchSetup(const options::ReadWords& read) {
+    return Reader(read).read();
+}
+
+BenchSetup parseBenchOptions(const std::vector<std::string>& words) {
+    const options::ReadWords read = options::readOptionWords(options::Program::benchLibrary, words);
+    if (!read.error.empty()) {
+        BenchSetup refused;
+        refused.error = read.error;
+        return refused;
+    }
+    return readBenchSetup(read);
 }
 
 }  // namespace sim

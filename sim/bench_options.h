@@ -8,8 +8,8 @@
 
 #include "gpib/calls.h"
 #include "gpib/module_addresses.h"
+#include "options/option_reader.h"
 #include "options/option_table.h"
-#include "options/tool_request.h"
 
 namespace sim {
 
@@ -46,24 +46,25 @@ struct BenchOptions {
     friend bool operator==(const BenchOptions&, const BenchOptions&) = default;
 };
 
-struct ParsedOptions {
+// The bench's words read: how it is set up, and where its host traces and takes control lines.
+struct BenchSetup {
     BenchOptions options;
     std::string error;  // one line naming the bad word, quoted; empty when the words were fine
     // With --trace, the file the bench's host appends the trace to; empty: standard error.
     std::optional<std::string> traceFile;
     // With --control, the socket that the bench's host takes control lines from.
     std::optional<std::string> controlSocket;
-    // Words of the program zaq415xdp926-sim only, not of the bench's library.
-    std::optional<std::string> replayFile;  // the trace to answer from instead of the bench
-    std::optional<std::string> logFile;     // where the panel keeps its whole log
-    std::optional<options::ToolRequest> tool;
-    bool help = false;
-    bool version = false;
+    // A word other than --real-time was given: a recording replayed, which is the bench, takes
+    // none.
+    bool shaped = false;
 };
 
-// Reads the bench's words (without the program name) as the program reads them: the simulated
-// panel its command line, the bench's library GPIB_SIM_OPTIONS.
-ParsedOptions parseBenchOptions(const std::vector<std::string>& args,
-                                options::Program program = options::Program::simPanel);
+// The bench's options among words the option table has split: the simulated panel's command
+// line, or GPIB_SIM_OPTIONS. Other options given are left to the program.
+BenchSetup readBenchSetup(const options::ReadWords& read);
+
+// GPIB_SIM_OPTIONS's words, as the bench's library reads them: split by the option table, then
+// read by readBenchSetup.
+BenchSetup parseBenchOptions(const std::vector<std::string>& words);
 
 }  // namespace sim

@@ -72,7 +72,7 @@ Host hostFromEnvironment() {
         return {std::make_unique<sim::Bench>(sim::BenchOptions{}), {}, {}, {}};
     const std::optional<std::vector<std::string>> words = options::splitOptionText(optionText);
     if (!words) return refuse(text::translated(TEXT_NOOP("BenchLibrary", "unclosed quote")));
-    const sim::ParsedOptions parsed = sim::parseBenchOptions(*words, Program::benchLibrary);
+    const sim::BenchSetup parsed = sim::parseBenchOptions(*words);
     if (!parsed.error.empty())
         return refuse(options::refusalWithHint(Program::benchLibrary, parsed.error));
     Host host;

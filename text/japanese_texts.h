@@ -14,8 +14,8 @@ struct TranslationRow {
     const char* translation;
 };
 
-// The Japanese texts of the layers without Qt, made from the .ts as the build runs, for the
-// bench's library, which has no Qt to read them with.
+// The Japanese texts of the .ts, made as the build runs, for the parts of the programs that have
+// no Qt to read them with.
 std::span<const TranslationRow> japaneseTexts();
 
 // The text in Japanese, from that table; its English source when the table has none.

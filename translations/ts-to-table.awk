@@ -1,5 +1,5 @@
-# Writes the Japanese texts of the named contexts of a Qt .ts file as rows of a C++ table, for a
-# program without Qt: awk -v contexts="A B" -f ts-to-table.awk zaq415xdp926_ja.ts > table.cpp
+# Writes the Japanese texts of a Qt .ts file as rows of a C++ table, for code without Qt:
+# awk -f ts-to-table.awk zaq415xdp926_ja.ts > table.cpp
 # Texts without a finished translation are left out (they stay English).
 function unescape(s) {
     gsub(/&lt;/, "<", s); gsub(/&gt;/, ">", s); gsub(/&quot;/, "\"", s); gsub(/&apos;/, "'", s)
@@ -7,7 +7,7 @@ function unescape(s) {
     return s
 }
 function literal(s) {
-    gsub(/\\/, "\\\\", s); gsub(/"/, "\\\"", s); gsub(/\n/, "\\n", s)
+    gsub(/\\/, "&&", s); gsub(/"/, "\\\"", s); gsub(/\n/, "\\n", s)
     return "\"" s "\""
 }
 # The text between <tag...> and </tag>, which may span lines; reads on from the current line.
@@ -22,8 +22,6 @@ function element(tag,    text, line) {
     return unescape(text)
 }
 BEGIN {
-    split(contexts, wanted, " ")
-    for (i in wanted) take[wanted[i]] = 1
     print "// Made by translations/ts-to-table.awk from translations/zaq415xdp926_ja.ts."
     print "#include \"text/japanese_texts.h\""
     print ""
@@ -40,7 +38,7 @@ BEGIN {
     finished = $0 !~ /type="(unfinished|vanished|obsolete)"/
     translation = element("translation")
 }
-/<\/message>/ && (context in take) && finished && translation != "" {
+/<\/message>/ && finished && translation != "" {
     printf "    TranslationRow{%s, %s, %s},\n", literal(context), literal(source), literal(translation)
 }
 END {

@@ -1088,6 +1088,21 @@ ZAQ-415 / XDP-926 テストパネルを GPIB ボード0で開きます。最初�
     </message>
 </context>
 <context>
+    <name>WindowLibrary</name>
+    <message>
+        <source>%1 lacks %2</source>
+        <translation>%1 に %2 がありません</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own file cannot be found, nor its folder</source>
+        <translation>プログラム自身のファイルも、そのフォルダーも見つかりません</translation>
+    </message>
+    <message>
+        <source>the window cannot be opened: %1</source>
+        <translation>ウィンドウを開けません: %1</translation>
+    </message>
+</context>
+<context>
     <name>ZAQ415XDP926</name>
     <message>
         <source>&amp;Tools</source>

@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const UntrustedFolders kNoFolders{"/nonexistent/here", "/nonexistent/bin"};
+const UntrustedFolders kNoFolders{"/nonexistent/here", "/nonexistent/lib", "/nonexistent/bin"};
 
 TEST(LibraryPathEntries, DropEveryEntryTheLoaderWouldReadAsTheCurrentOrTheProgramsFolder) {
     const struct {
@@ -71,10 +71,13 @@ TEST(LibraryPathEntries, DropEveryEntryTheLoaderWouldReadAsTheCurrentOrTheProgra
 // Without /proc the program's folder cannot be known (nor, rarely, the current one): no entry can
 // be shown not to name it, so not one is kept, however safe it looks.
 TEST(LibraryPathEntries, DropEveryEntryWhenAFolderCannotBeKnown) {
-    const UntrustedFolders unknown[] = {{"/nonexistent/here", std::nullopt},
-                                        {std::nullopt, "/nonexistent/bin"}};
+    const UntrustedFolders unknown[] = {{"/nonexistent/here", std::nullopt, "/nonexistent/bin"},
+                                        {std::nullopt, "/nonexistent/lib", "/nonexistent/bin"},
+                                        {"/nonexistent/here", "/nonexistent/lib", std::nullopt}};
     for (const UntrustedFolders& folders : unknown) {
-        SCOPED_TRACE(folders.program ? "current unknown" : "program unknown");
+        SCOPED_TRACE(!folders.program   ? "program unknown"
+                     : !folders.current ? "current unknown"
+                                        : "command unknown");
         EXPECT_EQ(splitLibraryPath("/opt/x", folders).dropped, std::vector<std::string>{"/opt/x"});
         const LibraryPathEntries entries = splitLibraryPath("/usr/lib:lib:/opt/x/", folders);
         EXPECT_EQ(entries.dropped, (std::vector<std::string>{"/usr/lib", "lib", "/opt/x/"}));
@@ -83,8 +86,8 @@ TEST(LibraryPathEntries, DropEveryEntryWhenAFolderCannotBeKnown) {
     }
 }
 
-// A folder tree: here/ (the current folder) with lib/ in it, bin/ (the program's), symbolic links
-// to both and one into /proc.
+// A folder tree: here/ (the current folder) with lib/ in it, bin/ (the program's), commands/ (where
+// the link it was started by lies), symbolic links to them and one into /proc.
 class LibraryPathFolders : public testing::Test {
 protected:
     void SetUp() override {
@@ -93,6 +96,8 @@ protected:
         root_ = fs::canonical(pattern);
         fs::create_directories(root_ / "here/lib");
         fs::create_directories(root_ / "bin");
+        fs::create_directories(root_ / "commands");
+        fs::create_directory_symlink("../commands", root_ / "here/to-commands");
         fs::create_directory_symlink(root_ / "here", root_ / "to-here");
         fs::create_directory_symlink("../bin", root_ / "here/to-bin");
         fs::create_directory_symlink("/proc/self/cwd", root_ / "to-proc");
@@ -102,7 +107,7 @@ protected:
 
     // `entry` below the tree's root.
     std::string at(const std::string& entry) const { return (root_ / entry).string(); }
-    UntrustedFolders folders() const { return {root_ / "here", root_ / "bin"}; }
+    UntrustedFolders folders() const { return {root_ / "here", root_ / "bin", root_ / "commands"}; }
 
     fs::path root_;
 };
@@ -123,6 +128,8 @@ TEST_F(LibraryPathFolders, DropEveryAbsoluteNameOfTheCurrentAndTheProgramsFolder
         {"bin", false},
         {"here/to-bin", false},
         {"bin/../bin", false},
+        {"commands", false},
+        {"here/to-commands", false},
         // A link into /proc follows whichever process reads it.
         {"to-proc", false},
         {"to-proc/lib", false},

@@ -16,7 +16,9 @@
 #include <string>
 
 #include "app/log_file.h"
+#include "app/log_keeping.h"
 #include "app/write_failure_report.h"
+#include "app/write_failures_in_pane.h"
 #include "tests/support/panel_rig.h"
 #include "window/zaq415xdp926.h"
 
@@ -31,12 +33,12 @@ TEST(LogFile, HoldsEveryPressThePaneHasCut) {
     const std::string path = testing::TempDir() + "log_file_test.log";
     std::remove(path.c_str());
     std::string error;
-    const auto file = LogFile::open(path, error);
+    const auto file = openLogFile(path, error);
     ASSERT_TRUE(file) << error;
 
     test_support::BenchPanel panel;
     ZAQ415XDP926& window = panel.window;
-    file->keep(window);
+    const LogKeeping keeping(*file, window);
     auto* statusRead = panel.control<QAbstractButton>("Command3(0)");
 
     // Every press of the status read logs the same text; the first shows what it is.
@@ -58,12 +60,12 @@ TEST(LogFile, IsAppendedToAndOneThatCannotBeOpenedIsSaidSo) {
     { std::ofstream(path, std::ios::binary) << "before\r\n"; }
     std::string error;
     {
-        const auto file = LogFile::open(path, error);
+        const auto file = openLogFile(path, error);
         ASSERT_TRUE(file) << error;
-        file->append(QStringLiteral("初期設定開始・・・\r\n"));
-    }  // closing flushes
+        file->write("初期設定開始・・・\r\n");
+    }
     EXPECT_EQ(contents(path), "before\r\n初期設定開始・・・\r\n");
-    EXPECT_EQ(LogFile::open(testing::TempDir() + "no/such/folder/x.log", error), nullptr);
+    EXPECT_EQ(openLogFile(testing::TempDir() + "no/such/folder/x.log", error), nullptr);
     EXPECT_NE(error.find("x.log\" for appending"), std::string::npos) << error;
 }
 
@@ -77,15 +79,15 @@ TEST(LogFile, AFailedWriteIsSaidInThePaneOnceAndTheGapIsMarked) {
     const std::string path = testing::TempDir() + "log_file_failure_test.log";
     std::remove(path.c_str());
     std::string error;
-    const auto file = LogFile::open(path, error);
+    const auto file = openLogFile(path, error);
     ASSERT_TRUE(file) << error;
     WriteFailureReport report("log_file_test");
     file->setFailureReport(report.report());
 
     test_support::BenchPanel panel;
     ZAQ415XDP926& window = panel.window;
-    file->keep(window);
-    report.showIn(*window.logPane());
+    const LogKeeping keeping(*file, window);
+    showWriteFailuresIn(report, *window.logPane());
     auto* statusRead = panel.control<QAbstractButton>("Command3(0)");
     statusRead->click();
     const std::string onePress = contents(path);

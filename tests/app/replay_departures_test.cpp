@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/replay_departures.h"
+#include "app/departures_box.h"
 #include "bus/mgpni.h"
 #include "gpib/trace_writer.h"
 #include "sim/replay.h"
@@ -59,7 +59,7 @@ TEST(ReplayDepartures, EachPressThatDepartsShowsItsDeparturesOnceAfterThePress) 
     });
     bus::MGPNI gp(replay);
     ZAQ415XDP926 window(gp);
-    departures.presentAfterPresses(window);
+    presentDeparturesAfterPresses(departures, window);
     window.show();
 
     std::vector<BoxSight> sights;
@@ -120,7 +120,7 @@ TEST(ReplayDepartures, MarkupInTheRecordingsBytesIsShownAsCharacters) {
                        [&departures](const std::string& line) { departures.add(line); });
     bus::MGPNI gp(replay);
     ZAQ415XDP926 window(gp);
-    departures.presentAfterPresses(window);
+    presentDeparturesAfterPresses(departures, window);
     window.show();
 
     QString shown;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/program_command_line.h"
 #include "gpib/calls.h"
 #include "gpib/driver_names.h"
 #include "options/option_reader.h"
@@ -13,6 +14,24 @@ namespace {
 
 using sim::BenchOptions;
 using sim::Fault;
+
+// The simulated panel's command line read as the program reads it: its words by the option table,
+// then the bench's among them.
+struct SimWords {
+    ProgramCommandLine line;
+    sim::BenchSetup bench;
+    std::string error;
+};
+
+SimWords simWords(const std::vector<std::string>& words) {
+    SimWords read{readProgramCommandLine(options::Program::simPanel, words), {}, {}};
+    read.error = read.line.error;
+    if (read.error.empty()) {
+        read.bench = sim::readBenchSetup(read.line.words);
+        read.error = read.bench.error;
+    }
+    return read;
+}
 
 struct Accepted {
     std::string name;
@@ -133,13 +152,13 @@ class AcceptedOptions : public ::testing::TestWithParam<Accepted> {};
 
 TEST_P(AcceptedOptions, GiveTheirBench) {
     const Accepted& accepted = GetParam();
-    const sim::ParsedOptions parsed = sim::parseBenchOptions(accepted.args);
+    const SimWords parsed = simWords(accepted.args);
     EXPECT_EQ(parsed.error, "");
-    EXPECT_EQ(parsed.help, accepted.help);
-    EXPECT_EQ(parsed.version, accepted.version);
+    EXPECT_EQ(parsed.line.help, accepted.help);
+    EXPECT_EQ(parsed.line.version, accepted.version);
     BenchOptions expected;
     accepted.change(expected);
-    EXPECT_TRUE(parsed.options == expected);
+    EXPECT_TRUE(parsed.bench.options == expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, AcceptedOptions, ::testing::ValuesIn(kAccepted),
@@ -151,7 +170,7 @@ TEST(FaultOptions, EveryErrorNameGivesItsCode) {
     for (const gpib::ErrorCode& error : gpib::kErrorCodes) {
         const std::string name(error.name);
         const int code = error.code;
-        const sim::ParsedOptions parsed = sim::parseBenchOptions({"--fault", "ibsic=" + name});
+        const sim::BenchSetup parsed = sim::parseBenchOptions({"--fault", "ibsic=" + name});
         ASSERT_EQ(parsed.error, "") << name;
         ASSERT_EQ(parsed.options.faults.size(), 1u) << name;
         EXPECT_EQ(parsed.options.faults[0].code, code) << name;
@@ -163,7 +182,7 @@ TEST(FaultOptions, EveryDriverCallCanBeNamed) {
     for (std::size_t i = 0; i < gpib::kCallCount; ++i) {
         const auto call = static_cast<gpib::Call>(i);
         const std::string name(gpib::callName(call));
-        const sim::ParsedOptions parsed = sim::parseBenchOptions({"--fault", name + "#2=TIMO"});
+        const sim::BenchSetup parsed = sim::parseBenchOptions({"--fault", name + "#2=TIMO"});
         EXPECT_EQ(parsed.error, "") << name;
         EXPECT_TRUE((parsed.options.faults == std::vector<Fault>{Fault{call, 2, true, 0}})) << name;
     }
@@ -281,7 +300,7 @@ class RefusedOptions : public ::testing::TestWithParam<Refused> {};
 
 TEST_P(RefusedOptions, NameTheBadWord) {
     const Refused& refused = GetParam();
-    EXPECT_EQ(sim::parseBenchOptions(refused.args).error, refused.error);
+    EXPECT_EQ(simWords(refused.args).error, refused.error);
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, RefusedOptions, ::testing::ValuesIn(kRefused), nameOf<Refused>);
@@ -306,12 +325,13 @@ TEST(ProgramWords, NameTheTraceTheRecordingAndTheLogFile) {
     };
     for (const auto& c : table) {
         SCOPED_TRACE(c.args.front());
-        const sim::ParsedOptions parsed = sim::parseBenchOptions(c.args);
+        const SimWords parsed = simWords(c.args);
         EXPECT_EQ(parsed.error, "");
-        EXPECT_EQ(parsed.traceFile, c.trace);
-        EXPECT_EQ(parsed.replayFile, c.replay);
-        EXPECT_EQ(parsed.logFile, c.log);
-        EXPECT_EQ(parsed.options.realTime, c.realTime);
+        EXPECT_EQ(parsed.bench.traceFile, c.trace);
+        EXPECT_EQ(parsed.line.traceFile, c.trace);
+        EXPECT_EQ(parsed.line.replayFile, c.replay);
+        EXPECT_EQ(parsed.line.logFile, c.log);
+        EXPECT_EQ(parsed.bench.options.realTime, c.realTime);
     }
 }
 
@@ -324,17 +344,16 @@ TEST(ProgramWords, TheLibraryTakesNoneOfTheProgramsOwn) {
 #endif
     for (const char* word : {"--help", "--version", "--replay", "--log", "--query", "--check"}) {
         SCOPED_TRACE(word);
-        EXPECT_EQ(sim::parseBenchOptions({word, "x"}, options::Program::benchLibrary).error,
+        EXPECT_EQ(sim::parseBenchOptions({word, "x"}).error,
                   std::string(word) + " is not an option of " + library);
     }
-    const sim::ParsedOptions parsed = sim::parseBenchOptions(
-        {"--xdp", "5", "--trace", "--control", "bench.control"}, options::Program::benchLibrary);
+    const sim::BenchSetup parsed =
+        sim::parseBenchOptions({"--xdp", "5", "--trace", "--control", "bench.control"});
     EXPECT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.options.xdpAddress, 5);
     EXPECT_EQ(parsed.traceFile, "");
     EXPECT_EQ(parsed.controlSocket, "bench.control");
-    EXPECT_EQ(sim::parseBenchOptions({"--control=s"}).controlSocket, "s")
-        << "the panel takes it too";
+    EXPECT_EQ(simWords({"--control=s"}).bench.controlSocket, "s") << "the panel takes it too";
 }
 
 }  // namespace
@@ -343,12 +362,12 @@ namespace {
 
 // A tool of the simulated panel runs on the bench its options set up, and may be traced.
 TEST(ProgramWords, AToolTakesTheBenchAndTheTrace) {
-    const sim::ParsedOptions parsed =
-        sim::parseBenchOptions({"--xdp", "5", "--query", "5", ":INPUT? BYTE0", "--trace", "t"});
+    const SimWords parsed =
+        simWords({"--xdp", "5", "--query", "5", ":INPUT? BYTE0", "--trace", "t"});
     EXPECT_EQ(parsed.error, "");
-    EXPECT_EQ(parsed.options.xdpAddress, 5);
-    EXPECT_EQ(parsed.traceFile, "t");
-    EXPECT_EQ(parsed.tool,
+    EXPECT_EQ(parsed.bench.options.xdpAddress, 5);
+    EXPECT_EQ(parsed.bench.traceFile, "t");
+    EXPECT_EQ(parsed.line.tool,
               (options::ToolRequest{options::ToolRequest::Kind::query, 5, ":INPUT? BYTE0"}));
 }
 

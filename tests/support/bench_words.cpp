@@ -5,7 +5,7 @@
 namespace test_support {
 
 sim::BenchOptions benchOptions(const std::vector<std::string>& words) {
-    sim::ParsedOptions parsed = sim::parseBenchOptions(words);
+    sim::BenchSetup parsed = sim::parseBenchOptions(words);
     if (!parsed.error.empty()) throw std::invalid_argument(parsed.error);
     return parsed.options;
 }

@@ -32,7 +32,8 @@ TEST(Translated, PutsEachArgumentInOnceWhereTheTranslationHasIt) {
     EXPECT_EQ(text::translated(TEXT_NOOP("T", "ends with %"), {}), "ends with %");
 }
 
-TEST(JapaneseTable, HoldsTheLibrarysTextsOnly) {
+// Every finished text of the .ts, for the parts of the programs without Qt: backslashes and all.
+TEST(JapaneseTable, HoldsEveryFinishedTextAsWritten) {
     const struct {
         text::Translatable text;
         std::string japanese;
@@ -40,8 +41,9 @@ TEST(JapaneseTable, HoldsTheLibrarysTextsOnly) {
         {TEXT_NOOP("OptionRefusal", "unknown option: %1"), "不明なオプション: %1"},
         {TEXT_NOOP("BenchLibrary", "unclosed quote"), "引用符が閉じていません"},
         {TEXT_NOOP("Files", "cannot open %1 for appending"), "%1 を追記用に開けません"},
-        // The windows' texts are the programs', which read them with Qt.
-        {TEXT_NOOP("AboutBox", "About"), "About"},
+        {TEXT_NOOP("AboutBox", "About"), "バージョン情報"},
+        {TEXT_NOOP("CommandConsole", R"(Command, escapes \r \n \t \\ \xHH allowed)"),
+         R"(コマンド (エスケープ \r \n \t \\ \xHH を使えます))"},
         {TEXT_NOOP("OptionRefusal", "no such text"), "no such text"},
     };
     for (const auto& c : cases) EXPECT_EQ(text::japaneseText(c.text), c.japanese) << c.text.source;

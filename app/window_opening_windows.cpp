@@ -1,0 +1,5 @@
+#include "app/window_opening.h"
+
+int openWindow(WindowRun& run) {
+    return runWindow(run);
+}
