@@ -40,6 +40,7 @@ bool endsLine(QStringView text, qsizetype i) {
 }
 
 qsizetype lineColumn(ShownLog log, qsizetype i) {
+    if (i >= log.lastLineStart) return i - log.lastLineStart;
     for (qsizetype j = i; j > 0; --j)
         if (endsLine(log.text, j - 1)) return i - j;
     return log.headColumn + i;

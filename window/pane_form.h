@@ -26,10 +26,12 @@
 constexpr qsizetype kParagraphLength = 4096;
 
 // What the pane shows: `text`, whose first line began `headColumn` characters before it (a cut of
-// the log's head took them).
+// the log's head took them), and whose last line begins at `lastLineStart` (-headColumn when the
+// first line is the last): where a long line's paragraph breaks go without reading all of it.
 struct ShownLog {
     QStringView text;
-    qsizetype headColumn = 0;
+    qsizetype headColumn;
+    qsizetype lastLineStart;
 };
 
 // Steps through the pane forms of the shown characters, in order, from one of them on.

@@ -19,6 +19,7 @@ PlainTextLogBox::PlainTextLogBox(QPlainTextEdit& pane) : pane_(pane) {
     // Whatever the pane already holds counts as typed.
     text_ = logForm(paneCharacters(*pane_.document(), 0, paneLength()));
     shown_ = text_.size();
+    findLastLineStart(0);
     redraw({0, shown_, 0, paneLength()});
     operatorEdits_ = QObject::connect(pane_.document(), &QTextDocument::contentsChange, &pane_,
                                       [this](int position, int removed, int added) {
@@ -35,6 +36,19 @@ PlainTextLogBox::~PlainTextLogBox() {
     QObject::disconnect(operatorEdits_);
     QObject::disconnect(operatorEditsDone_);
     if (auto* logPane = qobject_cast<LogPane*>(&pane_)) logPane->setParagraphBreaks({});
+}
+
+void PlainTextLogBox::findLastLineStart(qsizetype from) {
+    // What begins before `from` is as it was: the old start stands unless it is no longer before.
+    const QStringView text = shown().text;
+    const qsizetype stop = from > lastLineStart_ ? from : 0;
+    for (qsizetype i = shown_; i > stop; --i) {
+        if (endsLine(text, i - 1)) {
+            lastLineStart_ = i;
+            return;
+        }
+    }
+    if (stop == 0) lastLineStart_ = -headColumn_;
 }
 
 qsizetype PlainTextLogBox::paneLength() const {
@@ -66,6 +80,7 @@ void PlainTextLogBox::insert(qsizetype at, const QString& text) {
     const Span changed = around(at, at, paneLength());
     text_.insert(at, text);
     shown_ += text.size();
+    findLastLineStart(at);
     redraw({changed.first, changed.last + text.size(), changed.paneFrom, changed.paneTo});
 }
 
@@ -97,7 +112,9 @@ void PlainTextLogBox::showPending() {
     if (shown_ == text_.size()) return;
     const Span changed = around(shown_, shown_, paneLength());
     const qsizetype pending = text_.size() - shown_;
+    const qsizetype from = shown_;
     shown_ = text_.size();
+    findLastLineStart(from);
     redraw({changed.first, changed.last + pending, changed.paneFrom, changed.paneTo});
 }
 
@@ -134,6 +151,7 @@ void PlainTextLogBox::removeHead(qsizetype count) {
     headColumn_ = lineColumn(shown(), count);
     text_.remove(0, count);
     shown_ -= count;
+    lastLineStart_ -= count;  // -headColumn_ when the cut reached into the last line
     redraw({0, changed.last - count, 0, changed.paneTo});
     caret_ = std::max<qsizetype>(0, caret_ - count);
 }
@@ -179,6 +197,7 @@ void PlainTextLogBox::takeOperatorEdit(int position, int removed, int added) {
     text_.replace(from, to - from, inserted);
     const qsizetype grown = inserted.size() - (to - from);
     shown_ += grown;
+    findLastLineStart(from);
     if (caret_ >= to)
         caret_ += grown;
     else if (caret_ > from)

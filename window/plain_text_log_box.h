@@ -54,7 +54,12 @@ private:
     };
 
     // The part of the log that the pane shows: all of it, but for the appends a batch holds back.
-    ShownLog shown() const { return {QStringView(text_).left(shown_), headColumn_}; }
+    ShownLog shown() const {
+        return {QStringView(text_).left(shown_), headColumn_, lastLineStart_};
+    }
+    // Finds where the shown text's last line begins after a change of what it shows from `from`
+    // on.
+    void findLastLineStart(qsizetype from);
     qsizetype paneLength() const;
     // Where the shown character `position` begins in the pane, when the pane is `paneLength` long.
     qsizetype paneOffset(qsizetype position, qsizetype paneLength) const;
@@ -80,7 +85,8 @@ private:
 
     QPlainTextEdit& pane_;
     QString text_;
-    qsizetype headColumn_ = 0;  // how much of the first line the cuts of the head took
+    qsizetype headColumn_ = 0;     // how much of the first line the cuts of the head took
+    qsizetype lastLineStart_ = 0;  // where the shown text's last line begins
     qsizetype caret_ = 0;
     bool editing_ = false;
     int batches_ = 0;

@@ -1,5 +1,7 @@
 #include "window/whole_log.h"
 
+#include <utility>
+
 namespace {
 
 // zlib's best: a block is compressed once, when it is full, and read back only for a save.
@@ -16,7 +18,9 @@ void WholeLog::append(const QString& text) {
             filling_[kBlockLength - 1].isHighSurrogate() && filling_[kBlockLength].isLowSurrogate()
                 ? kBlockLength - 1
                 : kBlockLength;
-        blocks_.push_back(qCompress(QStringView(filling_).left(length).toUtf8(), kCompression));
+        QByteArray block = qCompress(QStringView(filling_).left(length).toUtf8(), kCompression);
+        block.squeeze();  // qCompress leaves the room of the uncompressed bytes
+        blocks_.push_back(std::move(block));
         filling_.remove(0, length);
     }
 }
