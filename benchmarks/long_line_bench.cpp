@@ -1,8 +1,8 @@
 // Presses after the operator pasted one line of 1,000,000 characters into the log pane, and after
 // a paste of as many characters in short lines, against the plain press on the panel's usual log,
 // counted in instructions under callgrind and interleaved round by round. The log then holds the
-// pasted text until the presses' cuts of its head have taken it away, one cut of 999 characters
-// every few presses.
+// pasted text until the presses' cuts of its head have taken it away, 999 characters at a time.
+// The first press after a paste is a figure of its own; of the presses after it, the worst counts.
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -74,9 +74,12 @@ int main(int argc, char** argv) {
         counts[2].push_back(counter.count([&] { lines.press_(); }));
     }
     const double press = figures::median(counts[0]);
-    figures::printAtMost("press_after_long_line_vs_press", figures::median(counts[1]) / press, 2);
+    const auto worst = [&](const std::vector<double>& presses) {
+        return *std::max_element(presses.begin(), presses.end()) / press;
+    };
+    figures::printAtMost("press_after_long_line_vs_press", worst(counts[1]), 2);
     figures::printAtMost("first_press_after_long_line_vs_press", firstAfterLongLine / press, 20);
-    figures::printReported("press_after_short_lines_vs_press", figures::median(counts[2]) / press);
+    figures::printReported("press_after_short_lines_vs_press", worst(counts[2]));
     figures::printReported("first_press_after_long_line_minstr", firstAfterLongLine / 1e6);
     return 0;
 }

@@ -19,7 +19,7 @@ void ZAQ415XDP926::connectMenus() {
 void ZAQ415XDP926::saveLog() {
     const QString path = askSavePath(
         this, {tr("Save Log"), tr("Text (*.txt *.log);;All files (*)"), "zaq415xdp926", "log"});
-    if (!path.isEmpty()) saveWholeFile(this, path, wholeLog_.toUtf8(), runFiles_);
+    if (!path.isEmpty()) saveWholeFile(this, path, wholeLog_.utf8(), runFiles_);
 }
 
 void ZAQ415XDP926::openInputWatch() {

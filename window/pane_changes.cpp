@@ -9,21 +9,23 @@
 
 namespace {
 
-// The shown character whose form covers pane position `at` (the first one at or after it), and
-// the pane position where that form begins.
+// The shown character whose form covers pane position `at` (the first one at or after it), the
+// pane position where that form begins, its width and whether it begins with a paragraph break.
 struct Covering {
     qsizetype index;
     qsizetype paneStart;
+    qsizetype width = 0;
+    bool breaks = false;
 };
 
-Covering covering(QStringView shown, qsizetype at) {
+Covering covering(ShownLog shown, qsizetype at) {
     qsizetype start = 0;
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        const qsizetype width = paneWidth(shown, i);
-        if (start + width > at) return {i, start};
+    for (PaneWalk walk(shown, 0); !walk.atEnd(); walk.next()) {
+        const qsizetype width = walk.width();
+        if (start + width > at) return {walk.index(), start, width, walk.breaksParagraph()};
         start += width;
     }
-    return {shown.size(), start};
+    return {shown.text.size(), start};
 }
 
 }  // namespace
@@ -49,10 +51,14 @@ QString paneCharacters(QTextDocument& document, qsizetype from, qsizetype to) {
     return characters;
 }
 
-PaneChange actualChange(QStringView shown, QTextDocument& document, qsizetype position,
+QString addedLogText(QTextDocument& document, const PaneChange& change) {
+    const qsizetype from = change.at + (change.keptBreak ? 1 : 0);
+    return logForm(paneCharacters(document, from, change.at + change.added));
+}
+
+PaneChange actualChange(ShownLog shown, QTextDocument& document, qsizetype position,
                         qsizetype removedCount, qsizetype addedCount) {
-    qsizetype oldLength = 0;
-    for (qsizetype i = 0; i < shown.size(); ++i) oldLength += paneWidth(shown, i);
+    const qsizetype oldLength = paneFormLength(shown, 0, shown.text.size());
     const qsizetype newLength = document.characterCount() - 1;
     // The pane ends after the change as it did before it.
     qsizetype at = std::min({position, oldLength, newLength});
@@ -75,22 +81,26 @@ PaneChange actualChange(QStringView shown, QTextDocument& document, qsizetype po
     at += head;
     removed -= head + tail;
     added -= head + tail;
-    if (removed > 0) {
-        const qsizetype before = at - covering(shown, at).paneStart;
-        const Covering end = covering(shown, at + removed - 1);
-        const qsizetype after = end.paneStart + paneWidth(shown, end.index) - (at + removed);
-        at -= before;
-        removed += before + after;
-        added += before + after;
-    }
-    return {at, removed, added, oldLength};
+    if (removed == 0) return {at, removed, added, oldLength};
+    // The change is widened to whole forms; a paragraph break that begins the first of them and
+    // that the change left stays one that ends no line.
+    const Covering start = covering(shown, at);
+    const qsizetype before = at - start.paneStart;
+    const Covering end = covering(shown, at + removed - 1);
+    const qsizetype after = end.paneStart + end.width - (at + removed);
+    return {at - before, removed + before + after, added + before + after, oldLength,
+            start.breaks && before > 0};
 }
 
-std::pair<qsizetype, qsizetype> shownRange(QStringView shown, const PaneChange& change) {
+std::pair<qsizetype, qsizetype> shownRange(ShownLog shown, const PaneChange& change) {
     const qsizetype from = covering(shown, change.at).index;
     if (change.removed == 0) return {from, from};
-    qsizetype to = covering(shown, change.at + change.removed - 1).index + 1;
+    const qsizetype lastRemoved = change.at + change.removed - 1;
+    const Covering last = covering(shown, lastRemoved);
+    // A paragraph break that ends no line stands for no character of the log: a change that ends
+    // with one leaves the character after it.
+    qsizetype to = last.breaks && last.paneStart == lastRemoved ? last.index : last.index + 1;
     // The LF of a CR LF goes with its CR, whose line break the operator removed.
-    if (to < shown.size() && paneWidth(shown, to) == 0) ++to;
+    if (to < shown.text.size() && isLfOfCrLf(shown.text, to)) ++to;
     return {from, to};
 }

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
+#include "window/log_pane.h"
 #include "window/pane_changes.h"
-#include "window/pane_form.h"
 
 PlainTextLogBox::PlainTextLogBox(QPlainTextEdit& pane) : pane_(pane) {
     // The log grows for the whole run; an undo history of it would grow without bound.
@@ -19,6 +19,7 @@ PlainTextLogBox::PlainTextLogBox(QPlainTextEdit& pane) : pane_(pane) {
     // Whatever the pane already holds counts as typed.
     text_ = logForm(paneCharacters(*pane_.document(), 0, paneLength()));
     shown_ = text_.size();
+    findLastLineStart(0);
     redraw({0, shown_, 0, paneLength()});
     operatorEdits_ = QObject::connect(pane_.document(), &QTextDocument::contentsChange, &pane_,
                                       [this](int position, int removed, int added) {
@@ -26,11 +27,28 @@ PlainTextLogBox::PlainTextLogBox(QPlainTextEdit& pane) : pane_(pane) {
                                       });
     operatorEditsDone_ = QObject::connect(pane_.document(), &QTextDocument::contentsChanged, &pane_,
                                           [this] { redrawOperatorEdit(); });
+    if (auto* logPane = qobject_cast<LogPane*>(&pane_))
+        logPane->setParagraphBreaks(
+            [this](qsizetype from, qsizetype to) { return paragraphBreaks(shown(), from, to); });
 }
 
 PlainTextLogBox::~PlainTextLogBox() {
     QObject::disconnect(operatorEdits_);
     QObject::disconnect(operatorEditsDone_);
+    if (auto* logPane = qobject_cast<LogPane*>(&pane_)) logPane->setParagraphBreaks({});
+}
+
+void PlainTextLogBox::findLastLineStart(qsizetype from) {
+    // What begins before `from` is as it was: the old start stands unless it is no longer before.
+    const QStringView text = shown().text;
+    const qsizetype stop = from > lastLineStart_ ? from : 0;
+    for (qsizetype i = shown_; i > stop; --i) {
+        if (endsLine(text, i - 1)) {
+            lastLineStart_ = i;
+            return;
+        }
+    }
+    if (stop == 0) lastLineStart_ = -headColumn_;
 }
 
 qsizetype PlainTextLogBox::paneLength() const {
@@ -39,39 +57,35 @@ qsizetype PlainTextLogBox::paneLength() const {
 
 qsizetype PlainTextLogBox::paneOffset(qsizetype position, qsizetype paneLength) const {
     // Appends and the caret are at the end, cuts at the head: count from the nearer one.
-    const QStringView shown = shownText();
-    qsizetype offset = 0;
-    if (position > shown_ / 2) {
-        offset = paneLength;
-        for (qsizetype i = position; i < shown_; ++i) offset -= paneWidth(shown, i);
-    } else {
-        for (qsizetype i = 0; i < position; ++i) offset += paneWidth(shown, i);
-    }
-    return offset;
+    if (position > shown_ / 2) return paneLength - paneFormLength(shown(), position, shown_);
+    return paneFormLength(shown(), 0, position);
+}
+
+PlainTextLogBox::Span PlainTextLogBox::spanOf(qsizetype first, qsizetype last,
+                                              qsizetype paneLength) const {
+    return {first, last, paneOffset(first, paneLength), paneOffset(last, paneLength)};
 }
 
 PlainTextLogBox::Span PlainTextLogBox::around(qsizetype from, qsizetype to,
                                               qsizetype paneLength) const {
     // A CR's form depends on the character after it, an LF's on the one before it.
     const qsizetype first = std::max<qsizetype>(from - 1, 0);
-    const qsizetype last = std::min(to + 1, shown_);
-    return {first, last, paneOffset(first, paneLength), paneOffset(last, paneLength)};
+    const QStringView shownText = shown().text;
+    qsizetype last = to;
+    while (last < shown_ && !endsLine(shownText, last)) ++last;
+    return spanOf(first, std::min(last + 1, shown_), paneLength);
 }
 
-void PlainTextLogBox::edit(qsizetype from, qsizetype removed, const QString& text) {
-    const Span span = around(from, from + removed, paneLength());
-    // A cut of the head only moves where the text begins; a replacement moves all that follows.
-    if (text.isEmpty())
-        text_.remove(from, removed);
-    else
-        text_.replace(from, removed, text);
-    const qsizetype change = text.size() - removed;
-    shown_ += change;
-    redraw({span.first, span.last + change, span.paneFrom, span.paneTo});
+void PlainTextLogBox::insert(qsizetype at, const QString& text) {
+    const Span changed = around(at, at, paneLength());
+    text_.insert(at, text);
+    shown_ += text.size();
+    findLastLineStart(at);
+    redraw({changed.first, changed.last + text.size(), changed.paneFrom, changed.paneTo});
 }
 
 void PlainTextLogBox::redraw(const Span& span) {
-    const QString wanted = paneForm(shownText(), span.first, span.last);
+    const QString wanted = paneForm(shown(), span.first, span.last);
     const QString has = paneCharacters(*pane_.document(), span.paneFrom, span.paneTo);
     // Only what differs is replaced, which leaves the pane's cursor where it was.
     const qsizetype common = std::min(has.size(), wanted.size());
@@ -96,10 +110,12 @@ void PlainTextLogBox::redraw(const Span& span) {
 
 void PlainTextLogBox::showPending() {
     if (shown_ == text_.size()) return;
-    const Span span = around(shown_, shown_, paneLength());
+    const Span changed = around(shown_, shown_, paneLength());
     const qsizetype pending = text_.size() - shown_;
+    const qsizetype from = shown_;
     shown_ = text_.size();
-    redraw({span.first, span.last + pending, span.paneFrom, span.paneTo});
+    findLastLineStart(from);
+    redraw({changed.first, changed.last + pending, changed.paneFrom, changed.paneTo});
 }
 
 void PlainTextLogBox::beginBatch() {
@@ -128,7 +144,15 @@ void PlainTextLogBox::removeHead(qsizetype count) {
     if (count == 0) return;
     // A cut that reaches the appends a batch holds back needs them shown first.
     if (count >= shown_) showPending();
-    edit(0, count, QString());
+    // The cut only moves where the text begins: the characters left keep their places in their
+    // lines, and so their paragraph breaks, but for the first one left, which begins the pane (a
+    // lone LF when its CR was cut).
+    const Span changed = spanOf(0, std::min(count + 1, shown_), paneLength());
+    headColumn_ = lineColumn(shown(), count);
+    text_.remove(0, count);
+    shown_ -= count;
+    lastLineStart_ -= count;  // -headColumn_ when the cut reached into the last line
+    redraw({0, changed.last - count, 0, changed.paneTo});
     caret_ = std::max<qsizetype>(0, caret_ - count);
 }
 
@@ -158,23 +182,22 @@ void PlainTextLogBox::replaceSelection(const QString& text) {
         return;
     }
     showPending();
-    edit(at, 0, text);
+    insert(at, text);
     caret_ = at + text.size();
 }
 
 void PlainTextLogBox::takeOperatorEdit(int position, int removed, int added) {
     if (editing_) return;
-    const QStringView shown = shownText();
-    const PaneChange change = actualChange(shown, *pane_.document(), position, removed, added);
+    const PaneChange change = actualChange(shown(), *pane_.document(), position, removed, added);
     if (change.removed == 0 && change.added == 0) return;
-    const auto [from, to] = shownRange(shown, change);
+    const auto [from, to] = shownRange(shown(), change);
 
     const Span span = around(from, to, change.oldLength);
-    const QString inserted =
-        logForm(paneCharacters(*pane_.document(), change.at, change.at + change.added));
+    const QString inserted = addedLogText(*pane_.document(), change);
     text_.replace(from, to - from, inserted);
     const qsizetype grown = inserted.size() - (to - from);
     shown_ += grown;
+    findLastLineStart(from);
     if (caret_ >= to)
         caret_ += grown;
     else if (caret_ > from)

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "window/log_box.h"
+#include "window/pane_form.h"
 
 class QPlainTextEdit;
 
@@ -15,7 +16,8 @@ class QPlainTextEdit;
 // kept here; the pane shows it in its pane form (window/pane_form.h), in which every character
 // received can be seen and told apart. Changes reach the pane as edits where they change it, never
 // as a new whole text. What the operator types into the pane becomes part of the log at the same
-// place, exactly as typed, but for a line break, which the log keeps as CR LF.
+// place, exactly as typed, but for a line break, which the log keeps as CR LF. A pane that is a
+// LogPane learns from the box which of its paragraph breaks end no line.
 class PlainTextLogBox final : public LogBox {
 public:
     explicit PlainTextLogBox(QPlainTextEdit& pane);
@@ -52,15 +54,22 @@ private:
     };
 
     // The part of the log that the pane shows: all of it, but for the appends a batch holds back.
-    QStringView shownText() const { return QStringView(text_).left(shown_); }
+    ShownLog shown() const {
+        return {QStringView(text_).left(shown_), headColumn_, lastLineStart_};
+    }
+    // Finds where the shown text's last line begins after a change of what it shows from `from`
+    // on.
+    void findLastLineStart(qsizetype from);
     qsizetype paneLength() const;
     // Where the shown character `position` begins in the pane, when the pane is `paneLength` long.
     qsizetype paneOffset(qsizetype position, qsizetype paneLength) const;
-    // The characters whose form an edit of the shown characters [from, to) can change: those and
-    // one neighbour on either side.
+    // The shown characters [first, last) and the pane characters that show them.
+    Span spanOf(qsizetype first, qsizetype last, qsizetype paneLength) const;
+    // The characters whose form an edit of the shown characters [from, to) can change: those, one
+    // neighbour on either side, and the rest of the line, whose paragraph breaks the edit moves.
     Span around(qsizetype from, qsizetype to, qsizetype paneLength) const;
-    // Replaces the shown characters [from, from + removed) by `text`, in the log and in the pane.
-    void edit(qsizetype from, qsizetype removed, const QString& text);
+    // Inserts `text` before the shown character `at`, in the log and in the pane.
+    void insert(qsizetype at, const QString& text);
     // Makes the pane's characters [paneFrom, paneTo) the form of the log's [first, last), changing
     // only those that differ.
     void redraw(const Span& span);
@@ -76,6 +85,8 @@ private:
 
     QPlainTextEdit& pane_;
     QString text_;
+    qsizetype headColumn_ = 0;     // how much of the first line the cuts of the head took
+    qsizetype lastLineStart_ = 0;  // where the shown text's last line begins
     qsizetype caret_ = 0;
     bool editing_ = false;
     int batches_ = 0;

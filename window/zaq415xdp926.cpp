@@ -80,7 +80,7 @@ ZAQ415XDP926::ZAQ415XDP926(bus::MGPNI& bus, QWidget* parent)
     warmGlyphsAfterFirstPaint(*Text3->viewport(), logGlyphs());
     connection_ = std::make_unique<Connection>(bus_, *logBox_);
     connection_->setLogObserver([this](const QString& text) {
-        wholeLog_ += text;
+        wholeLog_.append(text);
         if (logObserver_) logObserver_(text);
     });
 

@@ -17,6 +17,7 @@
 #include "window/plain_text_log_box.h"
 #include "window/save_file.h"
 #include "window/tool_context.h"
+#include "window/whole_log.h"
 #include "window/window_title.h"
 
 class InputWatch;
@@ -52,9 +53,9 @@ public:
     QPlainTextEdit* logPane() const { return Text3; }
     // The operation log's text, line ends CR LF.
     QString logText() const { return logBox_->text(); }
-    // Every text the panel has logged since it started, uncut, as ファイル → ログを保存 saves it;
-    // the operator's own edits in the pane are not part of it.
-    QString wholeLog() const { return wholeLog_; }
+    // Every text the panel has logged since it started, uncut, in UTF-8, as ファイル → ログを保存
+    // saves it; the operator's own edits in the pane are not part of it.
+    QByteArray savedLog() const { return wholeLog_.utf8(); }
     // Every text the panel logs goes to the observer too, as it is appended to the pane, uncut;
     // the operator's own edits in the pane do not.
     void setLogObserver(Connection::LogObserver observer) { logObserver_ = std::move(observer); }
@@ -125,7 +126,7 @@ private:
     BusTurn busTurn_;
     std::unique_ptr<PlainTextLogBox> logBox_;
     std::unique_ptr<Connection> connection_;
-    QString wholeLog_;
+    WholeLog wholeLog_;
     Connection::LogObserver logObserver_;
     ProgramAbout about_;
     bool pressFailureShown_ = false;  // since the last pressEnded that a tool emitted

@@ -19,6 +19,7 @@
 #include "window/lamp_board.h"
 #include "window/lamp_places.h"
 #include "window/lamp_rows.h"
+#include "window/log_pane.h"
 #include "window/wrapping_button.h"
 
 namespace {
@@ -214,7 +215,7 @@ void ZAQ415XDP926::buildControls() {
     Combo6 = place<QComboBox>(area, QStringLiteral("Combo6"), {24, 400, 81, 20});
     Combo5 = place<QComboBox>(area, QStringLiteral("Combo5"), {120, 400, 81, 20});
 
-    Text3 = place<QPlainTextEdit>(area, QStringLiteral("Text3"), {296, 112, 345, 313});
+    Text3 = place<LogPane>(area, QStringLiteral("Text3"), {296, 112, 345, 313});
     Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text3->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Text3->setTabChangesFocus(true);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/window/panel_rig.h"
+#include "window/whole_log.h"
 
 namespace {
 
@@ -53,11 +54,12 @@ TEST_F(MenuToolsTest, TheVersionBoxNamesProgramLicenceQtAndDriverAndCtrlCCopiesI
 TEST_F(MenuToolsTest, SavedLogIsEveryTextLoggedUncutInUtf8) {
     QString observed;
     window.setLogObserver([&observed](const QString& text) { observed += text; });
-    // Enough presses for the pane to cut its head.
-    while (window.logText().size() < 9000 || observed.size() == window.logText().size())
+    // Enough presses for the pane to cut its head, and for the saved log to be kept in several
+    // compressed blocks.
+    while (observed.size() < 3 * WholeLog::kBlockLength + 1000)
         control<QAbstractButton>("Command4(3)")->click();
     ASSERT_GT(observed.size(), window.logText().size());
-    EXPECT_EQ(window.wholeLog(), observed);
+    EXPECT_EQ(window.savedLog(), observed.toUtf8());
 
     QTemporaryDir folder;
     const QString path = folder.filePath("saved.log");

@@ -95,6 +95,7 @@ TEST(PaneLogBatch, PressesAfterALongPastedLineCutItAsAnyText) {
     pane.moveCursor(QTextCursor::End);
     pane.insertPlainText(pasted);
     StringLogBox expected(press + pasted);
+    QString whole = press + pasted;
     ASSERT_EQ(box.text(), expected.text());
     for (int presses = 0; presses < 40; ++presses) {
         const PlainTextLogBox::Batch batch(box);
@@ -102,11 +103,11 @@ TEST(PaneLogBatch, PressesAfterALongPastedLineCutItAsAnyText) {
             LogAppend(*log, press);
             LogAppend(*log, QStringLiteral("・・完了"));
         }
+        whole += press + QStringLiteral("・・完了");
     }
     EXPECT_EQ(box.text(), expected.text());
     EXPECT_LE(box.length(), kLogLimit + press.size() + 5);
-    EXPECT_EQ(pane.toPlainText(),
-              QString(box.text()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_EQ(paneText(pane), paneShowing(whole, whole.size() - box.length()));
     EXPECT_EQ(pane.textCursor().position(), pane.document()->characterCount() - 1);
 }
 

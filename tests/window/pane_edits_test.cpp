@@ -199,7 +199,7 @@ TEST(PaneEdits, AnOperatorsEditChangesTheLogAtTheSamePlaceAndNothingElse) {
         LogAppend(box, QString(9000, u'.'));
         LogAppend(box, QStringLiteral("!"));
         EXPECT_EQ(box.text(), longer.mid(999) + "!");
-        EXPECT_EQ(paneText(pane), paneShowing(box.text()));
+        EXPECT_EQ(paneText(pane), paneShowing(longer + "!", 999));
     }
 }
 
