@@ -63,8 +63,8 @@ std::vector<char*> pointersTo(std::vector<std::string>& texts) {
     return pointers;
 }
 
-// Starts valgrind with `options` on argv. Unless `quiet` is false, its standard error goes to
-// /dev/null and its standard output to `output`.
+// Starts valgrind with `options` on argv. When `quiet`, its standard error goes to /dev/null and
+// its standard output to `output`.
 pid_t spawnCallgrind(std::vector<std::string> options, const std::vector<std::string>& argv,
                      const std::vector<std::string>& extraEnvironment, bool quiet,
                      const std::string& output = "/dev/null") {

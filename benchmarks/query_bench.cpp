@@ -50,6 +50,9 @@ private:
 }  // namespace
 
 int main() {
+    // The only copy of the variable: with more, the tool would start itself again with one, and
+    // callgrind would count no further than that new start.
+    unsetenv("LD_LIBRARY_PATH");
     const DriverFolder driver;
     const std::vector<std::string> environment = {"LD_LIBRARY_PATH=" + driver.path()};
     struct Kind {
