@@ -110,13 +110,17 @@ std::string runUnderCallgrind(int argc, char** argv) {
         if (file == nullptr) throw std::runtime_error("run under callgrind without a counts file");
         return file;
     }
-    const CountsFolder folder;
-    const std::string file = folder.file("counts");
-    const pid_t pid = spawnCallgrind({"--quiet", "--callgrind-out-file=" + file},
-                                     std::vector<std::string>(argv, argv + argc),
-                                     {std::string(kCountsFileVariable) + "=" + file}, false);
     int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid) {
+    bool ran = false;
+    {  // the folder is removed before the exit, which runs no destructor of this scope
+        const CountsFolder folder;
+        const std::string file = folder.file("counts");
+        const pid_t pid = spawnCallgrind({"--quiet", "--callgrind-out-file=" + file},
+                                         std::vector<std::string>(argv, argv + argc),
+                                         {std::string(kCountsFileVariable) + "=" + file}, false);
+        ran = pid >= 0 && waitpid(pid, &status, 0) == pid;
+    }
+    if (!ran) {
         std::fprintf(stderr, "%s: cannot run valgrind\n", argv[0]);
         std::exit(1);
     }
