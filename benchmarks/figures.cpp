@@ -7,6 +7,23 @@
 
 namespace figures {
 
+namespace {
+
+// The line's four fields: name, value (three decimals), goal ("-" when there is none), verdict.
+void printLine(std::string_view name, double value, const std::string& goal, const char* verdict) {
+    std::printf("%-40.*s %12.3f %9s %s\n", int(name.size()), name.data(), value, goal.c_str(),
+                verdict);
+    std::fflush(stdout);
+}
+
+std::string goalText(const char* relation, double goal) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%g", relation, goal);
+    return text;
+}
+
+}  // namespace
+
 double microseconds(Clock::time_point start, Clock::time_point end) {
     return std::chrono::duration<double, std::micro>(end - start).count();
 }
@@ -27,17 +44,15 @@ double median(const std::vector<double>& samples) {
 }
 
 void printReported(std::string_view name, double value) {
-    std::printf("%-34.*s %10.2f   (reported)\n", int(name.size()), name.data(), value);
+    printLine(name, value, "-", "reported");
 }
 
 void printAtMost(std::string_view name, double value, double goal) {
-    std::printf("%-34.*s %10.2f   goal: at most %g, %s\n", int(name.size()), name.data(), value,
-                goal, value <= goal ? "met" : "MISSED");
+    printLine(name, value, goalText("<=", goal), value <= goal ? "met" : "MISSED");
 }
 
 void printBelow(std::string_view name, double value, double goal) {
-    std::printf("%-34.*s %10.2f   goal: under %g, %s\n", int(name.size()), name.data(), value, goal,
-                value < goal ? "met" : "MISSED");
+    printLine(name, value, goalText("<", goal), value < goal ? "met" : "MISSED");
 }
 
 }  // namespace figures

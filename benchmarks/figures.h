@@ -16,7 +16,9 @@ double microseconds(Clock::time_point start, Clock::time_point end);
 double median(const std::vector<double>& samples, std::size_t first, std::size_t last);
 double median(const std::vector<double>& samples);
 
-// One figure line: the name, the value, then its goal and whether the value meets it.
+// One figure line of four fields: the name (one word), the value with three decimals, the goal
+// ("<=2", "<256", or "-" for a figure only reported) and the verdict ("met", "MISSED" or
+// "reported").
 void printReported(std::string_view name, double value);
 void printAtMost(std::string_view name, double value, double goal);
 void printBelow(std::string_view name, double value, double goal);

@@ -63,9 +63,11 @@ std::vector<char*> pointersTo(std::vector<std::string>& texts) {
     return pointers;
 }
 
-// Starts valgrind with `options` on argv, its output to /dev/null unless `quiet` is false.
+// Starts valgrind with `options` on argv. When `quiet`, its standard error goes to /dev/null and
+// its standard output to `output`.
 pid_t spawnCallgrind(std::vector<std::string> options, const std::vector<std::string>& argv,
-                     const std::vector<std::string>& extraEnvironment, bool quiet) {
+                     const std::vector<std::string>& extraEnvironment, bool quiet,
+                     const std::string& output = "/dev/null") {
     std::vector<std::string> words = {"valgrind", "--tool=callgrind", "--dump-line=no"};
     words.insert(words.end(), options.begin(), options.end());
     words.insert(words.end(), argv.begin(), argv.end());
@@ -76,7 +78,8 @@ pid_t spawnCallgrind(std::vector<std::string> options, const std::vector<std::st
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (quiet) {
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     }
     pid_t pid = 0;
@@ -107,13 +110,17 @@ std::string runUnderCallgrind(int argc, char** argv) {
         if (file == nullptr) throw std::runtime_error("run under callgrind without a counts file");
         return file;
     }
-    const CountsFolder folder;
-    const std::string file = folder.file("counts");
-    const pid_t pid = spawnCallgrind({"--quiet", "--callgrind-out-file=" + file},
-                                     std::vector<std::string>(argv, argv + argc),
-                                     {std::string(kCountsFileVariable) + "=" + file}, false);
     int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid) {
+    bool ran = false;
+    {  // the folder is removed before the exit, which runs no destructor of this scope
+        const CountsFolder folder;
+        const std::string file = folder.file("counts");
+        const pid_t pid = spawnCallgrind({"--quiet", "--callgrind-out-file=" + file},
+                                         std::vector<std::string>(argv, argv + argc),
+                                         {std::string(kCountsFileVariable) + "=" + file}, false);
+        ran = pid >= 0 && waitpid(pid, &status, 0) == pid;
+    }
+    if (!ran) {
         std::fprintf(stderr, "%s: cannot run valgrind\n", argv[0]);
         std::exit(1);
     }
@@ -146,6 +153,27 @@ double untilFirstFrame(const std::vector<std::string>& argv,
         waitpid(pid, &status, 0);
     }
     return counted;
+}
+
+Run ofRun(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
+          const std::string& within) {
+    const CountsFolder folder;
+    const std::string file = folder.file("counts");
+    const std::string output = folder.file("output");
+    std::vector<std::string> options = {"--callgrind-out-file=" + file};
+    if (!within.empty()) options.push_back("--toggle-collect=" + within);
+    const pid_t pid = spawnCallgrind(options, argv, environment, true, output);
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) return {-1, "", "cannot run valgrind"};
+    std::ifstream in(output, std::ios::binary);
+    Run run{summaryOf(file), std::string((std::istreambuf_iterator<char>(in)), {}), ""};
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        run.failure =
+            "ended with status " +
+            std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+    else if (run.instructions < 0)
+        run.failure = "left no count";
+    return run;
 }
 
 }  // namespace instructions

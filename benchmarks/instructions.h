@@ -41,4 +41,17 @@ std::string runUnderCallgrind(int argc, char** argv);
 double untilFirstFrame(const std::vector<std::string>& argv,
                        const std::vector<std::string>& environment = {});
 
+// A program's run to its end under callgrind.
+struct Run {
+    double instructions;  // as counted; negative when there is no count
+    std::string output;   // what it wrote to its standard output
+    std::string failure;  // why the run does not count, or empty
+};
+
+// Runs a program to its end and counts its instructions: all of them, the dynamic loader's
+// included, or, with `within` (a function's name, such as "main"), only those run while that
+// function is on the stack. `environment` holds extra NAME=VALUE entries.
+Run ofRun(const std::vector<std::string>& argv, const std::vector<std::string>& environment = {},
+          const std::string& within = "");
+
 }  // namespace instructions

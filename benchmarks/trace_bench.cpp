@@ -63,7 +63,7 @@ int main() {
     }
     std::remove(path.c_str());
 
-    figures::printReported("trace write+flush us/call", figures::median(writeSamples));
-    figures::printReported("recording read us/call", figures::median(readSamples));
+    figures::printReported("trace_write_flush_us_per_call", figures::median(writeSamples));
+    figures::printReported("recording_read_us_per_call", figures::median(readSamples));
     return 0;
 }
