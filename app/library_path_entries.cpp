@@ -1,5 +1,7 @@
 #include "app/library_path_entries.h"
 
+#include <sys/auxv.h>
+
 #include <system_error>
 
 namespace {
@@ -75,4 +77,23 @@ LibraryPathEntries splitLibraryPath(std::string_view value, const UntrustedFolde
         if (end == std::string_view::npos) return entries;
         start = end + 1;
     }
+}
+
+UntrustedFolders untrustedFolders(const std::optional<ProgramFile>& program) {
+    UntrustedFolders folders;
+    std::error_code error;
+    const std::filesystem::path current = std::filesystem::current_path(error);
+    if (!error) folders.current = current;
+    if (program && program->fromProc)
+        folders.program = std::filesystem::path(program->path).parent_path();
+    // The command's folder: the name the starting process gave to execve, made absolute from the
+    // current folder, which nothing has changed since.
+    if (const auto* started = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
+        started != nullptr && folders.current) {
+        const std::filesystem::path folder =
+            (*folders.current / std::filesystem::path(started)).parent_path();
+        const std::filesystem::path resolved = std::filesystem::weakly_canonical(folder, error);
+        if (!error) folders.command = resolved;
+    }
+    return folders;
 }

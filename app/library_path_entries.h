@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/program_file.h"
+
 // The folders that no search entry may name, however it is written; nullopt for one that cannot
 // be known (the program's own, without /proc).
 struct UntrustedFolders {
@@ -33,3 +35,7 @@ struct LibraryPathEntries {
 };
 
 LibraryPathEntries splitLibraryPath(std::string_view value, const UntrustedFolders& untrusted);
+
+// This process's untrusted folders, with `program` its executable's file. The program's folder is
+// known only from /proc: the name it was started by may lead elsewhere.
+UntrustedFolders untrustedFolders(const std::optional<ProgramFile>& program);

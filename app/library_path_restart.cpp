@@ -1,6 +1,5 @@
 #include "app/library_path_restart.h"
 
-#include <sys/auxv.h>
 #include <unistd.h>
 
 #include <array>
@@ -26,26 +25,6 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kSearchVariables = {"LD_LIBRARY_PATH", "QT_PLUGIN_PATH",
                                                               "QT_QPA_PLATFORM_PLUGIN_PATH"};
-
-// The program's folder is known only from /proc: the name it was started by may lead elsewhere.
-UntrustedFolders untrustedFolders(const std::optional<ProgramFile>& program) {
-    UntrustedFolders folders;
-    std::error_code error;
-    const std::filesystem::path current = std::filesystem::current_path(error);
-    if (!error) folders.current = current;
-    if (program && program->fromProc)
-        folders.program = std::filesystem::path(program->path).parent_path();
-    // The command's folder: the name the starting process gave to execve, made absolute from the
-    // current folder, which nothing has changed since.
-    if (const auto* started = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
-        started != nullptr && folders.current) {
-        const std::filesystem::path folder =
-            (*folders.current / std::filesystem::path(started)).parent_path();
-        const std::filesystem::path resolved = std::filesystem::weakly_canonical(folder, error);
-        if (!error) folders.command = resolved;
-    }
-    return folders;
-}
 
 // Why every entry is dropped, when a folder cannot be known; empty when both are.
 std::string unknownFolder(const UntrustedFolders& untrusted) {

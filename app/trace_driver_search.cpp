@@ -54,11 +54,8 @@ void readLoaderConfiguration(const fs::path& file, int depth, std::vector<fs::pa
 
 std::vector<fs::path> searchedFolders(const fs::path& shimFolder) {
     std::vector<fs::path> folders;
-    UntrustedFolders untrusted;
+    const UntrustedFolders untrusted = untrustedFolders(programFile());
     std::error_code error;
-    if (const fs::path current = fs::current_path(error); !error) untrusted.current = current;
-    if (const std::optional<ProgramFile> program = programFile(); program && program->fromProc)
-        untrusted.program = fs::path(program->path).parent_path();
     if (const char* value = std::getenv("LD_LIBRARY_PATH")) {
         const LibraryPathEntries entries = splitLibraryPath(value, untrusted);
         if (entries.kept) {
