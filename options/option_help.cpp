@@ -5,6 +5,7 @@
 
 #include "gpib/calls.h"
 #include "text/line_wrap.h"
+#include "text/quote_bytes.h"
 #include "text/translated.h"
 
 namespace options {
@@ -40,7 +41,8 @@ std::string optionsHelp(Program program, std::size_t width) {
     for (const OptionRow* row : listed) {
         const std::string head = "  " + synopsis(*row);
         help += head + std::string(indent - head.size(), ' ') +
-                text::wrapText(text::translated(row->help, {callNames()}), indent, width);
+                text::wrapText(text::translated(row->help, {callNames(), text::kTypedEscapes}),
+                               indent, width);
         help += std::string(indent + 2, ' ') +
                 text::wrapText(text::translated(TEXT_NOOP("OptionHelp", "e.g. %1"), {row->example}),
                                indent + 2, width);

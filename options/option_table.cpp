@@ -47,7 +47,7 @@ constexpr std::array kOptions = {
         .programs = kBench,
         .help = TEXT_NOOP(
             "OptionHelp",
-            R"(the device at ADDR answers every query with TEXT exactly, escapes \r \n \t \\ \xHH allowed (with no instrument at ADDR, a bare device is put there))"),
+            R"(the device at ADDR answers every query with TEXT exactly, escapes %2 allowed (with no instrument at ADDR, a bare device is put there))"),
         .example = R"(--reply '2=IN255\r\n')",
         .repeatable = true,
     },
@@ -209,7 +209,7 @@ constexpr std::array kOptions = {
         .programs = kPanels,
         .help = TEXT_NOOP(
             "OptionHelp",
-            R"(open no window: write TEXT to the device at ADDR, 0..30, then read its reply and print the reply's bytes on standard output; escapes \r \n \t \\ \xHH allowed)"),
+            R"(open no window: write TEXT to the device at ADDR, 0..30, then read its reply and print the reply's bytes on standard output; escapes %2 allowed)"),
         .example = "--query 2 ':INPUT? BYTE0'",
     },
     OptionRow{
@@ -220,7 +220,7 @@ constexpr std::array kOptions = {
         .programs = kPanels,
         .help = TEXT_NOOP(
             "OptionHelp",
-            R"(open no window: write TEXT to the device at ADDR, 0..30, and read nothing; escapes \r \n \t \\ \xHH allowed)"),
+            R"(open no window: write TEXT to the device at ADDR, 0..30, and read nothing; escapes %2 allowed)"),
         .example = "--send 2 ':OUT BYTE0,0,165'",
     },
     OptionRow{

@@ -56,8 +56,10 @@ struct OptionRow {
     std::string_view name;            // e.g. "--zaq"
     std::string_view valueName = {};  // what --help shows after the name, e.g. "ADDR|none"
     Takes takes = Takes::nothing;
-    unsigned programs = 0;          // Program bits
-    text::Translatable help = {};   // what it does, translated where --help is printed
+    unsigned programs = 0;  // Program bits
+    // What it does, translated where --help is printed: %1 there is every call's name, %2 the
+    // escapes a text may hold.
+    text::Translatable help = {};
     std::string_view example = {};  // the words of an example, after "e.g."
     bool namesFile = false;         // the value is a file, which no other option may name too
     bool repeatable = false;        // may be given more than once

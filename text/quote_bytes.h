@@ -20,6 +20,10 @@ std::string escapeBytesKeepingText(std::string_view bytes);
 // a Windows path as Windows writes it.
 std::string escapeControlBytes(std::string_view bytes);
 
+// The escapes an operator may type in a command or a reply, as help texts list them: each stands
+// for its byte in decodeEscapes.
+inline constexpr const char* kTypedEscapes = R"(\r \n \t \\ \xHH)";
+
 // The bytes that the escapes \r \n \t \" \\ and \xHH (exactly two hex digits, either case) and
 // the other characters stand for; nullopt for any other backslash.
 std::optional<std::string> decodeEscapes(std::string_view text);

@@ -130,10 +130,6 @@ Qt %2
         <translation>コマンド送受信</translation>
     </message>
     <message>
-        <source>Command, escapes \r \n \t \\ \xHH allowed</source>
-        <translation>コマンド (エスケープ \r \n \t \\ \xHH を使えます)</translation>
-    </message>
-    <message>
         <source>&amp;Address:</source>
         <translation>アドレス(&amp;A):</translation>
     </message>
@@ -168,10 +164,6 @@ Qt %2
     <message>
         <source>Failed: %1</source>
         <translation>失敗しました: %1</translation>
-    </message>
-    <message>
-        <source>Not sent: a backslash begins none of the escapes \r \n \t \\ \xHH.</source>
-        <translation>送信しませんでした: バックスラッシュの後がエスケープ \r \n \t \\ \xHH のどれでもありません。</translation>
     </message>
     <message>
         <source>The driver library has no %1.</source>
@@ -212,6 +204,14 @@ Qt %2
     <message>
         <source>Waiting up to %1 s for a service request...</source>
         <translation>サービス要求を最大 %1 秒待っています...</translation>
+    </message>
+    <message>
+        <source>Command, escapes %1 allowed</source>
+        <translation>コマンド (エスケープ %1 を使えます)</translation>
+    </message>
+    <message>
+        <source>Not sent: a backslash begins none of the escapes %1.</source>
+        <translation>送信しませんでした: バックスラッシュの後がエスケープ %1 のどれでもありません。</translation>
     </message>
 </context>
 <context>
@@ -716,10 +716,6 @@ Status of the last call: %2</source>
         <translation>XDP-926 デジタルモジュールをアドレス ADDR (0..30、既定 2)に置きます。none で外します</translation>
     </message>
     <message>
-        <source>the device at ADDR answers every query with TEXT exactly, escapes \r \n \t \\ \xHH allowed (with no instrument at ADDR, a bare device is put there)</source>
-        <translation>アドレス ADDR のデバイスが、どの問い合わせにも TEXT のとおりに答えます。エスケープ \r \n \t \\ \xHH が使えます(ADDR に機器がなければ、応答するだけのデバイスを置きます)</translation>
-    </message>
-    <message>
         <source>the Nth call of CALL since the start (every call, without #N) fails with the iberr CODE: EDVR ECIC ENOL EADR EARG ESAC EABO ENEB EDMA EOIP ECAP EFSO EBUS ESTB ESRQ ETAB (EABO also sets TIMO); or, with CODE TIMO, the call takes effect and TIMO is added to its status. CALL is the name of any call of the driver: %1</source>
         <translation>開始から N 回目の CALL の呼び出し(#N がなければ毎回)を iberr CODE で失敗させます。CODE は EDVR ECIC ENOL EADR EARG ESAC EABO ENEB EDMA EOIP ECAP EFSO EBUS ESTB ESRQ ETAB のどれか(EABO は TIMO も立てます)。CODE が TIMO なら、呼び出しは実行され、そのステータスに TIMO が加わります。CALL はドライバーのどの呼び出しの名前でもかまいません: %1</translation>
     </message>
@@ -752,14 +748,6 @@ Status of the last call: %2</source>
         <translation>ウィンドウを開かずに、ボタン操作と同じくドライバを読み込み、システムにボード0のデバイスファイルがあればそれを確かめ、ボード0をオンラインにし、リスナーが応答するアドレスを示します。ボードがオンラインになれば終了ステータス 0、ならなければ 1 で終わります</translation>
     </message>
     <message>
-        <source>open no window: write TEXT to the device at ADDR, 0..30, then read its reply and print the reply&apos;s bytes on standard output; escapes \r \n \t \\ \xHH allowed</source>
-        <translation>ウィンドウを開かずに、アドレス ADDR (0..30)のデバイスに TEXT を書き、その応答を読んで応答のバイトを標準出力に出します。エスケープ \r \n \t \\ \xHH が使えます</translation>
-    </message>
-    <message>
-        <source>open no window: write TEXT to the device at ADDR, 0..30, and read nothing; escapes \r \n \t \\ \xHH allowed</source>
-        <translation>ウィンドウを開かずに、アドレス ADDR (0..30)のデバイスに TEXT を書き、何も読みません。エスケープ \r \n \t \\ \xHH が使えます</translation>
-    </message>
-    <message>
         <source>open no window: serial-poll the device at ADDR, 0..30, and print its status byte in decimal</source>
         <translation>ウィンドウを開かずに、アドレス ADDR (0..30)のデバイスをシリアルポールし、ステータスバイトを10進で出します</translation>
     </message>
@@ -790,6 +778,18 @@ Status of the last call: %2</source>
     <message>
         <source>while the bench runs, take its changes from the local socket SOCKET (on Windows the pipe \\.\pipe\NAME, the user&apos;s alone), one line each, answered ok or with a refusal: input ADDR VALUE (a module&apos;s input lines, 0..255), follow ADDR (the XDP-926&apos;s inputs follow its outputs again), srq ADDR, absent ADDR, present ADDR, fault next CALL=CODE. SOCKET must not exist; its folder must be the user&apos;s and no one else may write it; the socket is made with mode 0600 and removed at the end</source>
         <translation>ベンチの動作中に、ローカルソケット SOCKET (Windows では利用者だけのパイプ \\.\pipe\NAME) から変更を受け付けます。一行に一つの変更で、ok か拒否の理由を返します: input ADDR VALUE(モジュールの入力ライン、0..255)、follow ADDR(XDP-926 の入力を再び出力に追従させる)、srq ADDR、absent ADDR、present ADDR、fault next CALL=CODE。SOCKET はまだ存在してはならず、そのフォルダーは利用者のもので、ほかの誰も書き込めないことが必要です。ソケットはモード 0600 で作られ、終了時に削除されます</translation>
+    </message>
+    <message>
+        <source>the device at ADDR answers every query with TEXT exactly, escapes %2 allowed (with no instrument at ADDR, a bare device is put there)</source>
+        <translation>アドレス ADDR のデバイスが、どの問い合わせにも TEXT のとおりに答えます。エスケープ %2 が使えます(ADDR に機器がなければ、応答するだけのデバイスを置きます)</translation>
+    </message>
+    <message>
+        <source>open no window: write TEXT to the device at ADDR, 0..30, then read its reply and print the reply&apos;s bytes on standard output; escapes %2 allowed</source>
+        <translation>ウィンドウを開かずに、アドレス ADDR (0..30)のデバイスに TEXT を書き、その応答を読んで応答のバイトを標準出力に出します。エスケープ %2 が使えます</translation>
+    </message>
+    <message>
+        <source>open no window: write TEXT to the device at ADDR, 0..30, and read nothing; escapes %2 allowed</source>
+        <translation>ウィンドウを開かずに、アドレス ADDR (0..30)のデバイスに TEXT を書き、何も読みません。エスケープ %2 が使えます</translation>
     </message>
 </context>
 <context>

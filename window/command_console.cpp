@@ -49,7 +49,8 @@ CommandConsole::CommandConsole(const ToolContext& tool, QWidget* parent)
     address_->setCurrentIndex(std::clamp<int>(tool_.zaqAddress(), 0, gpib::kHighestAddress));
     command_ = new HistoryLineEdit(this);
     command_->setObjectName(QStringLiteral("ConsoleCommand"));
-    command_->setPlaceholderText(tr("Command, escapes \\r \\n \\t \\\\ \\xHH allowed"));
+    command_->setPlaceholderText(
+        tr("Command, escapes %1 allowed").arg(QLatin1String(text::kTypedEscapes)));
     // A command may be as long as the driver's count can say; the box's own limit would cut it.
     command_->setMaxLength(std::numeric_limits<int>::max());
     replies_ = new QPlainTextEdit(this);
@@ -130,7 +131,8 @@ std::optional<std::string> CommandConsole::commandBytes() {
     if (bytes)
         command_->clear();
     else
-        showLine(tr("Not sent: a backslash begins none of the escapes \\r \\n \\t \\\\ \\xHH."));
+        showLine(tr("Not sent: a backslash begins none of the escapes %1.")
+                     .arg(QLatin1String(text::kTypedEscapes)));
     return bytes;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +43,20 @@ TEST(EscapeBytesKeepingText, KeepsUtf8CharactersOnly) {
     };
     for (const auto& [bytes, shown] : table)
         EXPECT_EQ(text::escapeBytesKeepingText(bytes), shown) << shown;
+}
+
+// Every escape the help texts name stands for one byte, as an operator types it (\xHH with any two
+// hex digits).
+TEST(TypedEscapes, EachListedEscapeDecodesToOneByte) {
+    std::istringstream listed(text::kTypedEscapes);
+    int count = 0;
+    for (std::string escape; listed >> escape; ++count) {
+        if (escape.ends_with("HH")) escape.replace(escape.size() - 2, 2, "e9");
+        const std::optional<std::string> byte = text::decodeEscapes(escape);
+        ASSERT_TRUE(byte) << escape;
+        EXPECT_EQ(byte->size(), 1u) << escape;
+    }
+    EXPECT_GE(count, 5);
 }
 
 }  // namespace

@@ -42,8 +42,9 @@ TEST(JapaneseTable, HoldsEveryFinishedTextAsWritten) {
         {TEXT_NOOP("BenchLibrary", "unclosed quote"), "引用符が閉じていません"},
         {TEXT_NOOP("Files", "cannot open %1 for appending"), "%1 を追記用に開けません"},
         {TEXT_NOOP("AboutBox", "About"), "バージョン情報"},
-        {TEXT_NOOP("CommandConsole", R"(Command, escapes \r \n \t \\ \xHH allowed)"),
-         R"(コマンド (エスケープ \r \n \t \\ \xHH を使えます))"},
+        {TEXT_NOOP("ControlRefusal",
+                   R"(control socket %1: on Windows it is a pipe, \\.\pipe\NAME)"),
+         R"(制御ソケット %1: Windows ではパイプ \\.\pipe\NAME です)"},
         {TEXT_NOOP("OptionRefusal", "no such text"), "no such text"},
     };
     for (const auto& c : cases) EXPECT_EQ(text::japaneseText(c.text), c.japanese) << c.text.source;
