@@ -18,6 +18,8 @@
 
 extern char** environ;
 
+#include "benchmarks/run_folder.h"
+
 namespace instructions {
 
 namespace {
@@ -34,26 +36,10 @@ double summaryOf(const std::string& path) {
     return -1;
 }
 
-// A folder of its own for one run's counts, removed with it.
-class CountsFolder {
+// A folder of its own for one run's counts.
+class CountsFolder : public RunFolder {
 public:
-    CountsFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zaq415xdp926-counts-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a folder");
-        path_ = pattern;
-    }
-    ~CountsFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    CountsFolder(const CountsFolder&) = delete;
-    CountsFolder& operator=(const CountsFolder&) = delete;
-
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
+    CountsFolder() : RunFolder("zaq415xdp926-counts") {}
 };
 
 std::vector<char*> pointersTo(std::vector<std::string>& texts) {

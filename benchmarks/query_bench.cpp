@@ -17,34 +17,21 @@
 #include "benchmarks/figures.h"
 #include "benchmarks/instructions.h"
 
+#include "benchmarks/run_folder.h"
+
 namespace {
 
 constexpr int kRounds = 3;
 constexpr const char* kReply = "IN0\r\n";
 
-// A folder of the run's own (mode 0700) holding the bench's library under the names the tool
-// loads and the floor was linked to; removed with it.
-class DriverFolder {
+// A folder of the run's own holding the bench's library under the names the tool loads and the
+// floor was linked to.
+class DriverFolder : public RunFolder {
 public:
-    DriverFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zaq415xdp926-query-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a folder");
-        path_ = pattern;
+    DriverFolder() : RunFolder("zaq415xdp926-query") {
         for (const char* name : {"libgpib.so.0", "libgpib-sim.so"})
-            std::filesystem::create_symlink(BENCH_LIBRARY, path_ / name);
+            std::filesystem::create_symlink(BENCH_LIBRARY, path() / name);
     }
-    ~DriverFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    DriverFolder(const DriverFolder&) = delete;
-    DriverFolder& operator=(const DriverFolder&) = delete;
-
-    std::string path() const { return path_.string(); }
-
-private:
-    std::filesystem::path path_;
 };
 
 }  // namespace
@@ -54,7 +41,7 @@ int main() {
     // callgrind would count no further than that new start.
     unsetenv("LD_LIBRARY_PATH");
     const DriverFolder driver;
-    const std::vector<std::string> environment = {"LD_LIBRARY_PATH=" + driver.path()};
+    const std::vector<std::string> environment = {"LD_LIBRARY_PATH=" + driver.path().string()};
     struct Kind {
         const char* name;
         std::vector<std::string> argv;

@@ -17,6 +17,7 @@
 #include "bus/mgpni.h"
 #include "gpib/recorded_driver.h"
 #include "sim/bench.h"
+#include "tests/support/bench_without_optional_calls.h"
 #include "tests/window/panel_rig.h"
 #include "window/input_watch.h"
 #include "window/log_glyphs.h"
@@ -58,17 +59,6 @@ void useConsole(test_support::PanelRig& panel, int address) {
                                "ConsoleDeviceClear", "ConsoleWaitSrq"})
         part<QPushButton>(console, button)->click();
 }
-
-// The bench behind a driver that has none of the optional calls, as an older library.
-class BenchWithoutOptionalCalls : public gpib::RecordedDriver {
-public:
-    sim::Bench bench{sim::BenchOptions{}};
-
-protected:
-    bool perform(gpib::CallRecord& record) override {
-        return gpib::callRow(record.call).need != gpib::Need::optional && bench.call(record);
-    }
-};
 
 const char* const kButtons[] = {"Command1",    "Command2",    "Command3(0)", "Command3(1)",
                                 "Command4(2)", "Command4(3)", "Command5(0)", "Command5(1)"};
@@ -116,7 +106,7 @@ TEST(LogGlyphs, HoldEveryCharacterTheToolsLog) {
         scan(empty);
         expectDrawnAhead(empty.window.logText(), "a scan that found none");
     }
-    BenchWithoutOptionalCalls driver;
+    test_support::BenchWithoutOptionalCalls driver;
     bus::MGPNI gp(driver);
     test_support::PanelRig panel(gp);
     scan(panel);

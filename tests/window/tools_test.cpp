@@ -22,6 +22,7 @@
 
 #include "gpib/recorded_driver.h"
 #include "sim/bench.h"
+#include "tests/support/bench_without_optional_calls.h"
 #include "tests/window/panel_rig.h"
 #include "window/device_scan_box.h"
 
@@ -497,19 +498,8 @@ TEST(CommandConsole, WaitForSrqSaysItWaitsAndTheWindowRepaintsMeanwhile) {
               (std::vector<Call>{Call::ibwait, Call::ibonl, Call::ibonl}));
 }
 
-// The bench behind a driver that has none of the optional calls, as an older library.
-class BenchWithoutOptionalCalls : public gpib::RecordedDriver {
-public:
-    sim::Bench bench{sim::BenchOptions{}};
-
-protected:
-    bool perform(gpib::CallRecord& record) override {
-        return gpib::callRow(record.call).need != gpib::Need::optional && bench.call(record);
-    }
-};
-
 TEST(Tools, SayWhenTheDriverLacksTheirCallAndEndThePressNormally) {
-    BenchWithoutOptionalCalls driver;
+    test_support::BenchWithoutOptionalCalls driver;
     bus::MGPNI gp(driver);
     test_support::PanelRig panel(gp);
     EXPECT_TRUE(triggerAndReadBox(panel, "mnuScan").contains("has no ibln"));
