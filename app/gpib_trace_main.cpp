@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -19,10 +20,14 @@
 #include <string_view>
 #include <vector>
 
+#include "app/help_width.h"
 #include "app/program_file.h"
 #include "app/trace_driver_search.h"
 #include "gpib/library_driver.h"
+#include "options/option_help.h"
+#include "options/option_reader.h"
 #include "text/japanese_texts.h"
+#include "text/line_wrap.h"
 #include "text/quote_bytes.h"
 #include "text/translated.h"
 
@@ -46,49 +51,40 @@ struct CommandLine {
 };
 
 std::string usage() {
-    return text::translated(TEXT_NOOP(
-        "GpibTrace",
-        "Usage: gpib-trace [--trace FILE] [--replay FILE] -- PROGRAM [ARGS...]\n"
-        "Runs PROGRAM with each of its GPIB driver calls handed on to the real driver and "
-        "written, one line each, to a trace.\n"
-        "  --trace FILE   append the trace to FILE (standard error without it)\n"
-        "  --replay FILE  answer PROGRAM's calls as the trace FILE recorded, with no "
-        "driver\n"
-        "  --help         print this help\n"
-        "  --version      print the version\n"));
+    const std::size_t width = helpWidth();
+    return text::wrapParagraphs(
+               text::translated(TEXT_NOOP(
+                   "GpibTrace",
+                   "Usage: gpib-trace [--trace FILE] [--replay FILE] -- PROGRAM [ARGS...]\n"
+                   "Runs PROGRAM with each of its GPIB driver calls handed on to the real driver "
+                   "and written, one line each, to a trace.\n")),
+               width) +
+           options::optionsHelp(options::Program::gpibTrace, width);
 }
 
+// The words before "--" are gpib-trace's options, by the option table; PROGRAM and its arguments
+// follow it.
 CommandLine readCommandLine(const std::vector<std::string>& words) {
+    using options::OptionId;
     CommandLine line;
-    const auto refuse = [&line](const std::string& why) {
-        if (line.refusal.empty()) line.refusal = why;
-    };
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::string& word = words[i];
-        if (word == "--") {
-            line.program.assign(words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.end());
-            break;
-        }
-        std::optional<std::string>* file = word == "--trace"    ? &line.trace
-                                           : word == "--replay" ? &line.replay
-                                                                : nullptr;
-        if (file != nullptr) {
-            if (*file) refuse(text::translated(TEXT_NOOP("GpibTrace", "%1 given twice"), {word}));
-            if (i + 1 == words.size() || words[i + 1].empty())
-                refuse(text::translated(TEXT_NOOP("GpibTrace", "%1 takes a file"), {word}));
-            else
-                *file = words[++i];
-        } else if (word == "--help" && words.size() == 1) {
-            line.help = true;
-        } else if (word == "--version" && words.size() == 1) {
-            line.version = true;
-        } else {
-            refuse(text::translated(TEXT_NOOP("GpibTrace", "unknown option: %1"),
-                                    {text::quoteBytes(word)}));
-        }
-    }
-    if (!line.help && !line.version && line.program.empty())
-        refuse(text::translated(TEXT_NOOP("GpibTrace", "no PROGRAM after --")));
+    const auto end = std::find(words.begin(), words.end(), std::string("--"));
+    const options::ReadWords read = options::readOptionWords(
+        options::Program::gpibTrace, std::vector<std::string>(words.begin(), end));
+    line.refusal = read.error;
+    if (!line.refusal.empty()) return line;
+    if (end != words.end()) line.program.assign(end + 1, words.end());
+    line.help = read.find(OptionId::help) != nullptr;
+    line.version = read.find(OptionId::version) != nullptr;
+    if (const options::GivenOption* trace = read.find(OptionId::trace))
+        line.trace = trace->values.front();
+    if (const options::GivenOption* replay = read.find(OptionId::replay))
+        line.replay = replay->values.front();
+    if ((line.help || line.version) && end != words.end())
+        line.refusal = text::translated(
+            TEXT_NOOP("OptionRefusal", "%1 stands alone, not with %2"),
+            {options::optionName(line.help ? OptionId::help : OptionId::version), "--"});
+    else if (!line.help && !line.version && line.program.empty())
+        line.refusal = text::translated(TEXT_NOOP("GpibTrace", "no PROGRAM after --"));
     return line;
 }
 
@@ -171,8 +167,7 @@ int runProgram(const std::vector<std::string>& program) {
 int run(const std::vector<std::string>& words) {
     const CommandLine line = readCommandLine(words);
     if (!line.refusal.empty()) {
-        say(line.refusal + " (" +
-            text::translated(TEXT_NOOP("GpibTrace", "gpib-trace --help lists the options")) + ")");
+        say(options::refusalWithHint(options::Program::gpibTrace, line.refusal));
         return 2;
     }
     if (line.help) {

@@ -61,7 +61,8 @@ void checkWords(Program program, const std::vector<std::string>& words) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::vector<std::string> words = splitWords(input);
-    for (const Program program : {Program::realPanel, Program::simPanel, Program::benchLibrary})
+    for (const Program program :
+         {Program::realPanel, Program::simPanel, Program::benchLibrary, Program::gpibTrace})
         checkWords(program, words);
 
     // Any bytes: quoted and read back, escaped and read back, the same bytes.

@@ -13,6 +13,8 @@ constexpr unsigned kReal = static_cast<unsigned>(Program::realPanel);
 constexpr unsigned kSim = static_cast<unsigned>(Program::simPanel);
 constexpr unsigned kBench = Program::simPanel | Program::benchLibrary;
 constexpr unsigned kPanels = Program::realPanel | Program::simPanel;
+constexpr unsigned kTrace = static_cast<unsigned>(Program::gpibTrace);
+constexpr unsigned kEvery = kPanels | Program::gpibTrace;
 
 constexpr std::array kOptions = {
     OptionRow{
@@ -258,9 +260,30 @@ constexpr std::array kOptions = {
         .example = "--wait-srq 1",
     },
     OptionRow{
+        .id = OptionId::trace,
+        .name = "--trace",
+        .valueName = "FILE",
+        .takes = Takes::value,
+        .programs = kTrace,
+        .help = TEXT_NOOP("OptionHelp", "append the trace to FILE (standard error without it)"),
+        .example = "--trace run.trace",
+        .namesFile = true,
+    },
+    OptionRow{
+        .id = OptionId::replay,
+        .name = "--replay",
+        .valueName = "FILE",
+        .takes = Takes::value,
+        .programs = kTrace,
+        .help = TEXT_NOOP("OptionHelp",
+                          "answer PROGRAM's calls as the trace FILE recorded, with no driver"),
+        .example = "--replay run.trace",
+        .namesFile = true,
+    },
+    OptionRow{
         .id = OptionId::help,
         .name = "--help",
-        .programs = kPanels,
+        .programs = kEvery,
         .help = TEXT_NOOP("OptionHelp", "print this text and stop"),
         .example = "--help",
         .standsAlone = true,
@@ -268,7 +291,7 @@ constexpr std::array kOptions = {
     OptionRow{
         .id = OptionId::version,
         .name = "--version",
-        .programs = kPanels,
+        .programs = kEvery,
         .help = TEXT_NOOP("OptionHelp", "print the program's name and version and stop"),
         .example = "--version",
         .standsAlone = true,
@@ -302,6 +325,8 @@ const char* programName(Program program) {
             return "zaq415xdp926-sim";
         case Program::benchLibrary:
             return benchLibraryFile();
+        case Program::gpibTrace:
+            return "gpib-trace";
     }
     return "";
 }

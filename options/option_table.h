@@ -7,9 +7,10 @@
 
 namespace options {
 
-// The programs that read options: the real panel, the simulated panel and the bench's library
-// (from GPIB_SIM_OPTIONS). A row names those that take it, as a set of these bits.
-enum class Program : unsigned { realPanel = 1, simPanel = 2, benchLibrary = 4 };
+// The programs that read options: the real panel, the simulated panel, the bench's library (from
+// GPIB_SIM_OPTIONS) and gpib-trace (the words before its "--"). A row names those that take it, as
+// a set of these bits.
+enum class Program : unsigned { realPanel = 1, simPanel = 2, benchLibrary = 4, gpibTrace = 8 };
 
 constexpr unsigned operator|(Program a, Program b) {
     return static_cast<unsigned>(a) | static_cast<unsigned>(b);

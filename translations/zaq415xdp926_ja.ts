@@ -560,34 +560,6 @@ Qt %2
 <context>
     <name>GpibTrace</name>
     <message>
-        <source>Usage: gpib-trace [--trace FILE] [--replay FILE] -- PROGRAM [ARGS...]
-Runs PROGRAM with each of its GPIB driver calls handed on to the real driver and written, one line each, to a trace.
-  --trace FILE   append the trace to FILE (standard error without it)
-  --replay FILE  answer PROGRAM&apos;s calls as the trace FILE recorded, with no driver
-  --help         print this help
-  --version      print the version
-</source>
-        <translation>使い方: gpib-trace [--trace FILE] [--replay FILE] -- PROGRAM [ARGS...]
-PROGRAM を実行し、その GPIB ドライバー呼び出しを一つずつ実際のドライバーに渡して、一行ずつトレースに書きます。
-  --trace FILE   トレースを FILE に追記します(なければ標準エラー出力に)
-  --replay FILE  ドライバーなしで、トレース FILE の記録どおりに PROGRAM の呼び出しに答えます
-  --help         この説明を表示します
-  --version      バージョンを表示します
-</translation>
-    </message>
-    <message>
-        <source>%1 given twice</source>
-        <translation>%1 が二度指定されています</translation>
-    </message>
-    <message>
-        <source>%1 takes a file</source>
-        <translation>%1 にはファイルを指定します</translation>
-    </message>
-    <message>
-        <source>unknown option: %1</source>
-        <translation>不明なオプションです: %1</translation>
-    </message>
-    <message>
         <source>no PROGRAM after --</source>
         <translation>-- のあとに PROGRAM がありません</translation>
     </message>
@@ -600,16 +572,20 @@ PROGRAM を実行し、その GPIB ドライバー呼び出しを一つずつ実
         <translation>%1 を実行できません: %2</translation>
     </message>
     <message>
-        <source>gpib-trace --help lists the options</source>
-        <translation>オプションの一覧は gpib-trace --help にあります</translation>
-    </message>
-    <message>
         <source>its shim %1 is not beside it (or /proc is not there to say where it is)</source>
         <translation>中継ライブラリ %1 が同じフォルダーにありません(または、その場所を知るための /proc がありません)</translation>
     </message>
     <message>
         <source>cannot make its folder: %1</source>
         <translation>作業用フォルダーを作れません: %1</translation>
+    </message>
+    <message>
+        <source>Usage: gpib-trace [--trace FILE] [--replay FILE] -- PROGRAM [ARGS...]
+Runs PROGRAM with each of its GPIB driver calls handed on to the real driver and written, one line each, to a trace.
+</source>
+        <translation>使い方: gpib-trace [--trace FILE] [--replay FILE] -- PROGRAM [ARGS...]
+PROGRAM を実行し、その GPIB ドライバー呼び出しを一つずつ実際のドライバーに渡して、一行ずつトレースに書きます。
+</translation>
     </message>
 </context>
 <context>
@@ -790,6 +766,14 @@ Status of the last call: %2</source>
     <message>
         <source>open no window: write TEXT to the device at ADDR, 0..30, and read nothing; escapes %2 allowed</source>
         <translation>ウィンドウを開かずに、アドレス ADDR (0..30)のデバイスに TEXT を書き、何も読みません。エスケープ %2 が使えます</translation>
+    </message>
+    <message>
+        <source>append the trace to FILE (standard error without it)</source>
+        <translation>トレースを FILE に追記します(なければ標準エラー出力に)</translation>
+    </message>
+    <message>
+        <source>answer PROGRAM&apos;s calls as the trace FILE recorded, with no driver</source>
+        <translation>ドライバーなしで、トレース FILE の記録どおりに PROGRAM の呼び出しに答えます</translation>
     </message>
 </context>
 <context>
