@@ -125,20 +125,26 @@ void BenchSteering::buildModule(const sim::Bench::ModuleState& state, QVBoxLayou
             [this, index] { steer(QStringLiteral("srq %1").arg(modules_[index].address)); });
 }
 
+namespace {
+
+// A list of the rows' names (a call's, an error code's), as the control lines spell them.
+template <typename Rows>
+QComboBox* nameList(QWidget* parent, const char* objectName, const Rows& rows) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QLatin1String(objectName));
+    for (const auto& row : rows)
+        list->addItem(QString::fromLatin1(row.name.data(), static_cast<int>(row.name.size())));
+    return list;
+}
+
+}  // namespace
+
 void BenchSteering::buildFault(QVBoxLayout& layout) {
     auto* box = new QGroupBox(tr("Next call"), this);
     auto* row = new QHBoxLayout(box);
-    faultCall_ = new QComboBox(box);
-    faultCall_->setObjectName(QStringLiteral("faultCall"));
-    for (const gpib::CallRow& call : gpib::kCalls)
-        faultCall_->addItem(
-            QString::fromLatin1(call.name.data(), static_cast<int>(call.name.size())));
+    faultCall_ = nameList(box, "faultCall", gpib::kCalls);
     faultCall_->setCurrentText(QStringLiteral("ibrd"));
-    faultCode_ = new QComboBox(box);
-    faultCode_->setObjectName(QStringLiteral("faultCode"));
-    for (const gpib::ErrorCode& code : gpib::kErrorCodes)
-        faultCode_->addItem(
-            QString::fromLatin1(code.name.data(), static_cast<int>(code.name.size())));
+    faultCode_ = nameList(box, "faultCode", gpib::kErrorCodes);
     faultCode_->addItem(QStringLiteral("TIMO"));
     faultCode_->setCurrentText(QStringLiteral("EABO"));
     auto* fail = new QPushButton(tr("Make It Fail"), box);
