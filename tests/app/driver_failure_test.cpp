@@ -130,6 +130,31 @@ TEST(RealPanel, ScanWithoutDriverShowsOneBox) {
         << boxes[0].toStdString();
 }
 
+// The real panel on a driver library that is not there yet and is installed while the panel runs,
+// in a folder of the test's own.
+struct PanelWithDriverLater {
+    explicit PanelWithDriverLater(const std::string& name)
+        : folder(std::filesystem::temp_directory_path() /
+                 (name + "-" + std::to_string(QCoreApplication::applicationPid()))) {
+        std::filesystem::create_directories(folder);
+        presentDriverFailureAfterPresses(window, gp, driver);
+        window.show();
+    }
+    // Windows keeps a loaded library's file until the process ends.
+    ~PanelWithDriverLater() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    void installDriver() const { std::filesystem::copy_file(GPIB_SIM_PATH, installed); }
+
+    const std::filesystem::path folder;
+    const std::filesystem::path installed =
+        folder / ("gpib-later" + std::filesystem::path(GPIB_SIM_PATH).extension().string());
+    gpib::LibraryDriver driver{{"libno-such-gpib-driver.so.0", installed.string()}};
+    bus::MGPNI gp{driver};
+    ZAQ415XDP926 window{gp};
+};
+
 class RealPanelWithoutDriver : public testing::TestWithParam<int> {};
 
 // The real panel with no driver library to be found: each press ends as a press does (its failure
@@ -139,18 +164,8 @@ class RealPanelWithoutDriver : public testing::TestWithParam<int> {};
 // failed before: none of them left anything online.
 TEST_P(RealPanelWithoutDriver, ShowsWhyAfterEachPressAndTheNextPressReachesTheInstalledDriver) {
     const int failedPresses = GetParam();
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("driver-failure-" + std::to_string(QCoreApplication::applicationPid()) + "-" +
-         std::to_string(failedPresses));
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path installed =
-        folder / ("gpib-later" + std::filesystem::path(GPIB_SIM_PATH).extension().string());
-    gpib::LibraryDriver driver({"libno-such-gpib-driver.so.0", installed.string()});
-    bus::MGPNI gp(driver);
-    ZAQ415XDP926 window(gp);
-    presentDriverFailureAfterPresses(window, gp, driver);
-    window.show();
+    PanelWithDriverLater panel("driver-failure-" + std::to_string(failedPresses));
+    ZAQ415XDP926& window = panel.window;
 
     std::vector<BoxSight> sights;
     QTimer watcher;
@@ -170,7 +185,7 @@ TEST_P(RealPanelWithoutDriver, ShowsWhyAfterEachPressAndTheNextPressReachesTheIn
         for (int press = 0; press < failedPresses; ++press) statusRead->click();
         windowStayed = window.isVisible();
         logBeforeInstall = window.logText();
-        std::filesystem::copy_file(GPIB_SIM_PATH, installed);
+        panel.installDriver();
         statusRead->click();
         QApplication::quit();
     });
@@ -178,9 +193,6 @@ TEST_P(RealPanelWithoutDriver, ShowsWhyAfterEachPressAndTheNextPressReachesTheIn
     testing::internal::CaptureStderr();
     EXPECT_EQ(QApplication::exec(), 0);
     const std::string written = testing::internal::GetCapturedStderr();
-    // Windows keeps a loaded library's file until the process ends.
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 
     ASSERT_EQ(sights.size(), static_cast<std::size_t>(failedPresses));
     const QString failed =
@@ -188,7 +200,7 @@ TEST_P(RealPanelWithoutDriver, ShowsWhyAfterEachPressAndTheNextPressReachesTheIn
     for (const BoxSight& sight : sights) {
         EXPECT_TRUE(sight.text.startsWith("No GPIB driver library could be loaded"));
         EXPECT_TRUE(sight.details.contains("libno-such-gpib-driver.so.0"));
-        EXPECT_TRUE(sight.details.contains(QString::fromStdString(installed.string())));
+        EXPECT_TRUE(sight.details.contains(QString::fromStdString(panel.installed.string())));
         EXPECT_FALSE(sight.busyCursor);
         EXPECT_TRUE(sight.paneShows.trimmed().endsWith(failed)) << sight.paneShows.toStdString();
     }
@@ -213,7 +225,7 @@ TEST_P(RealPanelWithoutDriver, ShowsWhyAfterEachPressAndTheNextPressReachesTheIn
               "応答を受信する・・・STA:&H2100< END CMPL > err:&H0・・成功\r\n"
               "受信ステータス「0\r\n」\r\n"
               "終了処理開始・・・STA:&H100< CMPL > err:&H0\r\n");
-    EXPECT_EQ(driver.loadReport().loadedLibrary, installed.string());
+    EXPECT_EQ(panel.driver.loadReport().loadedLibrary, panel.installed.string());
 }
 
 // Odd and even numbers of failed presses: each reached no driver, so none left a descriptor for
@@ -223,17 +235,8 @@ INSTANTIATE_TEST_SUITE_P(FailedPresses, RealPanelWithoutDriver, testing::Values(
 // A console action with no driver ends as a press does: the box says why, once, and the next
 // action loads the driver again, which is installed meanwhile.
 TEST(RealPanel, AConsoleActionShowsTheDriverBoxAndLoadsTheDriverAgain) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("driver-failure-console-" + std::to_string(QCoreApplication::applicationPid()));
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path installed =
-        folder / ("gpib-later" + std::filesystem::path(GPIB_SIM_PATH).extension().string());
-    gpib::LibraryDriver driver({"libno-such-gpib-driver.so.0", installed.string()});
-    bus::MGPNI gp(driver);
-    ZAQ415XDP926 window(gp);
-    presentDriverFailureAfterPresses(window, gp, driver);
-    window.show();
+    PanelWithDriverLater panel("driver-failure-console");
+    ZAQ415XDP926& window = panel.window;
     window.findChild<QAction*>(QStringLiteral("mnuConsole"))->trigger();
     auto* console = window.findChild<QWidget*>(QStringLiteral("CommandConsole"));
     auto* poll = console->findChild<QPushButton*>(QStringLiteral("ConsoleSerialPoll"));
@@ -251,19 +254,17 @@ TEST(RealPanel, AConsoleActionShowsTheDriverBoxAndLoadsTheDriverAgain) {
     QTimer::singleShot(0, &window, [&] {
         poll->click();
         boxesBeforeInstall = boxes;
-        std::filesystem::copy_file(GPIB_SIM_PATH, installed);
+        panel.installDriver();
         poll->click();
         QApplication::quit();
     });
     testing::internal::CaptureStderr();
     QApplication::exec();
     testing::internal::GetCapturedStderr();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 
     EXPECT_EQ(boxesBeforeInstall, 1);
     EXPECT_EQ(boxes, 1);
-    EXPECT_EQ(driver.loadReport().loadedLibrary, installed.string());
+    EXPECT_EQ(panel.driver.loadReport().loadedLibrary, panel.installed.string());
 }
 
 }  // namespace
