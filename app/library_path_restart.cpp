@@ -114,6 +114,11 @@ std::optional<std::string> restartFile(const std::optional<ProgramFile>& program
 }  // namespace
 
 void restartWithTrustedLibraryPaths(const char* program, char** argv) {
+    // Without any of the variables there is nothing to check, nor any folder to learn.
+    bool anySet = false;
+    for (char** entry = environ; *entry != nullptr && !anySet; ++entry)
+        anySet = isSearchVariable(*entry);
+    if (!anySet) return;
     const std::optional<ProgramFile> executable = programFile();
     const UntrustedFolders untrusted = untrustedFolders(executable);
     const std::string why = unknownFolder(untrusted);
